@@ -1,0 +1,38 @@
+# make run    build and start Kelvara
+# make test   build and run every test (release and sanitizer builds)
+# make bench  build and run the benchmarks
+.PHONY: all deps build run test test-release test-asan bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build/release/build.ninja: CMakeLists.txt CMakePresets.json | deps
+	cmake --preset release
+
+build/asan/build.ninja: CMakeLists.txt CMakePresets.json | deps
+	cmake --preset asan
+
+build: deps build/release/build.ninja
+	cmake --build --preset release
+
+run: build
+	./build/release/kelvara-cli cycle --cycle 0 --format text 2>/dev/null || \
+	  ./build/release/kelvara-cli prop libr SatTX 298.15 50
+
+test: test-release test-asan
+
+test-release: deps build/release/build.ninja
+	cmake --build --preset release
+	ctest --preset release
+
+test-asan: deps build/asan/build.ninja
+	cmake --build --preset asan
+	ctest --preset asan
+
+bench: build
+	@for b in build/release/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_min_time=0.05s; done
+
+clean:
+	rm -rf build

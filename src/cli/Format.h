@@ -1,0 +1,40 @@
+#pragma once
+// Shared pieces of the command line: usage errors, message collection, JSON numbers.
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace kelvara::cli {
+
+// A usage error: one line "kelvara-cli: <what>" on stderr, exit status 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a command-line number (point as separator, finite); UsageError otherwise.
+double ParseNumber(const std::string& text, const std::string& what);
+
+// A JSON number, or null when not finite.
+nlohmann::json Number(double v);
+
+// Collects every message shown while it lives (in order).
+class MessageCollector {
+public:
+    MessageCollector();
+    ~MessageCollector();
+    MessageCollector(const MessageCollector&) = delete;
+    MessageCollector& operator=(const MessageCollector&) = delete;
+    const std::vector<std::string>& Messages() const { return messages_; }
+
+private:
+    std::vector<std::string> messages_;
+};
+
+// JSON text as printed: one object, then a newline.
+std::string Dump(const nlohmann::json& j);
+
+}  // namespace kelvara::cli

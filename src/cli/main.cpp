@@ -1,0 +1,63 @@
+// kelvara-cli: Kelvara's models without a screen.
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "cli/Commands.h"
+#include "cli/Format.h"
+
+namespace {
+int UsageFailure(const std::string& what) {
+    std::cerr << "kelvara-cli: " << what << "\n";
+    return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace kelvara::cli;
+    CLI::App app{"Kelvara: absorption refrigeration cycles, headless", "kelvara-cli"};
+    app.require_subcommand(1, 1);
+    PropArgs prop;
+    AddPropCommand(app, prop);
+
+    // The arguments of prop are numbers, negative ones included ("-50" is an
+    // enthalpy, not an option): they are taken as they stand.
+    if (argc >= 2 && std::string(argv[1]) == "prop") {
+        std::vector<std::string> words(argv + 2, argv + argc);
+        if (!words.empty() && (words[0] == "--help" || words[0] == "-h")) {
+            std::cout << app.get_subcommand("prop")->help();
+            return 0;
+        }
+        if (words.size() < 2) return UsageFailure("prop: expected MODEL OPERATION ARG...");
+        prop.model = words[0];
+        prop.operation = words[1];
+        prop.args.assign(words.begin() + 2, words.end());
+        try {
+            return RunProp(prop);
+        } catch (const std::exception& e) {
+            return UsageFailure(e.what());
+        }
+    }
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::string what = e.what();
+        if (what.empty()) what = e.get_name();
+        return UsageFailure(what);
+    }
+    try {
+        if (app.got_subcommand("prop")) return RunProp(prop);
+    } catch (const UsageError& e) {
+        return UsageFailure(e.what());
+    } catch (const std::exception& e) {
+        return UsageFailure(e.what());
+    }
+    return UsageFailure("unknown command");
+}

@@ -1,0 +1,65 @@
+#include "common/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace kelvara {
+
+namespace {
+std::string_view Trim(std::string_view t) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!t.empty() && blank(t.front())) t.remove_prefix(1);
+    while (!t.empty() && blank(t.back())) t.remove_suffix(1);
+    return t;
+}
+}  // namespace
+
+bool TryStrToFloat(std::string_view text, double& value) {
+    std::string_view t = Trim(text);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);  // "+3" reads as 3
+    if (t.empty()) return false;
+    double v = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+    if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
+double StrToFloat(std::string_view text) {
+    double v = 0;
+    if (!TryStrToFloat(text, v)) throw ConversionError("'" + std::string(text) + "' is an invalid float");
+    return v;
+}
+
+int StrToInt(std::string_view text) {
+    std::string_view t = Trim(text);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    int v = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size())
+        throw ConversionError("'" + std::string(text) + "' is an invalid integer");
+    return v;
+}
+
+std::string FloatToStrF(double value, int decimals) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Inf" : "-Inf";
+    char buf[400];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    if (ec != std::errc()) return "NaN";
+    std::string s(buf, end);
+    // "-0.0" reads badly in a result field.
+    if (s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
+    return s;
+}
+
+std::string FloatToStrShortest(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Inf" : "-Inf";
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc() ? std::string(buf, end) : std::string("NaN");
+}
+
+}  // namespace kelvara

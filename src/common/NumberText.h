@@ -1,0 +1,33 @@
+#pragma once
+// Numbers as the user reads and types them: a point as decimal separator whatever
+// the locale, a fixed number of decimals per field, strict parsing.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace kelvara {
+
+// Raised when a text is not a number; the message quotes the text the way the
+// window reports it ("'abc' is an invalid float").
+class ConversionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Trims blanks, then reads the whole text as a finite number with a point as
+// decimal separator. Throws ConversionError otherwise (nan and inf included).
+double StrToFloat(std::string_view text);
+// Same, without throwing: false when the text is not a finite number.
+bool TryStrToFloat(std::string_view text, double& value);
+// Whole text as a decimal integer. Throws ConversionError ("is an invalid integer").
+int StrToInt(std::string_view text);
+
+// Fixed-point text with the given decimals ("12.50"); "NaN", "Inf", "-Inf" for
+// non-finite values.
+std::string FloatToStrF(double value, int decimals);
+
+// Shortest text that reads back to the same double ("0.1", "1e-08").
+std::string FloatToStrShortest(double value);
+
+}  // namespace kelvara

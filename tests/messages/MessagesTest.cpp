@@ -1,0 +1,43 @@
+#include "messages/Messages.h"
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+
+namespace kelvara {
+namespace {
+
+TEST(Messages, SinkReceivesTextsInOrderAndPreviousSinkComesBack) {
+    test::CapturedMessages outer;
+    {
+        test::CapturedMessages inner;
+        ShowMessage("one");
+        ShowMessage("two");
+        EXPECT_EQ(inner.texts, (std::vector<std::string>{"one", "two"}));
+    }
+    ShowMessage("three");
+    EXPECT_EQ(outer.texts, (std::vector<std::string>{"three"}));
+}
+
+TEST(Messages, ScopedCaptureHoldsBackUntilReleased) {
+    test::CapturedMessages outer;
+    {
+        ScopedMessageCapture first;
+        ShowMessage("held");
+        EXPECT_EQ(first.Messages().size(), 1u);
+        EXPECT_TRUE(outer.texts.empty());
+        first.Discard();
+    }
+    {
+        ScopedMessageCapture second;
+        ShowMessage("kept");
+        second.Release();
+        EXPECT_TRUE(second.Empty());
+        ShowMessage("after release, still captured");
+        EXPECT_EQ(second.Messages().size(), 1u);
+    }
+    EXPECT_EQ(outer.texts, (std::vector<std::string>{"kept"}));
+}
+
+}  // namespace
+}  // namespace kelvara

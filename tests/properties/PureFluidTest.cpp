@@ -1,0 +1,122 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "properties/UMelange.h"
+
+namespace kelvara {
+namespace {
+
+struct SatCase {
+    const char* fluid;
+    double arg, expected, tol;
+    const char* why;
+};
+
+TEST(PureFluid, SaturationPressureAndTemperature) {
+    test::CapturedMessages msgs;
+    const SatCase psat[] = {
+        {"H2O", 373.15, 101.2, 0.1, "water at the normal boiling point"},
+        {"H2O", 323.15, 12.31, 0.01, "water at 50 C"},
+        {"H2O", 298.15, 3.16, 0.01, "two sign changes: the lowest pressure wins"},
+        {"H2O", 273.15, 11780, 10, "below the triple point the only sign change is at high pressure"},
+        {"NH3", 273.15, 429.2, 0.1, "ammonia at 0 C"},
+        {"NH3", 233.15, 71.65, 0.01, "ammonia at -40 C"},
+    };
+    for (const auto& c : psat) {
+        SCOPED_TRACE(c.why);
+        TPureFluid f(c.fluid);
+        EXPECT_NEAR(f.PSat(c.arg), c.expected, c.tol);
+    }
+    const SatCase tsat[] = {
+        {"H2O", 101.325, 373.19, 0.01, "water at one atmosphere"},
+        {"NH3", 429.4, 273.16, 0.01, "ammonia near 0 C"},
+        {"NH3", 5000, 362.1, 0.05, "two sign changes: the highest temperature wins"},
+    };
+    for (const auto& c : tsat) {
+        SCOPED_TRACE(c.why);
+        TPureFluid f(c.fluid);
+        EXPECT_NEAR(f.TSat(c.arg), c.expected, c.tol);
+    }
+    EXPECT_TRUE(msgs.texts.empty());
+}
+
+TEST(PureFluid, SaturationRoundTripsAndEqualGibbsEnergies) {
+    for (const char* name : {"H2O", "NH3"}) {
+        TPureFluid f(name);
+        const double lo = std::string(name) == "H2O" ? 280 : 200;
+        const double hi = std::string(name) == "H2O" ? 600 : 400;
+        for (double T = lo; T <= hi; T += 20) {
+            SCOPED_TRACE(std::string(name) + " T=" + std::to_string(T));
+            const double p = f.PSat(T);
+            EXPECT_NEAR(f.GrLiq(T / 100, p / 1000), f.GrVap(T / 100, p / 1000), 1e-6);
+            EXPECT_NEAR(f.TSat(p), T, 1e-4 * T);
+        }
+    }
+}
+
+// Every property is a derivative of the two Gibbs functions: check them by
+// central differences at a few states of each phase.
+TEST(PureFluid, PropertiesAreTheDerivativesOfTheGibbsFunctions) {
+    const double h = 1e-5;
+    for (const char* name : {"H2O", "NH3"}) {
+        TPureFluid f(name);
+        for (double Tr : {2.5, 3.2, 4.1}) {
+            for (double Pr : {0.05, 1.0, 3.0}) {
+                SCOPED_TRACE(std::string(name) + " Tr=" + std::to_string(Tr) + " Pr=" + std::to_string(Pr));
+                const double dGl_dT = (f.GrLiq(Tr + h, Pr) - f.GrLiq(Tr - h, Pr)) / (2 * h);
+                const double dGv_dT = (f.GrVap(Tr + h, Pr) - f.GrVap(Tr - h, Pr)) / (2 * h);
+                EXPECT_NEAR(f.SrLiq(Tr, Pr), -dGl_dT, 1e-6);
+                EXPECT_NEAR(f.SrVap(Tr, Pr), -dGv_dT, 1e-6);
+                EXPECT_NEAR(f.HrLiq(Tr, Pr), f.GrLiq(Tr, Pr) + Tr * f.SrLiq(Tr, Pr), 1e-10);
+                EXPECT_NEAR(f.HrVap(Tr, Pr), f.GrVap(Tr, Pr) + Tr * f.SrVap(Tr, Pr), 1e-9);
+                EXPECT_NEAR(f.VrLiq(Tr, Pr), (f.GrLiq(Tr, Pr + h) - f.GrLiq(Tr, Pr - h)) / (2 * h), 1e-6);
+                EXPECT_NEAR(f.VrVap(Tr, Pr), (f.GrVap(Tr, Pr + h) - f.GrVap(Tr, Pr - h)) / (2 * h),
+                            1e-6 * std::fabs(f.VrVap(Tr, Pr)) + 1e-6);
+                EXPECT_NEAR(f.CprLiq(Tr, Pr), (f.HrLiq(Tr + h, Pr) - f.HrLiq(Tr - h, Pr)) / (2 * h), 1e-5);
+                EXPECT_NEAR(f.CprVap(Tr, Pr), (f.HrVap(Tr + h, Pr) - f.HrVap(Tr - h, Pr)) / (2 * h), 1e-4);
+                EXPECT_NEAR(f.dHrLiqdPr(Tr, Pr), (f.HrLiq(Tr, Pr + h) - f.HrLiq(Tr, Pr - h)) / (2 * h), 1e-6);
+                EXPECT_NEAR(f.dHrVapdPr(Tr, Pr), (f.HrVap(Tr, Pr + h) - f.HrVap(Tr, Pr - h)) / (2 * h), 1e-5);
+                EXPECT_NEAR(f.dSrLiqdTr(Tr, Pr), (f.SrLiq(Tr + h, Pr) - f.SrLiq(Tr - h, Pr)) / (2 * h), 1e-5);
+                EXPECT_NEAR(f.dSrVapdTr(Tr, Pr), (f.SrVap(Tr + h, Pr) - f.SrVap(Tr - h, Pr)) / (2 * h), 1e-4);
+            }
+        }
+    }
+}
+
+TEST(PureFluid, DimensionalVapourPropertiesUseTheStatedFactors) {
+    TPureFluid w("H2O");
+    const double T = 350, p = 20;
+    EXPECT_DOUBLE_EQ(w.EnthalpyVap(T, p), w.HrVap(3.5, 0.02) * 0.8314 / 0.018);
+    EXPECT_DOUBLE_EQ(w.GibbsVap(T, p), w.GrVap(3.5, 0.02) * 0.8314 / 0.018);
+    EXPECT_DOUBLE_EQ(w.EntropyVap(T, p), w.SrVap(3.5, 0.02) * 0.008314 / 0.018);
+    EXPECT_DOUBLE_EQ(w.CpVap(T, p), w.CprVap(3.5, 0.02) * 0.008314 / 0.018);
+    EXPECT_NEAR(w.VolumeVap(T, p), w.VrVap(3.5, 0.02) * 0.008314 * 100 / (1000 * 0.018), 1e-15);
+    // Ideal-gas limit: v close to RT/(Mp).
+    EXPECT_NEAR(w.VolumeVap(T, p), 8.314 * T / (18 * p), 0.02 * 8.314 * T / (18 * p));
+}
+
+TEST(PureFluid, UnknownNameHasAllCoefficientsZero) {
+    TPureFluid f("CO2");
+    const double fields[] = {f.Ttriple, f.ptriple, f.Tcrit, f.pcrit, f.A1, f.A2, f.A3, f.A4, f.B1, f.B2, f.B3,
+                             f.C1, f.C2, f.C3, f.C4, f.D1, f.D2, f.D3, f.hL0, f.hG0, f.sL0, f.sG0, f.Tr0,
+                             f.Pr0, f.MolarMass};
+    for (double v : fields) EXPECT_EQ(v, 0.0);
+}
+
+TEST(PureFluid, AnyArgumentReturnsInBoundedTime) {
+    test::CapturedMessages msgs;
+    const double args[] = {0, -10, 1e-300, 1e300, NAN, INFINITY, -INFINITY, 1, 5e4};
+    for (const char* name : {"H2O", "NH3", "other"}) {
+        TPureFluid f(name);
+        for (double a : args) {
+            (void)f.PSat(a);
+            (void)f.TSat(a);
+        }
+    }
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace kelvara
