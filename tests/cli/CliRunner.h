@@ -1,0 +1,56 @@
+#pragma once
+// Runs the built kelvara-cli as a user would and collects what it printed.
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace kelvara::test {
+
+struct CliResult {
+    int status = -1;
+    std::string out;  // standard output
+    std::string err;  // standard error
+    nlohmann::json Json() const { return nlohmann::json::parse(out); }
+};
+
+inline std::string ShellQuote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// Runs KELVARA_CLI with args; stderr goes to a temporary file.
+inline CliResult RunCli(const std::vector<std::string>& args) {
+    char errPath[] = "/tmp/kelvara-cli-err-XXXXXX";
+    const int fd = mkstemp(errPath);
+    if (fd >= 0) close(fd);
+    std::string cmd = ShellQuote(KELVARA_CLI);
+    for (const auto& a : args) cmd += " " + ShellQuote(a);
+    cmd += " 2>" + ShellQuote(errPath);
+    CliResult r;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        std::array<char, 4096> buf;
+        std::size_t n;
+        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+        const int st = pclose(p);
+        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    }
+    if (FILE* e = fopen(errPath, "r")) {
+        std::array<char, 4096> buf;
+        std::size_t n;
+        while ((n = fread(buf.data(), 1, buf.size(), e)) > 0) r.err.append(buf.data(), n);
+        fclose(e);
+    }
+    std::remove(errPath);
+    return r;
+}
+
+}  // namespace kelvara::test
