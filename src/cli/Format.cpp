@@ -1,6 +1,7 @@
 #include "cli/Format.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "common/NumberText.h"
@@ -14,7 +15,13 @@ double ParseNumber(const std::string& text, const std::string& what) {
     return v;
 }
 
-nlohmann::json Number(double v) { return std::isfinite(v) ? nlohmann::json(v) : nlohmann::json(); }
+nlohmann::json Number(double v) {
+    if (!std::isfinite(v)) return nlohmann::json();
+    // Whole values print as std::to_chars prints them ("0", not "0.0").
+    if (v == std::trunc(v) && std::fabs(v) < 9007199254740992.0 && !(v == 0 && std::signbit(v)))
+        return nlohmann::json(static_cast<std::int64_t>(v));
+    return nlohmann::json(v);
+}
 
 MessageCollector::MessageCollector() {
     SetMessageSink([this](std::string_view t) { messages_.emplace_back(t); });

@@ -12,6 +12,7 @@
 #include "cli/Commands.h"
 #include "cli/Format.h"
 #include "properties/UMelange.h"
+#include "properties/Unh3h2O.h"
 #include "properties/uH2OLiBr.h"
 
 namespace kelvara::cli {
@@ -119,6 +120,7 @@ const std::vector<Operation>& MixtureOperations() {
 
 std::unique_ptr<TMixture> MakeMixture(const std::string& model) {
     if (model == "libr") return std::make_unique<TH2OLiBr>();
+    if (model == "nh3") return std::make_unique<TNH3H2O>();
     return nullptr;
 }
 

@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
     app.require_subcommand(1, 1);
     PropArgs prop;
     AddPropCommand(app, prop);
+    CycleArgs cycle;
+    AddCycleCommand(app, cycle);
 
     // The arguments of prop are numbers, negative ones included ("-50" is an
     // enthalpy, not an option): they are taken as they stand.
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
     }
     try {
         if (app.got_subcommand("prop")) return RunProp(prop);
+        if (app.got_subcommand("cycle")) return RunCycle(cycle);
     } catch (const UsageError& e) {
         return UsageFailure(e.what());
     } catch (const std::exception& e) {

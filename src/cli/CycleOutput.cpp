@@ -1,0 +1,191 @@
+#include "cli/CycleOutput.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "cli/Format.h"
+#include "mainflow/MainFlow.h"
+
+namespace kelvara::cli {
+
+using nlohmann::json;
+
+namespace {
+
+json ControlJson(const TMainFlow& flow, C c) {
+    const TControlState& s = flow.Control(c);
+    return {{"text", s.text},
+            {"level", static_cast<int>(s.level)},
+            {"visible", s.visible},
+            {"enabled", flow.EffectiveEnabled(c)},
+            {"caption", s.caption},
+            {"redText", s.redText}};
+}
+
+// Width of a UTF-8 text in characters (the captions carry accents).
+std::size_t Width(const std::string& s) {
+    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char ch) {
+        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    }));
+}
+std::string PadRight(const std::string& s, std::size_t w) {
+    const std::size_t n = Width(s);
+    return n >= w ? s : s + std::string(w - n, ' ');
+}
+std::string PadLeft(const std::string& s, std::size_t w) {
+    const std::size_t n = Width(s);
+    return n >= w ? s : std::string(w - n, ' ') + s;
+}
+
+// A value as shown, with its flag.
+std::string Cell(const TMainFlow& flow, C c) {
+    const TControlState& s = flow.Control(c);
+    if (!s.visible) return "";
+    std::string t = s.text;
+    if (s.level == Level::Warning) t += " [attention]";
+    if (s.level == Level::Error) t += " [erreur]";
+    if (s.redText) t += " [écart bilan]";
+    return t;
+}
+
+// One line of a panel: the caption of the left field, the left value and, for
+// the fields of the second column, the right value with its own caption.
+void PanelRow(std::ostringstream& out, const TMainFlow& flow, C left, std::optional<C> right = std::nullopt) {
+    const bool l = flow.Control(left).visible;
+    const bool r = right && flow.Control(*right).visible;
+    if (!l && !r) return;
+    out << "  " << PadRight(l ? flow.Control(left).caption : "", 36) << PadLeft(Cell(flow, left), 12);
+    if (r) {
+        const std::string& cap = flow.Control(*right).caption;
+        out << "   " << (cap.empty() ? "" : cap + " ") << Cell(flow, *right);
+    }
+    out << "\n";
+}
+
+void NotesAndMessages(std::ostringstream& out, const std::vector<std::string>& messages,
+                      const std::vector<std::string>& notes) {
+    for (const auto& n : notes) out << "note: " << n << "\n";
+    for (const auto& m : messages) out << "! " << m << "\n";
+}
+
+}  // namespace
+
+json CycleJson(const TMainFlow& flow, const std::vector<std::string>& messages,
+               const std::vector<std::string>& notes) {
+    json j = json::object();
+    const TSingleEffect* cycle = flow.CurrentCycle();
+    j["cycle"] = flow.CycleIndex();
+    j["caption"] = flow.Caption();
+    j["valide"] = cycle && cycle->Valide;
+
+    json inputs = json::object();
+    for (const TInputField& f : InputFields(flow.Fluide())) inputs[std::string(f.key)] = flow.Text(f.control);
+    j["inputs"] = std::move(inputs);
+
+    json results = json::object();
+    for (const TNamedValue& v : flow.CycleFields()) results[std::string(v.name)] = Number(v.value);
+    j["results"] = std::move(results);
+
+    json points = json::array();
+    if (cycle)
+        for (const TEtat& e : cycle->Points)
+            points.push_back({Number(e.T), Number(e.P), Number(e.x), Number(e.h), Number(e.s), Number(e.q)});
+    j["points"] = std::move(points);
+
+    json panel = json::object();
+    for (C c : kPanelControls) panel[std::string(ControlName(c))] = ControlJson(flow, c);
+    j["panel"] = std::move(panel);
+
+    json table = json::array();
+    const TPointsTable& t = flow.PointsTable();
+    for (int r = 1; r < t.RowCount(); ++r) table.push_back(t.RowAt(r));
+    j["table"] = std::move(table);
+
+    j["DebitRef"] = Number(flow.DebitRef());
+    j["notes"] = notes;
+    j["messages"] = messages;
+    return j;
+}
+
+std::string CycleText(const TMainFlow& flow, const std::vector<std::string>& messages,
+                      const std::vector<std::string>& notes) {
+    std::ostringstream out;
+    out << flow.Caption() << "   (cycle " << flow.CycleIndex() << ")\n\n";
+
+    // The inputs as the panel shows them: the HP column beside the first.
+    const bool hp = flow.Control(C::Label4).visible && flow.Control(C::PanelCycleH2O).visible;
+    out << PadRight("Entrées", 38) << (hp ? PadLeft("BP", 12) + "   HP" : "") << "\n";
+    if (flow.Control(C::PanelCycleH2O).visible) {
+        PanelRow(out, flow, C::LeditTEvap);
+        PanelRow(out, flow, C::LeditTCond, C::LeditTCond_HP);
+        PanelRow(out, flow, C::LeditTAbs);
+        PanelRow(out, flow, C::LeditTDes, C::LeditTDes_HP);
+        PanelRow(out, flow, C::LeditEff, C::LeditEff_HP);
+        PanelRow(out, flow, C::LeditRdtPompe, C::LeditRdtPompe_HP);
+    } else {
+        for (const TInputField& f : InputFields(flow.Fluide())) PanelRow(out, flow, f.control);
+        for (const TCheckItem& item : flow.CheckGroup1())
+            out << "  [" << (item.checked ? 'x' : ' ') << "] " << item.caption << "\n";
+    }
+
+    out << "\nContrôle\n";
+    PanelRow(out, flow, C::LEditDT1, C::LEditDT2);
+    PanelRow(out, flow, C::LEditRC, C::LEditRC_HP);
+    PanelRow(out, flow, C::LEditPinchAbs_Cond);
+    PanelRow(out, flow, C::LEditBilan);
+    PanelRow(out, flow, C::LEditCOP);
+    if (flow.Control(C::ButtonEq).visible)
+        out << "  [" << flow.Text(C::ButtonEq) << "]" << (flow.EffectiveEnabled(C::ButtonEq) ? "" : " (inactif)")
+            << "\n";
+
+    const bool computed = flow.Control(C::PanelCycleRes).enabled;
+    out << "\nPuissance (kW)" << (computed ? "" : "   (cycle non calculé)") << "\n";
+    PanelRow(out, flow, C::LEditQEvap);
+    PanelRow(out, flow, C::LEditQAbs);
+    PanelRow(out, flow, C::LEditQCond, C::LEditQCond_HP);
+    PanelRow(out, flow, C::LEditQdes, C::LEditQDes_HP);
+    PanelRow(out, flow, C::LEditQHX_BP, C::LEditQHX_HP);
+    PanelRow(out, flow, C::LEditWp, C::LEditWp_HP);
+    out << "Débit (kg/s)\n";
+    PanelRow(out, flow, C::LEditFlowRef, C::LEditReflux);
+    PanelRow(out, flow, C::LEditFlowPauvre, C::LEditFlowPauvre_HP);
+    PanelRow(out, flow, C::LEditFlowRiche, C::LEditFlowRiche_HP);
+    PanelRow(out, flow, C::LEditFlowRef_BP, C::LEditFlowRef_HP);
+
+    out << "\nPoints caractéristiques\n";
+    const TPointsTable& t = flow.PointsTable();
+    for (int r = 0; r < t.RowCount(); ++r) {
+        const auto& row = t.RowAt(r);
+        out << "  " << PadRight(row[0], 5);
+        for (std::size_t c = 1; c < row.size(); ++c) out << PadLeft(row[c], 13);
+        out << "\n";
+    }
+    if (!notes.empty() || !messages.empty()) out << "\n";
+    NotesAndMessages(out, messages, notes);
+    return out.str();
+}
+
+std::string CycleCsv(const TMainFlow& flow, const std::vector<std::string>& messages,
+                     const std::vector<std::string>& notes) {
+    std::ostringstream out;
+    const TPointsTable& t = flow.PointsTable();
+    for (int r = 0; r < t.RowCount(); ++r) {
+        const auto& row = t.RowAt(r);
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const std::string cell = (r == 0 && c == 0) ? std::string("Point") : row[c];
+            if (c) out << ',';
+            if (cell.find_first_of(",\"") != std::string::npos) {
+                out << '"';
+                for (char ch : cell) out << (ch == '"' ? std::string("\"\"") : std::string(1, ch));
+                out << '"';
+            } else {
+                out << cell;
+            }
+        }
+        out << "\n";
+    }
+    NotesAndMessages(out, messages, notes);
+    return out.str();
+}
+
+}  // namespace kelvara::cli

@@ -1,0 +1,103 @@
+#pragma once
+// Rectification column of the ammonia-water cycles, sized plate by plate on the
+// enthalpy-composition chart (Ponchon-Savarit).
+//
+// Two difference poles sit on the vertical lines of the top composition (the
+// rectifying pole) and of the bottom composition (the stripping pole). From the
+// top, each plate alternates a tie line (the vapour leaving a plate is in
+// equilibrium with the liquid leaving it) and an operating line through a pole
+// (the liquid leaving a plate and the vapour rising from the plate below are
+// aligned with the pole). The model answers two questions: how many plates a
+// given reflux needs, and which reflux a given number of plates needs.
+//
+// Units: T in K, p in kPa, h in kJ/kg, compositions as ammonia mass fractions.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "solver/Solver.h"
+
+namespace kelvara {
+
+class TNH3H2O;
+
+// One plate: the saturated vapour leaving it and the liquid in equilibrium.
+struct TPlateau {
+    double T = 0;   // K, dew temperature of the vapour
+    double y = 0;   // kg/kg, ammonia fraction of the vapour leaving the plate
+    double hv = 0;  // kJ/kg, enthalpy of that vapour
+    double x = 0;   // kg/kg, ammonia fraction of the liquid leaving the plate
+    double hl = 0;  // kJ/kg, enthalpy of that liquid
+};
+
+// Element 0 is the top plate; the last element is the bottom plate (the boiler).
+using TTabPlateau = std::vector<TPlateau>;
+
+class TColonne {
+public:
+    // Largest number of plates a count can give between the top and the bottom plate.
+    static constexpr int kNpMax = 100;
+    // Most trial values of K that AjusterReflux tries before giving up.
+    static constexpr int kMaxEssaisReflux = 4000;
+
+    TColonne();
+    ~TColonne();
+    TColonne(const TColonne&) = delete;
+    TColonne& operator=(const TColonne&) = delete;
+
+    // Stores the column pressure and the feed, bottom and top points, and
+    // computes the top plate. Resets K to 1.01 and the plates to the top one.
+    void Initialiser(double aP, double xAlim, double hAlim, double xPied, double hPied, double yTete,
+                     double hTete);
+    void SetNp(std::int8_t n);
+    void SetK(double k);
+    void GetPlateaux(TTabPlateau& out) const;
+
+    // Places the two poles from K; sets Qr, Qb and XAlimLiq; returns Qb.
+    double CalculPoles();
+    // One step of the construction: from the liquid (x, hl) leaving a plate, the
+    // vapour composition y rising from the plate below.
+    void PlateauSuivant(double xAbove, double hlAbove, double& y, bool& converged);
+    // Residual of the plate equation in u (y = (1 + tanh u)/2) and its derivative.
+    void ResiduPlateau(const TSolverVector& u, TSolverVector& F, TSolverMatrix& J);
+    // Plates from the top until the bottom composition is passed (at most 101).
+    void CompterPlateaux();
+    // Exactly Np + 1 plates below the top at the current K.
+    void CalculNpFixe();
+    // Number of plates for the reflux factor k.
+    void CalculReflux(double k);
+    // Reflux factor for n plates (n clamped to what the reflux range allows).
+    void AjusterReflux(int n);
+
+    double P = 0;          // kPa, column pressure
+    double Pente = 0;      // kJ/kg, slope dh/dx of the operating line in use
+    double K = 0;          // reflux factor (1 = minimum reflux)
+    double XAlimLiq = 0;   // kg/kg, liquid part of the feed at P
+    double XAlim = 0;      // kg/kg, feed composition
+    double HAlim = 0;      // kJ/kg, feed enthalpy
+    double XPied = 0;      // kg/kg, solution leaving the boiler
+    double HPied = 0;      // kJ/kg
+    double YTete = 0;      // kg/kg, vapour leaving the top plate
+    double HTete = 0;      // kJ/kg
+    double XPoleTete = 0;  // kg/kg, rectifying pole
+    double HPoleTete = 0;  // kJ/kg
+    double XPolePied = 0;  // kg/kg, stripping pole
+    double HPolePied = 0;  // kJ/kg
+    double XPole = 0;      // kg/kg, pole of the plate being computed
+    double HPole = 0;      // kJ/kg
+    double Qr = 0;         // kJ per kg of top vapour, heat removed at the top
+    double Qb = 0;         // kJ per kg of bottom solution, heat supplied at the bottom
+    double TauxReflux = 0; // liquid returned to the top plate per kg of top vapour
+    double Ecart = 0;      // kg/kg, x of the last plate computed minus XPied
+    TTabPlateau Plateaux;
+    std::unique_ptr<TNH3H2O> Mixture;
+    std::int8_t Np = 0;    // plates between the top plate and the bottom plate
+
+private:
+    // Plate n from plate n - 1 (which must exist); returns the solver's verdict.
+    bool CalculPlateau(std::size_t n);
+    void CalculTauxReflux();
+};
+
+}  // namespace kelvara

@@ -1,0 +1,56 @@
+#pragma once
+// The four limits against which the main window flags a cycle's feasibility:
+// the values, the texts of the preferences window's fields and their conversion.
+// Where the texts are stored between runs is the window's business.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace kelvara {
+
+// The fields of the preferences window, in the window's order.
+enum class PrefField { DTCristMin = 0, PinchMin = 1, RecirculMax = 2, ToleranceBilan = 3 };
+
+struct TPrefFieldInfo {
+    PrefField field;
+    std::string_view control;      // LEditDTCristMin, ...
+    std::string_view caption;      // "Ecart à la cristallisation min (°C)", ...
+    std::string_view key;          // stored-value name (ini key): "DTcristMin", ...
+    std::string_view defaultText;  // text when nothing is stored
+};
+const std::array<TPrefFieldInfo, 4>& PrefFields();
+// The field of a stored-value name ("RCMax"); false when there is none.
+bool PrefFieldByKey(std::string_view key, PrefField& field);
+
+class TPreferences {
+public:
+    // The default texts, converted.
+    TPreferences();
+
+    // The values the main window copies.
+    double DTcristMin = 2;       // K, minimum margin to crystallisation
+    double RCMax = 15;           // -, maximum circulation ratio
+    double PinchMin = 5;         // K, minimum pinch
+    double ToleranceBilan = 0.01;  // fraction, energy-balance tolerance (the per cent typed / 100)
+
+    const std::string& Text(PrefField f) const { return texts_[static_cast<std::size_t>(f)]; }
+
+    // Typing in a field: sets its text, then converts all four (LEditChange).
+    // A text that is not a number raises ConversionError from LEditChange.
+    void SetText(PrefField f, std::string text);
+
+    // Converts the four texts in the order tolerance, circulation, pinch,
+    // crystallisation margin; the first text that is not a number raises
+    // ConversionError and the values after it keep their previous numbers.
+    void LEditChange();
+
+    // The stored values were read (a missing one given as its default text):
+    // copies them into the fields, then converts.
+    void RestoreProperties(const std::array<std::string, 4>& stored);
+
+private:
+    std::array<std::string, 4> texts_;
+};
+
+}  // namespace kelvara

@@ -1,0 +1,492 @@
+#include "properties/Unh3h2O.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "messages/Messages.h"
+#include "properties/Unh3h2O_Detail.h"
+#include "solver/Solver.h"
+
+namespace kelvara {
+
+using nh3detail::FractionFromU;
+using nh3detail::FractionSlope;
+using nh3detail::UFromFraction;
+
+namespace {
+
+// Ideal mixing term z.ln z + (1 - z).ln(1 - z), zero for a pure component.
+double Mix(double z) {
+    const double a = z > 0 ? z * std::log(z) : 0.0;
+    const double b = z < 1 ? (1 - z) * std::log(1 - z) : 0.0;
+    return a + b;
+}
+
+// The three composition coefficients of the excess Gibbs energy
+// GE = x.(1 - x).(F1 + F2.d + F3.d^2), d = 2x - 1, with their derivatives in Tr and Pr.
+struct TExcess {
+    double F1, F2, F3;           // Gibbs coefficients
+    double F1t, F2t, F3t;        // d/dTr
+    double F1p, F2p, F3p;        // d/dPr
+    double F1tt, F2tt, F3tt;     // d2/dTr2
+};
+
+TExcess Excess(const std::array<double, 17>& E, double Tr, double Pr) {
+    const double iT = 1 / Tr, iT2 = iT * iT, iT3 = iT2 * iT, iT4 = iT2 * iT2;
+    TExcess e;
+    e.F1 = E[1] + E[2] * Pr + (E[3] + E[4] * Pr) * Tr + E[5] * iT + E[6] * iT2;
+    e.F2 = E[7] + E[8] * Pr + (E[9] + E[10] * Pr) * Tr + E[11] * iT + E[12] * iT2;
+    e.F3 = E[13] + E[14] * Pr + E[15] * iT + E[16] * iT2;
+    e.F1t = E[3] + E[4] * Pr - E[5] * iT2 - 2 * E[6] * iT3;
+    e.F2t = E[9] + E[10] * Pr - E[11] * iT2 - 2 * E[12] * iT3;
+    e.F3t = -E[15] * iT2 - 2 * E[16] * iT3;
+    e.F1p = E[2] + E[4] * Tr;
+    e.F2p = E[8] + E[10] * Tr;
+    e.F3p = E[14];
+    e.F1tt = 2 * E[5] * iT3 + 6 * E[6] * iT4;
+    e.F2tt = 2 * E[11] * iT3 + 6 * E[12] * iT4;
+    e.F3tt = 2 * E[15] * iT3 + 6 * E[16] * iT4;
+    return e;
+}
+
+// Excess enthalpy coefficients H = F - Tr.dF/dTr and their Tr derivatives.
+struct TExcessEnthalpy {
+    double H1, H2, H3, H1t, H2t, H3t;
+};
+
+TExcessEnthalpy ExcessEnthalpy(const std::array<double, 17>& E, double Tr, double Pr) {
+    const double iT = 1 / Tr, iT2 = iT * iT, iT3 = iT2 * iT;
+    TExcessEnthalpy h;
+    h.H1 = E[1] + E[2] * Pr + 2 * E[5] * iT + 3 * E[6] * iT2;
+    h.H2 = E[7] + E[8] * Pr + 2 * E[11] * iT + 3 * E[12] * iT2;
+    h.H3 = E[13] + E[14] * Pr + 2 * E[15] * iT + 3 * E[16] * iT2;
+    h.H1t = -2 * E[5] * iT2 - 6 * E[6] * iT3;
+    h.H2t = -2 * E[11] * iT2 - 6 * E[12] * iT3;
+    h.H3t = -2 * E[15] * iT2 - 6 * E[16] * iT3;
+    return h;
+}
+
+constexpr double kR100 = 0.8314;  // R * 100 K, kJ/mol
+constexpr double kR = 0.008314;   // R, kJ/(mol.K)
+
+}  // namespace
+
+// Excess Gibbs energy coefficients of Ziegler and Trepp (1984).
+TNH3H2O::TNH3H2O()
+    : Ammonia(std::make_unique<TPureFluid>("NH3")),
+      Water(std::make_unique<TPureFluid>("H2O")),
+      E{0.0,        -46.26129,  0.02060225, 7.292369,   -0.01032613,  80.74824,
+        -84.61214,  24.52882,   0.009598767, -1.475383, -0.005038107, -96.40398,
+        122.6973,   -7.582637,  0.0006012445, 54.87018, -76.67596} {}
+
+TNH3H2O::~TNH3H2O() = default;
+
+// --- conversions ------------------------------------------------------------------
+
+double TNH3H2O::MassToMole(double w) const {
+    const double M1 = Ammonia->MolarMass, M2 = Water->MolarMass;
+    return (w / M1) / ((1 - w) / M2 + w / M1);
+}
+
+double TNH3H2O::MoleToMass(double xm) const {
+    const double M1 = Ammonia->MolarMass, M2 = Water->MolarMass;
+    return xm * M1 / ((1 - xm) * M2 + xm * M1);
+}
+
+double TNH3H2O::MolarMassMix(double xm) const {
+    return (1 - xm) * Water->MolarMass + xm * Ammonia->MolarMass;
+}
+
+// --- reduced phase functions --------------------------------------------------------
+
+double TNH3H2O::GL(double tr, double pr, double xm) const {
+    const TExcess e = Excess(E, tr, pr);
+    const double d = 2 * xm - 1;
+    const double GE = xm * (1 - xm) * (e.F1 + e.F2 * d + e.F3 * d * d);
+    return xm * Ammonia->GrLiq(tr, pr) + (1 - xm) * Water->GrLiq(tr, pr) + tr * Mix(xm) + GE;
+}
+
+double TNH3H2O::GV(double tr, double pr, double ym) const {
+    return ym * Ammonia->GrVap(tr, pr) + (1 - ym) * Water->GrVap(tr, pr) + tr * Mix(ym);
+}
+
+double TNH3H2O::hL(double tr, double pr, double xm) const {
+    const TExcessEnthalpy h = ExcessEnthalpy(E, tr, pr);
+    const double d = 2 * xm - 1;
+    const double hE = xm * (1 - xm) * (h.H1 + h.H2 * d + h.H3 * d * d);
+    return xm * Ammonia->HrLiq(tr, pr) + (1 - xm) * Water->HrLiq(tr, pr) + hE;
+}
+
+double TNH3H2O::hV(double tr, double pr, double ym) const {
+    return ym * Ammonia->HrVap(tr, pr) + (1 - ym) * Water->HrVap(tr, pr);
+}
+
+double TNH3H2O::sL(double tr, double pr, double xm) const {
+    const TExcess e = Excess(E, tr, pr);
+    const double d = 2 * xm - 1;
+    const double dGEdT = xm * (1 - xm) * (e.F1t + e.F2t * d + e.F3t * d * d);
+    return xm * Ammonia->SrLiq(tr, pr) + (1 - xm) * Water->SrLiq(tr, pr) - Mix(xm) - dGEdT;
+}
+
+double TNH3H2O::sV(double tr, double pr, double ym) const {
+    return ym * Ammonia->SrVap(tr, pr) + (1 - ym) * Water->SrVap(tr, pr) - Mix(ym);
+}
+
+double TNH3H2O::vL(double tr, double pr, double xm) const {
+    const double d = 2 * xm - 1;
+    const double vE = xm * (1 - xm) * ((E[2] + E[4] * tr) + (E[8] + E[10] * tr) * d + E[14] * d * d);
+    return xm * Ammonia->VrLiq(tr, pr) + (1 - xm) * Water->VrLiq(tr, pr) + vE;
+}
+
+double TNH3H2O::dhLdTr(double tr, double pr, double xm) const {
+    const TExcessEnthalpy h = ExcessEnthalpy(E, tr, pr);
+    const double d = 2 * xm - 1;
+    return xm * Ammonia->CprLiq(tr, pr) + (1 - xm) * Water->CprLiq(tr, pr) +
+           xm * (1 - xm) * (h.H1t + h.H2t * d + h.H3t * d * d);
+}
+
+double TNH3H2O::dhLdPr(double tr, double pr, double xm) const {
+    const double d = 2 * xm - 1;
+    return xm * Ammonia->dHrLiqdPr(tr, pr) + (1 - xm) * Water->dHrLiqdPr(tr, pr) +
+           xm * (1 - xm) * (E[2] + E[8] * d + E[14] * d * d);
+}
+
+double TNH3H2O::dhLdx(double tr, double pr, double xm) const {
+    const TExcessEnthalpy h = ExcessEnthalpy(E, tr, pr);
+    const double d = 2 * xm - 1;
+    return Ammonia->HrLiq(tr, pr) - Water->HrLiq(tr, pr) + (1 - 2 * xm) * (h.H1 + h.H2 * d + h.H3 * d * d) +
+           xm * (1 - xm) * (2 * h.H2 + 4 * h.H3 * d);
+}
+
+double TNH3H2O::dhVdTr(double tr, double pr, double ym) const {
+    return ym * Ammonia->CprVap(tr, pr) + (1 - ym) * Water->CprVap(tr, pr);
+}
+
+double TNH3H2O::dhVdPr(double tr, double pr, double ym) const {
+    return ym * Ammonia->dHrVapdPr(tr, pr) + (1 - ym) * Water->dHrVapdPr(tr, pr);
+}
+
+double TNH3H2O::dhVdy(double tr, double pr, double /*ym*/) const {
+    return Ammonia->HrVap(tr, pr) - Water->HrVap(tr, pr);
+}
+
+double TNH3H2O::dsLdTr(double tr, double pr, double xm) const {
+    const TExcess e = Excess(E, tr, pr);
+    const double d = 2 * xm - 1;
+    return xm * Ammonia->dSrLiqdTr(tr, pr) + (1 - xm) * Water->dSrLiqdTr(tr, pr) -
+           xm * (1 - xm) * (e.F1tt + e.F2tt * d + e.F3tt * d * d);
+}
+
+double TNH3H2O::dsLdx(double tr, double pr, double xm) const {
+    const TExcess e = Excess(E, tr, pr);
+    const double d = 2 * xm - 1;
+    return Ammonia->SrLiq(tr, pr) - Water->SrLiq(tr, pr) - std::log(xm / (1 - xm)) -
+           ((1 - 2 * xm) * (e.F1t + e.F2t * d + e.F3t * d * d) + xm * (1 - xm) * (2 * e.F2t + 4 * e.F3t * d));
+}
+
+double TNH3H2O::dsVdTr(double tr, double pr, double ym) const {
+    return ym * Ammonia->dSrVapdTr(tr, pr) + (1 - ym) * Water->dSrVapdTr(tr, pr);
+}
+
+double TNH3H2O::dsVdy(double tr, double pr, double ym) const {
+    return Ammonia->SrVap(tr, pr) - Water->SrVap(tr, pr) - std::log(ym / (1 - ym));
+}
+
+// --- phase equilibrium ------------------------------------------------------------
+
+// The partial molar excess Gibbs energies of ammonia and water are (1 - x)^2.Phi1
+// and x^2.Phi2; K1 and K2 are the equilibrium ratios y/x and (1 - y)/(1 - x).
+TNH3H2O::TEquilibrium TNH3H2O::Equilibrium(double tr, double pr, double xm, double ym) const {
+    const TPureFluid& a = *Ammonia;
+    const TPureFluid& w = *Water;
+    const TExcess e = Excess(E, tr, pr);
+
+    const double c1 = 4 * xm - 1, c2 = (2 * xm - 1) * (6 * xm - 1);
+    const double b1 = 4 * xm - 3, b2 = (2 * xm - 1) * (6 * xm - 5);
+    const double Phi1 = e.F1 + e.F2 * c1 + e.F3 * c2;
+    const double Phi2 = e.F1 + e.F2 * b1 + e.F3 * b2;
+    const double Phi1t = e.F1t + e.F2t * c1 + e.F3t * c2;
+    const double Phi2t = e.F1t + e.F2t * b1 + e.F3t * b2;
+    const double Phi1p = e.F1p + e.F2p * c1 + e.F3p * c2;
+    const double Phi2p = e.F1p + e.F2p * b1 + e.F3p * b2;
+    const double Phi1x = 4 * e.F2 + e.F3 * (24 * xm - 8);
+    const double Phi2x = 4 * e.F2 + e.F3 * (24 * xm - 16);
+
+    const double ox = 1 - xm;
+    // Exponents A/Tr of K = exp(A/Tr) and the derivatives of A.
+    const double A1 = a.GrVap(tr, pr) - a.GrLiq(tr, pr) - ox * ox * Phi1;
+    const double A1t = a.SrLiq(tr, pr) - a.SrVap(tr, pr) - ox * ox * Phi1t;
+    const double A1p = a.VrVap(tr, pr) - a.VrLiq(tr, pr) - ox * ox * Phi1p;
+    const double A1x = 2 * ox * Phi1 - ox * ox * Phi1x;
+    const double A2 = w.GrVap(tr, pr) - w.GrLiq(tr, pr) - xm * xm * Phi2;
+    const double A2t = w.SrLiq(tr, pr) - w.SrVap(tr, pr) - xm * xm * Phi2t;
+    const double A2p = w.VrVap(tr, pr) - w.VrLiq(tr, pr) - xm * xm * Phi2p;
+    const double A2x = -2 * xm * Phi2 - xm * xm * Phi2x;
+
+    const double K1 = std::exp(A1 / tr);
+    const double K2 = std::exp(A2 / tr);
+    const double tr2 = tr * tr;
+    const double K1t = K1 * (A1t * tr - A1) / tr2, K1p = K1 * A1p / tr, K1x = K1 * A1x / tr;
+    const double K2t = K2 * (A2t * tr - A2) / tr2, K2p = K2 * A2p / tr, K2x = K2 * A2x / tr;
+
+    TEquilibrium r;
+    r.R1 = xm - ym * K1;
+    r.R2 = (1 - xm) - (1 - ym) * K2;
+    r.dR1 = {-ym * K1t, -ym * K1p, 1 - ym * K1x, -K1};
+    r.dR2 = {-(1 - ym) * K2t, -(1 - ym) * K2p, -1 - (1 - ym) * K2x, K2};
+    return r;
+}
+
+// --- dimensional phase properties ---------------------------------------------------
+
+double TNH3H2O::HLiq(double T, double p, double xw) {
+    const double xm = MassToMole(xw);
+    M = MolarMassMix(xm);
+    return hL(T / 100, p / 1000, xm) * kR100 / M;
+}
+
+double TNH3H2O::HVap(double T, double p, double yw) {
+    const double ym = MassToMole(yw);
+    M = MolarMassMix(ym);
+    return hV(T / 100, p / 1000, ym) * kR100 / M;
+}
+
+double TNH3H2O::SLiq(double T, double p, double xw) {
+    const double xm = MassToMole(xw);
+    M = MolarMassMix(xm);
+    return sL(T / 100, p / 1000, xm) * kR / M;
+}
+
+double TNH3H2O::SVap(double T, double p, double yw) {
+    const double ym = MassToMole(yw);
+    M = MolarMassMix(ym);
+    return sV(T / 100, p / 1000, ym) * kR / M;
+}
+
+double TNH3H2O::RhoLiq(double T, double p, double xw) {
+    const double xm = MassToMole(xw);
+    M = MolarMassMix(xm);
+    return M * 1000 / (kR100 * vL(T / 100, p / 1000, xm));
+}
+
+// --- saturation -------------------------------------------------------------------
+
+namespace {
+
+// The variables of the equilibrium R1 = R2 = 0 that a saturation operation may
+// solve for. A pressure is solved through ln Pr (stays positive), a composition
+// through the tanh unknown (stays inside (0, 1)).
+enum class TUnknown { Tr, LnPr, X, Y };
+
+double ToUnknown(TUnknown k, double value) {
+    switch (k) {
+        case TUnknown::Tr: return value;
+        case TUnknown::LnPr: return std::log(value);
+        default: return UFromFraction(value);
+    }
+}
+
+double FromUnknown(TUnknown k, double u) {
+    switch (k) {
+        case TUnknown::Tr: return u;
+        case TUnknown::LnPr: return std::exp(u);
+        default: return FractionFromU(u);
+    }
+}
+
+// Writes the decoded value into the model's working field.
+void Store(TNH3H2O& m, TUnknown k, double value) {
+    switch (k) {
+        case TUnknown::Tr: m.Tr = value; break;
+        case TUnknown::LnPr: m.Pr = value; break;
+        case TUnknown::X: m.x = value; break;
+        case TUnknown::Y: m.y = value; break;
+    }
+}
+
+// Derivative of a residual with respect to the unknown (chain rule through the
+// transformation), from its partial derivatives in Tr, Pr, x, y.
+double Column(TUnknown k, const std::array<double, 4>& d, double u, double value) {
+    switch (k) {
+        case TUnknown::Tr: return d[0];
+        case TUnknown::LnPr: return d[1] * value;
+        case TUnknown::X: return d[2] * FractionSlope(u);
+        case TUnknown::Y: return d[3] * FractionSlope(u);
+    }
+    return 0;
+}
+
+// Solves the equilibrium for the unknowns a and b, the two other variables held
+// in the working fields, from the physical starting values startA and startB.
+// Reports a failure to the user; a last iterate that is not a number counts as
+// a failure too. Returns whether the solve converged, and the decoded unknowns.
+bool SolveSaturation(TNH3H2O& m, TUnknown a, TUnknown b, int maxIter, double startA, double startB,
+                     double& resultA, double& resultB) {
+    TSolverVector u{};
+    u[1] = ToUnknown(a, startA);
+    u[2] = ToUnknown(b, startB);
+    auto system = [&](const TSolverVector& v, TSolverVector& F, TSolverMatrix& J) {
+        const double va = FromUnknown(a, v[1]), vb = FromUnknown(b, v[2]);
+        Store(m, a, va);
+        Store(m, b, vb);
+        const TNH3H2O::TEquilibrium r = m.Equilibrium(m.Tr, m.Pr, m.x, m.y);
+        F[1] = r.R1;
+        F[2] = r.R2;
+        J[1][1] = Column(a, r.dR1, v[1], va);
+        J[1][2] = Column(b, r.dR1, v[2], vb);
+        J[2][1] = Column(a, r.dR2, v[1], va);
+        J[2][2] = Column(b, r.dR2, v[2], vb);
+    };
+    std::uint8_t iterations = 0;
+    bool ok = NewtonRaphson(2, maxIter, 1e-6, u, iterations, system);
+    resultA = FromUnknown(a, u[1]);
+    resultB = FromUnknown(b, u[2]);
+    ok = ok && std::isfinite(resultA) && std::isfinite(resultB);
+    ReportSolverFailure(ok, static_cast<std::int8_t>(iterations));
+    return ok;
+}
+
+// Saturation pressures of the pure components used for starting values, each
+// taken inside the temperature range where its saturation search is meaningful.
+double StartPSatAmmonia(TPureFluid& ammonia, double T) { return ammonia.PSat(std::min(T, 405.5)); }
+double StartPSatWater(TPureFluid& water, double T) { return water.PSat(std::max(T, 274.0)); }
+
+// Ideal-solution (Raoult) bubble point of liquid x (mole fraction) at p, K:
+// x.PSat1(T) + (1 - x).PSat2(T) = p. yOut is the ideal vapour, kept off the
+// pure components so that its tanh unknown stays finite.
+double IdealBubbleTemperature(TPureFluid& ammonia, TPureFluid& water, double p, double x, double& yOut) {
+    // ln(x.PSat1 + (1 - x).PSat2) - ln p rises with T and is close to linear in
+    // 1/T (Clausius-Clapeyron): regula falsi on 1/T (Illinois variant).
+    auto g = [&](double T) {
+        return std::log(x * StartPSatAmmonia(ammonia, T) + (1 - x) * StartPSatWater(water, T)) - std::log(p);
+    };
+    double Ta = ammonia.Ttriple, Tb = 640.0;  // up to what water can reach
+    double ga = g(Ta), gb = g(Tb);
+    double T = Ta;
+    if (ga < 0 && gb > 0) {
+        int side = 0;
+        for (int k = 0; k < 60 && Tb - Ta > 1e-9 * Tb; ++k) {
+            T = 1 / (1 / Tb - gb * (1 / Tb - 1 / Ta) / (gb - ga));
+            if (!(T > Ta && T < Tb)) T = (Ta + Tb) / 2;
+            const double gT = g(T);
+            if (std::fabs(gT) < 1e-12) break;
+            if (gT < 0) {
+                Ta = T;
+                ga = gT;
+                if (side == -1) gb /= 2;
+                side = -1;
+            } else {
+                Tb = T;
+                gb = gT;
+                if (side == 1) ga /= 2;
+                side = 1;
+            }
+        }
+    } else if (!(ga >= 0)) {
+        T = Tb;  // even water's range does not reach p (or p is not a number)
+    }
+    yOut = std::clamp(x * StartPSatAmmonia(ammonia, T) / p, 1e-6, 1 - 1e-6);
+    return T;
+}
+
+}  // namespace
+
+void TNH3H2O::SatTP(double T, double p, double& xOut, double& yOut) {
+    // Outside the range between the boiling points of the pure components at p
+    // there is no two-phase mixture.
+    const double TNH3 = Ammonia->TSat(p);
+    const double TH2O = Water->TSat(p);
+    if (T < TNH3) {
+        ShowMessage("T < TNH3");
+        return;
+    }
+    if (T > TH2O) {
+        ShowMessage("T > TH2O");
+        return;
+    }
+    Tr = T / 100;
+    Pr = p / 1000;
+    double xm = 0, ym = 0;
+    if (T > 370)
+        SolveSaturation(*this, TUnknown::X, TUnknown::Y, 127, 0.2, 0.7, xm, ym);
+    else
+        SolveSaturation(*this, TUnknown::X, TUnknown::Y, 127, 0.5, 0.9, xm, ym);
+    xOut = MoleToMass(xm);
+    yOut = MoleToMass(ym);
+}
+
+void TNH3H2O::SatTX(double T, double xw, double& pOut, double& yOut) {
+    Tr = T / 100;
+    x = MassToMole(xw);
+    // Raoult's law.
+    const double p1 = StartPSatAmmonia(*Ammonia, T) * x;
+    const double p2 = StartPSatWater(*Water, T) * (1 - x);
+    double PrSol = 0, ym = 0;
+    SolveSaturation(*this, TUnknown::LnPr, TUnknown::Y, 127, (p1 + p2) / 1000, p1 / (p1 + p2), PrSol, ym);
+    pOut = 1000 * PrSol;
+    yOut = MoleToMass(ym);
+}
+
+void TNH3H2O::SatPX(double p, double xw, double& TOut, double& yOut) {
+    Pr = p / 1000;
+    x = MassToMole(xw);
+    double TrSol = 0, ym = 0;
+    if (x > 0.1) {
+        SolveSaturation(*this, TUnknown::Tr, TUnknown::Y, 100, Ammonia->TSat(p) / 100, x, TrSol, ym);
+    } else {
+        // A dilute liquid boils near pure water, but started there with y = x the
+        // Newton iteration misses the ammonia-rich vapour. When it fails, start
+        // again from the ideal-solution bubble point of the same liquid; the user
+        // sees only what that second solve reports.
+        const double TrStart = Water->TSat(p) / 100;
+        nh3detail::TFirstAttempt first;
+        const bool ok = SolveSaturation(*this, TUnknown::Tr, TUnknown::Y, 100, TrStart, x, TrSol, ym);
+        first.End();
+        if (!ok) {
+            double yIdeal = 0;
+            const double TIdeal = IdealBubbleTemperature(*Ammonia, *Water, p, x, yIdeal);
+            SolveSaturation(*this, TUnknown::Tr, TUnknown::Y, 100, TIdeal / 100, yIdeal, TrSol, ym);
+        }
+    }
+    TOut = 100 * TrSol;
+    yOut = MoleToMass(ym);
+}
+
+void TNH3H2O::SatTY(double T, double yw, double& pOut, double& xOut) {
+    Tr = T / 100;
+    y = MassToMole(yw);
+    double PrSol = 0, xm = 0;
+    // Started from pure ammonia's saturation pressure at T (unclamped) and x = y/2.
+    // From there Newton may fail (a rich vapour near or above ammonia's critical
+    // temperature) or run to a second root of the equations whose pressure lies
+    // above pure ammonia's vapour pressure, which no dew point of this mixture can
+    // (ammonia is the more volatile component throughout). Either way, start again
+    // from the ideal-solution dew point 1/p = y/PSat1 + (1 - y)/PSat2 and let the
+    // user see only what that second solve reports.
+    const double pSat1 = Ammonia->PSat(T);
+    nh3detail::TFirstAttempt first;
+    bool ok = SolveSaturation(*this, TUnknown::LnPr, TUnknown::X, 100, pSat1 * y / 1000, y / 2, PrSol, xm);
+    first.End();
+    if (ok && T <= Ammonia->Tcrit && 1000 * PrSol > 1.001 * pSat1) ok = false;
+    if (!ok) {
+        const double p1 = StartPSatAmmonia(*Ammonia, T), p2 = StartPSatWater(*Water, T);
+        const double pIdeal = 1 / (y / p1 + (1 - y) / p2);
+        const double xIdeal = std::clamp(y * pIdeal / p1, 1e-6, 1 - 1e-6);
+        SolveSaturation(*this, TUnknown::LnPr, TUnknown::X, 100, pIdeal / 1000, xIdeal, PrSol, xm);
+    }
+    pOut = 1000 * PrSol;
+    xOut = MoleToMass(xm);
+}
+
+void TNH3H2O::SatPY(double p, double yw, double& TOut, double& xOut) {
+    Pr = p / 1000;
+    y = MassToMole(yw);
+    double TrSol = 0, xm = 0;
+    const double TStart = (y > 0.1 ? Ammonia->TSat(p) : Water->TSat(p)) / 100;
+    SolveSaturation(*this, TUnknown::Tr, TUnknown::X, 127, TStart, y / 1.5, TrSol, xm);
+    TOut = 100 * TrSol;
+    xOut = MoleToMass(xm);
+}
+
+}  // namespace kelvara

@@ -1,0 +1,87 @@
+#pragma once
+// Inputs of the water-lithium bromide cycles in the units the user types them
+// (degrees Celsius, fractions), and helpers that run a cycle the way the main
+// window does.
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+
+#include "cycles/uSingleEffect.h"
+#include "cycles/udoubleeffect.h"
+
+namespace kelvara::test {
+
+inline constexpr double kCelsius = 273.15;
+
+struct SingleInputs {
+    double TEvap = 2.0, TCond = 34.0, TAbs = 34.0, TDes = 89.1;  // degC
+    double Eff = 0.8, RdtPompe = 0.6;
+};
+
+struct DoubleInputs {
+    double TEvap = 2.0, TCond = 34.0, TAbs = 34.0, TDes = 89.1;  // degC
+    double Eff = 0.8, RdtPompe = 0.6;
+    double TCond_HP = 94.1, TDes_HP = 168.0;  // degC
+    double Eff_HP = 0.8, RdtPompe_HP = 0.6;
+};
+
+// The defaults a cycle selection writes into the input fields.
+inline DoubleInputs DoubleDefaults(std::uint8_t type) {
+    DoubleInputs in;
+    if (type == 2) in.TDes_HP = 149.2;
+    if (type == 3) {
+        in.TDes = 77.9;
+        in.RdtPompe_HP = 0.8;
+        in.TCond_HP = 82.9;
+        in.TDes_HP = 146.8;
+    }
+    return in;
+}
+
+inline void Apply(TSingleEffect& c, const SingleInputs& in) {
+    c.SetTEvap(in.TEvap + kCelsius);
+    c.SetTCond(in.TCond + kCelsius);
+    c.SetTAbs(in.TAbs + kCelsius);
+    c.SetTDes(in.TDes + kCelsius);
+    c.SetEff(in.Eff);
+    c.SetRdtPompe(in.RdtPompe);
+}
+
+inline void Apply(Tdoubleeffect& c, const DoubleInputs& in) {
+    c.SetTEvap(in.TEvap + kCelsius);
+    c.SetTCond(in.TCond + kCelsius);
+    c.SetTAbs(in.TAbs + kCelsius);
+    c.SetTDes(in.TDes + kCelsius);
+    c.SetEff(in.Eff);
+    c.SetRdtPompe(in.RdtPompe);
+    c.SetTCond_HP(in.TCond_HP + kCelsius);
+    c.SetTDes_HP(in.TDes_HP + kCelsius);
+    c.SetEff_HP(in.Eff_HP);
+    c.SetRdtPompe_HP(in.RdtPompe_HP);
+}
+
+// Setters, InitCycle and Verifier; Calculer only when the check passed.
+template <class Cycle, class Inputs>
+bool Run(Cycle& c, const Inputs& in) {
+    Apply(c, in);
+    c.InitCycle();
+    c.Verifier();
+    if (c.Valide) c.Calculer();
+    return c.Valide;
+}
+
+// Relative closeness for balances whose terms are of size `scale`.
+inline bool Near(double a, double b, double rel, double scale) {
+    return std::abs(a - b) <= rel * std::max(scale, 1.0);
+}
+
+// Wall-clock seconds taken by f().
+template <class F>
+double Seconds(F&& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+}  // namespace kelvara::test
