@@ -37,16 +37,17 @@ std::string PadLeft(const std::string& s, std::size_t w) {
     return n >= w ? s : std::string(w - n, ' ') + s;
 }
 
-// A value as shown, with its flag.
-std::string Cell(const TMainFlow& flow, C c) {
-    const TControlState& s = flow.Control(c);
-    if (!s.visible) return "";
-    std::string t = s.text;
+// The flag of a value: its level, and the red text of an unbalanced recovery.
+std::string Flag(const TControlState& s) {
+    std::string t;
     if (s.level == Level::Warning) t += " [attention]";
     if (s.level == Level::Error) t += " [erreur]";
     if (s.redText) t += " [écart bilan]";
     return t;
 }
+
+// Where the values of the second column (HP, or the ammonia-water extras) start.
+constexpr std::size_t kRightColumn = 66;
 
 // One line of a panel: the caption of the left field, the left value and, for
 // the fields of the second column, the right value with its own caption.
@@ -54,12 +55,18 @@ void PanelRow(std::ostringstream& out, const TMainFlow& flow, C left, std::optio
     const bool l = flow.Control(left).visible;
     const bool r = right && flow.Control(*right).visible;
     if (!l && !r) return;
-    out << "  " << PadRight(l ? flow.Control(left).caption : "", 36) << PadLeft(Cell(flow, left), 12);
+    std::string line = "  " + PadRight(l ? flow.Control(left).caption : "", 36);
+    line += PadLeft(l ? flow.Text(left) : "", 12);
     if (r) {
-        const std::string& cap = flow.Control(*right).caption;
-        out << "   " << (cap.empty() ? "" : cap + " ") << Cell(flow, *right);
+        const TControlState& rs = flow.Control(*right);
+        line += l ? Flag(flow.Control(left)) : "";
+        line = Width(line) + 2 <= kRightColumn ? PadRight(line, kRightColumn) : line + "  ";
+        line += (rs.caption.empty() ? "" : rs.caption + " ") + rs.text + Flag(rs);
+    } else if (l) {
+        line += Flag(flow.Control(left));
     }
-    out << "\n";
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    out << line << "\n";
 }
 
 void NotesAndMessages(std::ostringstream& out, const std::vector<std::string>& messages,
@@ -114,7 +121,7 @@ std::string CycleText(const TMainFlow& flow, const std::vector<std::string>& mes
 
     // The inputs as the panel shows them: the HP column beside the first.
     const bool hp = flow.Control(C::Label4).visible && flow.Control(C::PanelCycleH2O).visible;
-    out << PadRight("Entrées", 38) << (hp ? PadLeft("BP", 12) + "   HP" : "") << "\n";
+    out << (hp ? PadRight(PadRight("Entrées", 38) + PadLeft("BP", 12), kRightColumn) + "HP" : "Entrées") << "\n";
     if (flow.Control(C::PanelCycleH2O).visible) {
         PanelRow(out, flow, C::LeditTEvap);
         PanelRow(out, flow, C::LeditTCond, C::LeditTCond_HP);

@@ -158,6 +158,7 @@ private:
     // Refrigerant flow for a duty of x kW: x / QEvap, or 0 while QEvap is not a
     // usable divisor (a cycle never computed).
     double Debit(double x) const;
+    bool UsableQEvap() const;
 
     void DoSelect(int index);
     void DoRecompute(bool purity);

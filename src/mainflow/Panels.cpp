@@ -50,11 +50,12 @@ void TMainFlow::UpdatePannelcontrol() {
     driver_->UpdateControl(*this);
 }
 
-double TMainFlow::Debit(double x) const {
+bool TMainFlow::UsableQEvap() const {
     const double q = driver_ ? driver_->Cycle().QEvap : 0;
-    if (q == 0 || !std::isfinite(q)) return 0;
-    return x / q;
+    return q != 0 && std::isfinite(q);
 }
+
+double TMainFlow::Debit(double x) const { return UsableQEvap() ? x / driver_->Cycle().QEvap : 0; }
 
 void TMainFlow::WriteQEvap(const std::string& text) {
     // The field reports a change only when its text really changes.
@@ -69,14 +70,16 @@ void TMainFlow::UpdatePannelCycleRes() {
     if (c.Valide) {
         Ctl(C::PanelCycleRes).enabled = true;
         Ctl(C::ButtonTab).enabled = true;
-        debitRef_ = Debit(Field(C::LEditQEvap));
+        const double typed = Field(C::LEditQEvap);
+        debitRef_ = Debit(typed);
         Put(C::LEditFlowRef, debitRef_, 3);
         Put(C::LEditFlowRiche, c.FlowRiche * debitRef_, 3);
         Put(C::LEditFlowPauvre, c.FlowPauvre * debitRef_, 3);
         // Rounds the typed duty to one decimal; the nested refresh that this
         // may start sets debitRef_ from the rounded text, and what follows
-        // uses that flow.
-        WriteQEvap(FloatToStrF(c.QEvap * debitRef_, 1));
+        // uses that flow. A cycle without a usable evaporator heat scales
+        // nothing: the typed duty stays as it is.
+        WriteQEvap(FloatToStrF(UsableQEvap() ? c.QEvap * debitRef_ : typed, 1));
         Put(C::LEditQCond, c.QCond * debitRef_, 1);
         Put(C::LEditQdes, c.QDes * debitRef_, 1);
         Put(C::LEditQAbs, c.QAbs * debitRef_, 1);

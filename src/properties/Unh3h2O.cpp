@@ -70,6 +70,41 @@ TExcessEnthalpy ExcessEnthalpy(const std::array<double, 17>& E, double Tr, doubl
 constexpr double kR100 = 0.8314;  // R * 100 K, kJ/mol
 constexpr double kR = 0.008314;   // R, kJ/(mol.K)
 
+// Vapour minus liquid of one pure fluid at (Tr, Pr): Gibbs energy, entropy
+// (liquid minus vapour, the Tr derivative of the Gibbs gap) and volume (the Pr
+// derivative). The same Ziegler-Trepp functions as TPureFluid, evaluated together
+// so that the logarithms and powers are taken once: the equilibrium residuals
+// need them at every Newton iteration.
+struct TPhaseGap {
+    double dG, dS, dV;
+};
+
+TPhaseGap PhaseGap(const TPureFluid& f, double Tr, double Pr) {
+    const double Tr0 = f.Tr0, Pr0 = f.Pr0;
+    const double lT = std::log(Tr / Tr0), lP = std::log(Pr / Pr0);
+    const double Tr2 = Tr * Tr, Tr02 = Tr0 * Tr0, Tr3 = Tr2 * Tr, Tr03 = Tr02 * Tr0;
+    const double Tr4 = Tr2 * Tr2, Tr04 = Tr02 * Tr02;
+    const double Tr8 = Tr4 * Tr4, Tr08 = Tr04 * Tr04;
+    const double Tr11 = Tr8 * Tr3, Tr011 = Tr08 * Tr03, Tr12 = Tr8 * Tr4, Tr012 = Tr08 * Tr04;
+    const double Pr3 = Pr * Pr * Pr, Pr03 = Pr0 * Pr0 * Pr0;
+    const double dT = Tr - Tr0, dT2 = (Tr2 - Tr02) / 2, dT3 = (Tr3 - Tr03) / 3, dP = Pr - Pr0;
+
+    const double GL = f.hL0 - Tr * f.sL0 + f.B1 * dT + f.B2 * dT2 + f.B3 * dT3 -
+                      Tr * (f.B1 * lT + f.B2 * dT + f.B3 * dT2) + (f.A1 + f.A3 * Tr + f.A4 * Tr2) * dP +
+                      f.A2 * (Pr * Pr - Pr0 * Pr0) / 2;
+    const double GV = f.hG0 - Tr * f.sG0 + f.D1 * dT + f.D2 * dT2 + f.D3 * dT3 -
+                      Tr * (f.D1 * lT + f.D2 * dT + f.D3 * dT2) + Tr * lP + f.C1 * dP +
+                      f.C2 * (Pr / Tr3 - 4 * Pr0 / Tr03 + 3 * Pr0 * Tr / Tr04) +
+                      f.C3 * (Pr / Tr11 - 12 * Pr0 / Tr011 + 11 * Pr0 * Tr / Tr012) +
+                      (f.C4 / 3) * (Pr3 / Tr11 - 12 * Pr03 / Tr011 + 11 * Pr03 * Tr / Tr012);
+    const double SL = f.sL0 + f.B1 * lT + f.B2 * dT + f.B3 * dT2 - (f.A3 + 2 * f.A4 * Tr) * dP;
+    const double SV = f.sG0 + f.D1 * lT + f.D2 * dT + f.D3 * dT2 - lP + 3 * f.C2 * (Pr / Tr4 - Pr0 / Tr04) +
+                      11 * f.C3 * (Pr / Tr12 - Pr0 / Tr012) + (11 * f.C4 / 3) * (Pr3 / Tr12 - Pr03 / Tr012);
+    const double VL = f.A1 + f.A3 * Tr + f.A4 * Tr2 + f.A2 * Pr;
+    const double VV = Tr / Pr + f.C1 + f.C2 / Tr3 + f.C3 / Tr11 + f.C4 * Pr * Pr / Tr11;
+    return {GV - GL, SL - SV, VV - VL};
+}
+
 }  // namespace
 
 // Excess Gibbs energy coefficients of Ziegler and Trepp (1984).
@@ -198,8 +233,6 @@ double TNH3H2O::dsVdy(double tr, double pr, double ym) const {
 // The partial molar excess Gibbs energies of ammonia and water are (1 - x)^2.Phi1
 // and x^2.Phi2; K1 and K2 are the equilibrium ratios y/x and (1 - y)/(1 - x).
 TNH3H2O::TEquilibrium TNH3H2O::Equilibrium(double tr, double pr, double xm, double ym) const {
-    const TPureFluid& a = *Ammonia;
-    const TPureFluid& w = *Water;
     const TExcess e = Excess(E, tr, pr);
 
     const double c1 = 4 * xm - 1, c2 = (2 * xm - 1) * (6 * xm - 1);
@@ -214,14 +247,16 @@ TNH3H2O::TEquilibrium TNH3H2O::Equilibrium(double tr, double pr, double xm, doub
     const double Phi2x = 4 * e.F2 + e.F3 * (24 * xm - 16);
 
     const double ox = 1 - xm;
+    const TPhaseGap g1 = PhaseGap(*Ammonia, tr, pr);
+    const TPhaseGap g2 = PhaseGap(*Water, tr, pr);
     // Exponents A/Tr of K = exp(A/Tr) and the derivatives of A.
-    const double A1 = a.GrVap(tr, pr) - a.GrLiq(tr, pr) - ox * ox * Phi1;
-    const double A1t = a.SrLiq(tr, pr) - a.SrVap(tr, pr) - ox * ox * Phi1t;
-    const double A1p = a.VrVap(tr, pr) - a.VrLiq(tr, pr) - ox * ox * Phi1p;
+    const double A1 = g1.dG - ox * ox * Phi1;
+    const double A1t = g1.dS - ox * ox * Phi1t;
+    const double A1p = g1.dV - ox * ox * Phi1p;
     const double A1x = 2 * ox * Phi1 - ox * ox * Phi1x;
-    const double A2 = w.GrVap(tr, pr) - w.GrLiq(tr, pr) - xm * xm * Phi2;
-    const double A2t = w.SrLiq(tr, pr) - w.SrVap(tr, pr) - xm * xm * Phi2t;
-    const double A2p = w.VrVap(tr, pr) - w.VrLiq(tr, pr) - xm * xm * Phi2p;
+    const double A2 = g2.dG - xm * xm * Phi2;
+    const double A2t = g2.dS - xm * xm * Phi2t;
+    const double A2p = g2.dV - xm * xm * Phi2p;
     const double A2x = -2 * xm * Phi2 - xm * xm * Phi2x;
 
     const double K1 = std::exp(A1 / tr);

@@ -71,7 +71,7 @@ public:
 
     // Equilibrium residuals of liquid x and vapour y at (Tr, Pr):
     // R1 = x - y.K1, R2 = (1 - x) - (1 - y).K2, and their partial derivatives
-    // d[i][j] with respect to j = 0 Tr, 1 Pr, 2 x, 3 y.
+    // dR1[j], dR2[j] with respect to j = 0 Tr, 1 Pr, 2 x, 3 y.
     struct TEquilibrium {
         double R1 = 0, R2 = 0;
         std::array<double, 4> dR1{}, dR2{};

@@ -210,6 +210,7 @@ TEST(ResultPanel, DutyOfACycleWithoutEvaporatorHeatDividesNothingByZero) {
     s.flow.CurrentCycle()->QEvap = 0;  // as a cycle that was never computed
     s.flow.TypeQEvap("50");
     EXPECT_EQ(s.flow.DebitRef(), 0);
+    EXPECT_EQ(s.Text(C::LEditQEvap), "50.0");  // the typed duty is kept, not replaced by 0 x 0
     EXPECT_EQ(s.Text(C::LEditFlowRef), "0.000");
     for (C c : kPanelControls) EXPECT_EQ(s.Text(c).find("Inf"), std::string::npos) << ControlName(c);
     EXPECT_TRUE(s.messages.texts.empty());

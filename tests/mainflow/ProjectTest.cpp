@@ -246,7 +246,10 @@ TEST_F(ProjectFiles, NonFiniteAndAbsurdValuesOpenWithoutCrashing) {
             EXPECT_FALSE(s.Valide());
             EXPECT_EQ(s.Text(C::LEditCOP), "N/A");
         }
-        // Whatever the outcome, the window shows a consistent state.
+        // Whatever the outcome, the window shows a consistent state, and the
+        // duty field still holds a duty.
+        double duty = 0;
+        EXPECT_TRUE(TryStrToFloat(s.Text(C::LEditQEvap), duty)) << s.Text(C::LEditQEvap);
         if (!s.Valide()) {
             EXPECT_EQ(s.Text(C::LEditCOP), "N/A");
         }

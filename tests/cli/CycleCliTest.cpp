@@ -1,0 +1,287 @@
+// kelvara-cli cycle against the main window's flow run in-process with the
+// same user actions: the command line must show exactly what the window shows.
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+// g++ 12 warns wrongly about overlapping copies in "text" + std::string once
+// the runner is inlined here (GCC bug 105651).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#include "cli/CliRunner.h"
+#pragma GCC diagnostic pop
+#include "mainflow/MainFlow.h"
+#include "messages/Messages.h"
+
+// Scenarios name only the actions they take; the others keep their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace kelvara {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using test::RunCli;
+
+using KeyTexts = std::vector<std::pair<std::string, std::string>>;
+
+struct Scenario {
+    int cycle = 0;
+    std::string project;  // opened instead of selecting the cycle
+    KeyTexts sets;
+    std::optional<std::string> qevap;
+    bool equilibrer = false;
+    KeyTexts prefs;
+    std::string save;
+};
+
+std::vector<std::string> Args(const Scenario& s, const std::string& format = "json") {
+    std::vector<std::string> a = {"cycle", "--format", format};
+    if (s.project.empty())
+        a.insert(a.end(), {"--cycle", std::to_string(s.cycle)});
+    else
+        a.insert(a.end(), {"--project", s.project});
+    for (const auto& [k, t] : s.sets) a.push_back("--set=" + k + "=" + t);
+    if (s.qevap) a.push_back("--qevap=" + *s.qevap);
+    if (s.equilibrer) a.push_back("--equilibrer");
+    for (const auto& [k, t] : s.prefs) a.push_back("--pref=" + k + "=" + t);
+    if (!s.save.empty()) a.insert(a.end(), {"--save", s.save});
+    return a;
+}
+
+// The same actions on the flow, as a window would run them.
+struct FlowRun {
+    test::CapturedMessages messages;
+    TMainFlow flow;
+    bool fileOk = true;
+
+    explicit FlowRun(const Scenario& s) {
+        TPreferences prefs;
+        for (const auto& [k, t] : s.prefs) {
+            PrefField f{};
+            EXPECT_TRUE(PrefFieldByKey(k, f));
+            try {
+                prefs.SetText(f, t);
+            } catch (const std::exception& e) {
+                ShowMessage(e.what());
+            }
+        }
+        flow.FormCreate(prefs);
+        if (s.project.empty())
+            flow.SelectCycle(s.cycle);
+        else
+            fileOk = flow.MenuOpenClick(s.project);
+        for (const auto& [k, t] : s.sets) flow.SetFieldText(InputFieldByKey(flow.Fluide(), k)->control, t);
+        if (!s.sets.empty()) flow.LeditKeyPress(C::LeditTEvap, '\r');
+        if (s.qevap) flow.TypeQEvap(*s.qevap);
+        if (s.equilibrer && flow.Control(C::ButtonEq).visible && flow.EffectiveEnabled(C::ButtonEq))
+            flow.ButtonEqClick();
+        if (!s.save.empty()) fileOk = flow.MenuEnregistrerClick(s.save) && fileOk;
+    }
+};
+
+json Num(double v) { return std::isfinite(v) ? json(v) : json(); }
+
+void ExpectSame(const json& j, const FlowRun& run) {
+    const TMainFlow& f = run.flow;
+    EXPECT_EQ(j.at("cycle"), f.CycleIndex());
+    EXPECT_EQ(j.at("caption"), f.Caption());
+    EXPECT_EQ(j.at("valide"), f.CurrentCycle()->Valide);
+
+    const auto fields = InputFields(f.Fluide());
+    EXPECT_EQ(j.at("inputs").size(), fields.size());
+    for (const auto& field : fields) EXPECT_EQ(j.at("inputs").at(std::string(field.key)), f.Text(field.control));
+
+    const auto values = f.CycleFields();
+    EXPECT_EQ(j.at("results").size(), values.size());
+    for (const auto& v : values) EXPECT_EQ(j.at("results").at(std::string(v.name)), Num(v.value)) << v.name;
+
+    const Tcycle& pts = f.CurrentCycle()->Points;
+    ASSERT_EQ(j.at("points").size(), pts.size());
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        const TEtat& e = pts[i];
+        EXPECT_EQ(j["points"][i], json({Num(e.T), Num(e.P), Num(e.x), Num(e.h), Num(e.s), Num(e.q)})) << i;
+    }
+
+    for (C c : kPanelControls) {
+        const std::string name(ControlName(c));
+        SCOPED_TRACE(name);
+        const json& p = j.at("panel").at(name);
+        EXPECT_EQ(p.at("text"), f.Text(c));
+        EXPECT_EQ(p.at("level"), static_cast<int>(f.Control(c).level));
+        EXPECT_EQ(p.at("visible"), f.Control(c).visible);
+        EXPECT_EQ(p.at("enabled"), f.EffectiveEnabled(c));
+    }
+
+    const TPointsTable& t = f.PointsTable();
+    ASSERT_EQ(j.at("table").size(), static_cast<std::size_t>(t.RowCount() - 1));
+    for (int r = 1; r < t.RowCount(); ++r) EXPECT_EQ(j["table"][r - 1], json(t.RowAt(r))) << r;
+
+    EXPECT_EQ(j.at("messages"), json(run.messages.texts));
+}
+
+class CycleCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("kelvara-cycle-cli-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string File(const std::string& name) const { return (dir_ / name).string(); }
+    static std::string Bytes(const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    fs::path dir_;
+};
+
+TEST_F(CycleCli, JsonShowsWhatTheFlowShowsForEveryCycleAndAction) {
+    // A changed temperature per cycle that keeps it feasible.
+    const KeyTexts change[] = {{{"TDes", "85"}}, {{"TDes_HP", "160"}}, {{"TDes_HP", "152"}}, {{"TCond_HP", "84"}}};
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        std::vector<Scenario> scenarios = {
+            {.cycle = cycle},
+            {.cycle = cycle, .sets = change[cycle], .qevap = "75.55", .equilibrer = true, .prefs = {{"RCMax", "8"}}},
+            {.cycle = cycle, .sets = {{"TEvap", "abc"}}, .equilibrer = true},
+            {.cycle = cycle, .sets = {{"RdtPompe", "0"}, {"Eff", "0.7"}}},
+            {.cycle = cycle, .sets = {{"TAbs", "60"}}, .qevap = "50"},
+            {.cycle = cycle, .qevap = "-20", .prefs = {{"ToleranceBilan", "abc"}, {"DTcristMin", "5"}}},
+        };
+        for (std::size_t k = 0; k < scenarios.size(); ++k) {
+            SCOPED_TRACE("cycle " + std::to_string(cycle) + ", scenario " + std::to_string(k));
+            const auto r = RunCli(Args(scenarios[k]));
+            ASSERT_EQ(r.status, 0) << r.err;
+            EXPECT_TRUE(r.err.empty()) << r.err;
+            FlowRun run(scenarios[k]);
+            ExpectSame(r.Json(), run);
+        }
+    }
+}
+
+TEST_F(CycleCli, NotesSayWhenAnActionCouldNotBeDone) {
+    struct Case {
+        Scenario s;
+        std::string note;
+    };
+    const Case cases[] = {
+        {{.cycle = 0, .equilibrer = true}, "--equilibrer: \"Equilibrer\" is not shown for this cycle; nothing done"},
+        {{.cycle = 2, .sets = {{"TAbs", "60"}}, .equilibrer = true},
+         "--equilibrer: \"Equilibrer\" is disabled (cycle not computed); nothing done"},
+        {{.cycle = 0, .sets = {{"TAbs", "60"}}, .qevap = "50"},
+         "--qevap: \"Evaporateur\" is disabled (cycle not computed); nothing typed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note);
+        const auto r = RunCli(Args(c.s));
+        ASSERT_EQ(r.status, 0);
+        EXPECT_EQ(r.Json()["notes"], json::array({c.note}));
+        const auto text = RunCli(Args(c.s, "text"));
+        EXPECT_NE(text.out.find("note: " + c.note), std::string::npos) << text.out;
+    }
+    const auto option = RunCli({"cycle", "--option", "column", "--format", "json"});
+    ASSERT_EQ(option.status, 0);
+    EXPECT_EQ(option.Json()["notes"].size(), 1u);
+}
+
+TEST_F(CycleCli, ProjectsSavedAndOpenedAsTheWindowDoes) {
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        SCOPED_TRACE(cycle);
+        const std::string cliFile = File("cli" + std::to_string(cycle) + ".kvx");
+        const std::string flowFile = File("flow" + std::to_string(cycle) + ".kvx");
+        Scenario save{.cycle = cycle, .sets = {{"TEvap", "3.5"}, {"Eff", "0.75"}}, .save = cliFile};
+        const auto r = RunCli(Args(save));
+        ASSERT_EQ(r.status, 0) << r.err;
+        save.save = flowFile;
+        FlowRun saved(save);
+        ASSERT_TRUE(saved.fileOk);
+        EXPECT_EQ(Bytes(cliFile).size(), 104u);
+        EXPECT_EQ(Bytes(cliFile), Bytes(flowFile));
+
+        const Scenario open{.project = cliFile, .qevap = "42"};
+        const auto o = RunCli(Args(open));
+        ASSERT_EQ(o.status, 0) << o.err;
+        FlowRun opened(open);
+        ExpectSame(o.Json(), opened);
+        EXPECT_EQ(o.Json()["inputs"]["Eff"], "0.8");  // %.1f of 0.75 rounds to even: 0.8
+    }
+}
+
+TEST_F(CycleCli, FilesThatCannotBeReadOrWrittenExitWithOne) {
+    const Scenario missing{.project = File("missing.kvx")};
+    const auto r = RunCli(Args(missing));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.Json()["messages"], json::array({"File handling error occurred. Details: File not found"}));
+    EXPECT_EQ(r.Json()["cycle"], 0);  // the start-up cycle stays
+    FlowRun run(missing);
+    ExpectSame(r.Json(), run);
+
+    const auto w = RunCli(Args({.cycle = 1, .save = File("no/folder/p.kvx")}));
+    EXPECT_EQ(w.status, 1);
+    ASSERT_EQ(w.Json()["messages"].size(), 1u);
+    const auto bad = RunCli(Args({.cycle = 1, .sets = {{"TCond_HP", "x"}}, .save = File("p.kvx")}));
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_FALSE(fs::exists(File("p.kvx")));
+}
+
+TEST_F(CycleCli, UsageErrorsPrintOneLineAndNothingOnStandardOutput) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"cycle", "--cycle", "7"},
+        {"cycle", "--cycle", "x"},
+        {"cycle", "--cycle", "1.5"},
+        {"cycle", "--set", "Foo=1"},
+        {"cycle", "--set", "TEvap"},
+        {"cycle", "--set", "Glissement=5"},  // a field of the ammonia-water panel
+        {"cycle", "--pref", "Foo=1"},
+        {"cycle", "--format", "xml"},
+        {"cycle", "--option", "both"},
+        {"cycle", "--cycle", "0", "--project", "p.kvx"},
+        {"cycle", "--cycle"},
+        {"cycle", "extra"},
+        {"cycle", "--bogus"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.back());
+        const auto r = RunCli(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.out.empty()) << r.out;
+        EXPECT_EQ(r.err.rfind("kelvara-cli:", 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+TEST_F(CycleCli, TextAndCsvShowThePanelsAndTheTable) {
+    const Scenario s{.cycle = 2, .sets = {{"TEvap", "abc"}}, .prefs = {{"RCMax", "8"}}};
+    const auto text = RunCli(Args(s, "text"));
+    ASSERT_EQ(text.status, 0) << text.err;
+    for (const char* piece : {"H20-LiBr, Double Effet Serie HP-->MP", "Taux de recirculation (-)",
+                              "[attention]", "COP", "N/A", "Puissance (kW)", "Points caractéristiques",
+                              "p (kPa)", "! 'abc' is an invalid float"})
+        EXPECT_NE(text.out.find(piece), std::string::npos) << piece << "\n" << text.out;
+
+    const auto bad = RunCli(Args({.cycle = 0, .sets = {{"TAbs", "60"}}}, "text"));
+    EXPECT_NE(bad.out.find("xr < xp ! [erreur]"), std::string::npos) << bad.out;
+
+    const auto csv = RunCli(Args({.cycle = 0}, "csv"));
+    ASSERT_EQ(csv.status, 0);
+    std::istringstream lines(csv.out);
+    std::string line;
+    std::vector<std::string> all;
+    while (std::getline(lines, line)) all.push_back(line);
+    ASSERT_EQ(all.size(), 11u);
+    EXPECT_EQ(all[0], "Point,T (°C),p (kPa),w (-),qv (-),h (kJ/kg),s (kJ/kg/K)");
+    EXPECT_EQ(all[1].rfind("1,34.0,", 0), 0u) << all[1];
+    EXPECT_EQ(std::count(all[10].begin(), all[10].end(), ','), 6);
+}
+
+}  // namespace
+}  // namespace kelvara
