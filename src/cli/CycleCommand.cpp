@@ -49,8 +49,10 @@ void AddCycleCommand(CLI::App& app, CycleArgs& args) {
     cmd->add_option("--cycle", args.cycle, "cycle 0..5: 0 single effect, 1 parallel, 2 series HP-MP, 3 series MP-HP, "
                                            "4 NH3 single effect, 5 GAX");
     cmd->add_option("--project", args.project, "open this project file instead of selecting a cycle");
-    cmd->add_option("--set", args.sets, "KEY=TEXT typed into an input field (repeatable)");
-    cmd->add_option("--option", args.options, "column or recup: tick that option (repeatable)");
+    cmd->add_option("--set", args.sets, "KEY=TEXT typed into an input field (repeatable)")
+        ->allow_extra_args(false);
+    cmd->add_option("--option", args.options, "column or recup: tick that option (repeatable)")
+        ->allow_extra_args(false);
     cmd->add_option_function<std::string>(
         "--qevap",
         [&args](const std::string& t) {
@@ -60,7 +62,8 @@ void AddCycleCommand(CLI::App& app, CycleArgs& args) {
         "evaporator duty typed into \"Evaporateur\", kW");
     cmd->add_flag("--equilibrer", args.equilibrer, "press the balancing button");
     cmd->add_option("--save", args.save, "save the project to this file");
-    cmd->add_option("--pref", args.prefs, "NAME=TEXT: DTcristMin, RCMax, PinchMin or ToleranceBilan (%)");
+    cmd->add_option("--pref", args.prefs, "NAME=TEXT: DTcristMin, RCMax, PinchMin or ToleranceBilan (%)")
+        ->allow_extra_args(false);
     cmd->add_option("--format", args.format, "json, text or csv")->check(CLI::IsMember({"json", "text", "csv"}));
 }
 
@@ -135,7 +138,7 @@ int RunCycle(const CycleArgs& a) {
             notes.push_back("--option " + name + ": the option group belongs to the ammonia-water cycles; nothing done");
             continue;
         }
-        notes.push_back("--option " + name + ": not available in this version; nothing done");
+        flow.CheckGroup1ItemClick(item, true);
     }
 
     // 4. Enter.

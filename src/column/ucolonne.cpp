@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "column/DistinctMessages.h"
 #include "common/NumberText.h"
 #include "messages/Messages.h"
 #include "properties/Unh3h2O.h"
@@ -127,6 +128,7 @@ void TColonne::CalculTauxReflux() {
 }
 
 void TColonne::CompterPlateaux() {
+    DistinctMessages messages;
     int n = 0;
     for (;;) {
         ++n;
@@ -140,6 +142,7 @@ void TColonne::CompterPlateaux() {
 }
 
 void TColonne::CalculNpFixe() {
+    DistinctMessages messages;
     const int last = Np + 1;
     Plateaux.resize(static_cast<std::size_t>(Np) + 2);
     CalculPoles();
@@ -156,6 +159,7 @@ void TColonne::CalculReflux(double k) {
 }
 
 void TColonne::AjusterReflux(int n) {
+    DistinctMessages messages;
     // The reflux range 1.001..3 bounds the number of plates that can be asked for.
     CalculReflux(1.001);
     const int nMax = Np;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "column/DistinctMessages.h"
 #include "common/NumberText.h"
 #include "messages/Messages.h"
 #include "properties/Unh3h2O.h"
@@ -115,6 +116,7 @@ void TNH3Cycle::Verifier() {
 // Calculation
 
 void TNH3Cycle::Calcul() {
+    DistinctMessages messages;
     if (OptRecupRect)
         CalculRecupRect();
     else

@@ -3,6 +3,7 @@
 
 #include "cycles/UNH3Cycle.h"
 
+#include "column/DistinctMessages.h"
 #include "properties/Unh3h2O.h"
 #include "solver/Solver.h"
 
@@ -77,6 +78,7 @@ void TNH3Cycle::CalculGAXProfil() {
 }
 
 void TNH3Cycle::Equilibrer(double target) {
+    DistinctMessages messages;
     PincementCible = target;
     TSolverVector u{};
     u[1] = Eff;

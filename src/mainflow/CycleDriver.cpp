@@ -15,6 +15,10 @@ void TCycleDriver::Put(TMainFlow& flow, C c, double value, int decimals) { flow.
 
 void TCycleDriver::SetLevel(TMainFlow& flow, C c, Level level) { flow.SetLevel(c, level); }
 
+TCheckItem& TCycleDriver::CheckItem(TMainFlow& flow, int item) {
+    return flow.checkGroup1_.at(static_cast<std::size_t>(item));
+}
+
 // The ammonia-water cycles (4, 5) join here with their driver and model.
 bool CycleAvailable(int index) { return index >= 0 && index <= 3; }
 

@@ -17,6 +17,7 @@
 namespace kelvara {
 
 class TMainFlow;
+struct TCheckItem;
 
 // One numeric field of a cycle object, named as in its class.
 struct TNamedValue {
@@ -47,6 +48,9 @@ public:
     virtual void Balance(TMainFlow& flow) { (void)flow; }
     // Every numeric field of the cycle object, in declaration order.
     virtual void ListFields(std::vector<TNamedValue>& out) const = 0;
+    // The options of the ammonia-water cycles as the cycle holds them.
+    virtual bool OptColonne() const { return false; }
+    virtual bool OptRecupRect() const { return false; }
 
 protected:
     // What drivers may touch of the flow.
@@ -56,6 +60,8 @@ protected:
     // Writes a number with a fixed number of decimals into a control.
     static void Put(TMainFlow& flow, C c, double value, int decimals);
     static void SetLevel(TMainFlow& flow, C c, Level level);
+    // An item of the option group (0 "Colonne de rectification", 1 "Récup Qrectification").
+    static TCheckItem& CheckItem(TMainFlow& flow, int item);
 };
 
 // A value that the cycle cannot work with, refused while the inputs are read.

@@ -277,6 +277,29 @@ void TMainFlow::DoButtonEq() {
     UpdateForm();
 }
 
+void TMainFlow::CheckGroup1ItemClick(int item, bool checked) {
+    if (!driver_ || item < 0 || item > 1 || !Control(C::PanelCycleNH3).visible) return;
+    TCheckItem& box = checkGroup1_[static_cast<std::size_t>(item)];
+    if (!box.enabled) return;
+    box.checked = checked;
+    Guard([&] { DoOptionClick(); });
+}
+
+void TMainFlow::DoOptionClick() {
+    // The cycle takes the new state of both boxes first: the column button and
+    // the schematic follow what the cycle holds.
+    Process_Init();
+    Ctl(C::BtnCol).enabled = driver_->OptColonne();
+    if (cycleIndex_ == 4) picture_ = driver_->OptRecupRect() ? 5 : 4;
+    if (cycleIndex_ == 5) picture_ = driver_->OptRecupRect() ? 7 : 6;
+    Process_Init();
+    TracerCycle();
+    Busy(true);
+    if (driver_->Cycle().Valide) CalculProcess();
+    Busy(false);
+    UpdateForm();
+}
+
 void TMainFlow::ButtonTabClick() {
     pointsTable_.Caption = caption_;
     pointsTable_.Visible = true;

@@ -106,6 +106,10 @@ public:
     void ButtonEqClick();
     // "propriétés thermo.": shows the points table under the window's caption.
     void ButtonTabClick();
+    // A click on an item of the option group of the ammonia-water panel
+    // (0 "Colonne de rectification", 1 "Récup Qrectification"), the box now
+    // showing checked. Nothing while the group is hidden or the item disabled.
+    void CheckGroup1ItemClick(int item, bool checked);
 
     // --- the operations of the flow (used by the handlers above) ---------------
     void FluidInit();
@@ -163,6 +167,7 @@ private:
     void DoSelect(int index);
     void DoRecompute(bool purity);
     void DoButtonEq();
+    void DoOptionClick();
     void TracerCycle();
     void Busy(bool on);
     // Runs a handler; an error it lets through is shown as the general error report.

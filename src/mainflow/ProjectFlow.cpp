@@ -61,19 +61,15 @@ bool TMainFlow::MenuOpenClick(const std::filesystem::path& file) {
         ShowMessage(kFileError + *why);
         return false;
     }
-    // A cycle index that names no cycle is not a project: the record is left
-    // out and the window keeps its cycle and its record.
     const int index = record.CycleIndex;
-    if (index >= kCycleCount) {
-        ShowMessage(std::string(kFileError) + "Invalid cycle index " + std::to_string(index) +
-                    " (expected 0 to " + std::to_string(kCycleCount - 1) + ")");
-        return false;
-    }
-    if (!CycleAvailable(index)) {
+    if (index < kCycleCount && !CycleAvailable(index)) {
         ShowMessage("Cycle non disponible dans cette version : " + std::string(CycleInfo(index).caption));
         return false;
     }
+    // The record is taken as read; a cycle index that names no cycle selects
+    // nothing, and the window keeps the cycle it had.
     projectData_ = record;
+    if (index >= kCycleCount) return true;
     opening_ = true;
     Guard([&] { DoSelect(index); });
     opening_ = false;

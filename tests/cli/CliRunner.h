@@ -22,9 +22,15 @@ struct CliResult {
 };
 
 inline std::string ShellQuote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
+    std::string q(1, '\'');
+    for (char c : s) {
+        if (c == '\'')
+            q.append("'\\''");
+        else
+            q.push_back(c);
+    }
+    q.push_back('\'');
+    return q;
 }
 
 // Runs KELVARA_CLI with args; stderr goes to a temporary file.
@@ -33,8 +39,12 @@ inline CliResult RunCli(const std::vector<std::string>& args) {
     const int fd = mkstemp(errPath);
     if (fd >= 0) close(fd);
     std::string cmd = ShellQuote(KELVARA_CLI);
-    for (const auto& a : args) cmd += " " + ShellQuote(a);
-    cmd += " 2>" + ShellQuote(errPath);
+    for (const auto& a : args) {
+        cmd.push_back(' ');
+        cmd.append(ShellQuote(a));
+    }
+    cmd.append(" 2>");
+    cmd.append(ShellQuote(errPath));
     CliResult r;
     if (FILE* p = popen(cmd.c_str(), "r")) {
         std::array<char, 4096> buf;

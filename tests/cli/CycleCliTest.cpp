@@ -11,12 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-// g++ 12 warns wrongly about overlapping copies in "text" + std::string once
-// the runner is inlined here (GCC bug 105651).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
 #include "cli/CliRunner.h"
-#pragma GCC diagnostic pop
 #include "mainflow/MainFlow.h"
 #include "messages/Messages.h"
 
@@ -247,6 +242,7 @@ TEST_F(CycleCli, UsageErrorsPrintOneLineAndNothingOnStandardOutput) {
         {"cycle", "--cycle", "0", "--project", "p.kvx"},
         {"cycle", "--cycle"},
         {"cycle", "extra"},
+        {"cycle", "--set", "TEvap=3", "extra"},
         {"cycle", "--bogus"},
     };
     for (const auto& args : cases) {

@@ -181,7 +181,6 @@ TEST_F(ProjectFiles, FilesThatCannotBeUsedLeaveTheWindowAsItWas) {
     const Case cases[] = {
         {"missing.kvx", "File handling error occurred. Details: File not found"},
         {"short.kvx", "File handling error occurred. Details: Read past end of file"},
-        {"nine.kvx", "File handling error occurred. Details: Invalid cycle index 9 (expected 0 to 5)"},
         {"folder.kvx", "File handling error occurred. Details: Is a directory"},
         {"nh3.kvx", "Cycle non disponible dans cette version : NH3-H2O, GAX"},
     };
@@ -201,6 +200,24 @@ TEST_F(ProjectFiles, FilesThatCannotBeUsedLeaveTheWindowAsItWas) {
         EXPECT_EQ(s.flow.ProjectData(), before);
         EXPECT_FALSE(s.flow.Opening());
     }
+}
+
+TEST_F(ProjectFiles, CycleIndexNamingNoCycleIsReadButSelectsNothing) {
+    TProjectData nine;
+    nine.CycleIndex = 9;
+    nine.Padding = {1, 2, 3, 4, 5, 6, 7};
+    Write(File("nine.kvx"), Record(nine));
+    StartedFlow s;
+    s.flow.SelectCycle(3);
+    s.flow.SetFieldText(C::LeditTEvap, "4.5");
+    const std::string cop = s.Text(C::LEditCOP);
+    EXPECT_TRUE(s.flow.MenuOpenClick(File("nine.kvx")));
+    EXPECT_TRUE(s.messages.texts.empty());
+    EXPECT_EQ(s.flow.ProjectData(), nine);
+    EXPECT_EQ(s.flow.CycleIndex(), 3);
+    EXPECT_EQ(s.Text(C::LeditTEvap), "4.5");
+    EXPECT_EQ(s.Text(C::LEditCOP), cop);
+    EXPECT_FALSE(s.flow.Opening());
 }
 
 TEST_F(ProjectFiles, NonFiniteAndAbsurdValuesOpenWithoutCrashing) {

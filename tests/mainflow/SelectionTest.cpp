@@ -93,7 +93,16 @@ TEST(MainFlowStart, ShowsTheSingleEffectComputedFromItsDefaults) {
     EXPECT_FALSE(f.Control(C::ButtonCalc).visible);
     EXPECT_FALSE(f.Control(C::ButtonCalc).enabled);
 
+    // The options of the ammonia-water panel are out of reach here.
+    s.flow.CheckGroup1ItemClick(0, true);
+    EXPECT_FALSE(f.CheckGroup1()[0].checked);
+    EXPECT_EQ(s.tracer, 1);
+
     const TPointsTable& t = f.PointsTable();
+    EXPECT_FALSE(t.Visible);
+    s.flow.ButtonTabClick();
+    EXPECT_TRUE(t.Visible);
+    EXPECT_EQ(t.Caption, "H20-LiBr, Simple Effet");
     ASSERT_EQ(t.RowCount(), 11);
     EXPECT_EQ(t.Cell(0, 1), "1");
     EXPECT_EQ(t.Cell(0, 10), "10");
