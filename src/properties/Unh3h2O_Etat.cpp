@@ -68,11 +68,12 @@ struct TTwoPhase {
 };
 
 // Liquid and vapour in equilibrium whose mixture has the working composition z
-// and the target property: unknowns free variable, q, x and y (x, y through tanh).
+// and the target property: unknowns free variable, q, x and y (the three fractions
+// through tanh, so that they stay inside 0..1).
 TTwoPhase SolveTwoPhase(TNH3H2O& m, TTarget target, TFree free, const TTwoPhase& start) {
     TSolverVector u{};
     u[1] = start.free;
-    u[2] = start.q;
+    u[2] = UFromFraction(start.q);
     u[3] = UFromFraction(start.x);
     u[4] = UFromFraction(start.y);
     auto system = [&](const TSolverVector& v, TSolverVector& F, TSolverMatrix& J) {
@@ -80,11 +81,11 @@ TTwoPhase SolveTwoPhase(TNH3H2O& m, TTarget target, TFree free, const TTwoPhase&
             m.Tr = v[1];
         else
             m.Pr = std::exp(v[1]);
-        m.q = v[2];
+        m.q = FractionFromU(v[2]);
         m.x = FractionFromU(v[3]);
         m.y = FractionFromU(v[4]);
         const double Tr = m.Tr, Pr = m.Pr, q = m.q, x = m.x, y = m.y;
-        const double sx = FractionSlope(v[3]), sy = FractionSlope(v[4]);
+        const double sq = FractionSlope(v[2]), sx = FractionSlope(v[3]), sy = FractionSlope(v[4]);
 
         double gl, gv, dgl1, dgv1, dglx, dgvy, goal;
         if (target == TTarget::Enthalpy) {
@@ -118,11 +119,11 @@ TTwoPhase SolveTwoPhase(TNH3H2O& m, TTarget target, TFree free, const TTwoPhase&
         F[3] = r.R1;
         F[4] = r.R2;
         J[1][1] = -((1 - q) * dgl1 + q * dgv1);
-        J[1][2] = -(gv - gl);
+        J[1][2] = -(gv - gl) * sq;
         J[1][3] = -(1 - q) * dglx * sx;
         J[1][4] = -q * dgvy * sy;
         J[2][1] = 0;
-        J[2][2] = -(y - x);
+        J[2][2] = -(y - x) * sq;
         J[2][3] = -(1 - q) * sx;
         J[2][4] = -q * sy;
         J[3][1] = r.dR1[k] * scale;
@@ -136,7 +137,7 @@ TTwoPhase SolveTwoPhase(TNH3H2O& m, TTarget target, TFree free, const TTwoPhase&
     };
     std::uint8_t iterations = 0;
     bool ok = NewtonRaphson(4, 127, 1e-6, u, iterations, system);
-    const TTwoPhase result{u[1], u[2], FractionFromU(u[3]), FractionFromU(u[4])};
+    const TTwoPhase result{u[1], FractionFromU(u[2]), FractionFromU(u[3]), FractionFromU(u[4])};
     // A last iterate that is not a number is no solution either.
     ok = ok && std::isfinite(result.free) && std::isfinite(result.q) && std::isfinite(result.x) &&
          std::isfinite(result.y);
