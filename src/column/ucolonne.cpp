@@ -42,7 +42,10 @@ void TColonne::Initialiser(double aP, double xAlim, double hAlim, double xPied, 
     XAlimLiq = x;
 }
 
-void TColonne::SetNp(std::int8_t n) { Np = n; }
+void TColonne::SetNp(std::int8_t n) {
+    // A negative count of plates has no column to build.
+    Np = n < 0 ? std::int8_t{0} : n;
+}
 
 void TColonne::SetK(double k) { K = k; }
 
@@ -143,6 +146,7 @@ void TColonne::CompterPlateaux() {
 
 void TColonne::CalculNpFixe() {
     DistinctMessages messages;
+    if (Np < 0) Np = 0;
     const int last = Np + 1;
     Plateaux.resize(static_cast<std::size_t>(Np) + 2);
     CalculPoles();

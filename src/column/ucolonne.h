@@ -38,7 +38,10 @@ class TColonne {
 public:
     // Largest number of plates a count can give between the top and the bottom plate.
     static constexpr int kNpMax = 100;
-    // Most trial values of K that AjusterReflux tries before giving up.
+    // Most trial values of K that AjusterReflux tries before giving up (the
+    // first step of 0.001 from 1.001 then reaches K = 5, well past the K = 3
+    // that sets the fewest plates). It also gives up at once on a gap to the
+    // bottom composition that is not a number: raising K cannot mend it.
     static constexpr int kMaxEssaisReflux = 4000;
 
     TColonne();
@@ -50,7 +53,7 @@ public:
     // computes the top plate. Resets K to 1.01 and the plates to the top one.
     void Initialiser(double aP, double xAlim, double hAlim, double xPied, double hPied, double yTete,
                      double hTete);
-    void SetNp(std::int8_t n);
+    void SetNp(std::int8_t n);  // negative: 0
     void SetK(double k);
     void GetPlateaux(TTabPlateau& out) const;
 

@@ -127,14 +127,14 @@ void TNH3Cycle::CalculRecupRect() {
     TEtat* p = Points.data();
     // Without recovery first: this gives the rectifier heat to start from.
     QRect = 0;
-    CalculCycle();
+    CalculPassage(false);
     TSolverVector u{};
     u[1] = 0.5 * QRect;
     // Heat given up by the rectifier minus heat taken by the rich solution,
     // at an assumed returned heat v.
     auto residual = [this, p](double v) {
         QRect = v;
-        CalculCycle();
+        CalculPassage(false);
         return FlowVap * p[3].h - Reflux * p[7].h - p[8].h - FlowRiche * (p[14].h - p[1].h);
     };
     std::uint8_t iterations = 0;
@@ -148,7 +148,9 @@ void TNH3Cycle::CalculRecupRect() {
     CalculCycle();
 }
 
-void TNH3Cycle::CalculCycle() {
+void TNH3Cycle::CalculCycle() { CalculPassage(true); }
+
+void TNH3Cycle::CalculPassage(bool avecProfil) {
     TEtat* p = Points.data();
 
     // Ammonia balance with one unit of refrigerant: FlowRiche - FlowPauvre = 1.
@@ -247,7 +249,7 @@ void TNH3Cycle::CalculCycle() {
 
     PincementRect = p[7].T - p[1].T;
 
-    if (GAX) CalculGAXProfil();
+    if (GAX && avecProfil) CalculGAXProfil();
 }
 
 }  // namespace kelvara

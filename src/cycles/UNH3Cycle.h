@@ -109,6 +109,10 @@ public:
 private:
     // State of composition w at T and P: EtatTPW gives the phases; h and s mixed.
     void SetFromT(TEtat& e, double T, double P, double w);
+    // One pass over all points; the GAX profile only when asked for. The
+    // profile changes nothing but PincementGAX and ProfilGAX, which the next
+    // pass sets again: the trial passes of the rectifier-heat solve skip it.
+    void CalculPassage(bool avecProfil);
     // The rectifier-heat solve: the returned heat equals what the rectifier gives.
     void CalculRecupRect();
     // Points 5, 6, 2 and FractionGAX of the GAX cycle (r = FlowPauvre / FlowRiche).

@@ -3,6 +3,8 @@
 #include "common/NumberText.h"
 #include "mainflow/LiBrDrivers.h"
 #include "mainflow/MainFlow.h"
+#include "mainflow/NH3Driver.h"
+#include "properties/Unh3h2O.h"
 #include "properties/uH2OLiBr.h"
 
 namespace kelvara {
@@ -19,8 +21,7 @@ TCheckItem& TCycleDriver::CheckItem(TMainFlow& flow, int item) {
     return flow.checkGroup1_.at(static_cast<std::size_t>(item));
 }
 
-// The ammonia-water cycles (4, 5) join here with their driver and model.
-bool CycleAvailable(int index) { return index >= 0 && index <= 3; }
+bool CycleAvailable(int index) { return index >= 0 && index <= 5; }
 
 std::unique_ptr<TCycleDriver> MakeCycleDriver(int index) {
     switch (index) {
@@ -28,12 +29,15 @@ std::unique_ptr<TCycleDriver> MakeCycleDriver(int index) {
         case 1:
         case 2:
         case 3: return std::make_unique<TDoubleEffectDriver>(static_cast<std::uint8_t>(index));
+        case 4: return std::make_unique<TNH3Driver>(kNH3SimpleEffet);
+        case 5: return std::make_unique<TNH3Driver>(kNH3GAX);
         default: return nullptr;
     }
 }
 
 std::unique_ptr<TMixture> MakeFluidModel(std::uint8_t fluide) {
     if (fluide == kFluideH2OLiBr) return std::make_unique<TH2OLiBr>();
+    if (fluide == kFluideNH3H2O) return std::make_unique<TNH3H2O>();
     return nullptr;
 }
 

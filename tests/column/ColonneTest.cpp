@@ -188,6 +188,19 @@ TEST_F(ColonneTest, FixedPlatesRepeatTheCountAtTheSameReflux) {
     EXPECT_GT(c.Ecart, 0.0);
 }
 
+TEST_F(ColonneTest, NoPlateBetweenTopAndBottom) {
+    test::CapturedMessages messages;
+    TColonne c;
+    Initialise(c);
+    c.SetNp(-3);  // no column has fewer than no plates
+    EXPECT_EQ(c.Np, 0);
+    c.SetK(3.0);
+    c.CalculNpFixe();
+    ASSERT_EQ(c.Plateaux.size(), 2u);
+    EXPECT_EQ(c.Ecart, c.Plateaux[1].x - c.XPied);
+    EXPECT_NEAR(LineResidual(c, 1), 0.0, 1e-3);
+}
+
 TEST_F(ColonneTest, AjusterRefluxClampsThePlatesAndFindsTheReflux) {
     test::CapturedMessages messages;
     TColonne c;

@@ -23,12 +23,19 @@ struct Grid {
     std::vector<double> TEvap, TCond, TDes, WRef, Eff;
 };
 
+// Time limits are those of an optimised build; checked builds run slower.
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+constexpr double kSlowBuild = 10;
+#else
+constexpr double kSlowBuild = 1;
+#endif
+
 double Seconds(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Runs every combination of the grid as the main window would (check, then
-// compute when valid; for the GAX cycle also the balancing) and returns the
+// compute when valid; then, on a computed GAX cycle, the balancing) and returns the
 // number of valid cycles.
 int RunGrid(std::uint8_t type, bool column, bool recup, const Grid& g, double maxSeconds, bool equilibrer) {
     test::CapturedMessages messages;
@@ -55,7 +62,7 @@ int RunGrid(std::uint8_t type, bool column, bool recup, const Grid& g, double ma
                         auto c = NewNH3Cycle(type, in);
                         auto start = std::chrono::steady_clock::now();
                         test::Run(*c);
-                        EXPECT_LT(Seconds(start), maxSeconds);
+                        EXPECT_LT(Seconds(start), maxSeconds * kSlowBuild);
                         // The plates stay within their array and their limit.
                         EXPECT_GE(c->Colonne->Np, 0);
                         EXPECT_LE(c->Colonne->Np, TColonne::kNpMax);
@@ -72,10 +79,11 @@ int RunGrid(std::uint8_t type, bool column, bool recup, const Grid& g, double ma
                                             1e-9 * std::fabs(c->FlowVap) + 1e-9);
                             }
                         }
-                        if (equilibrer && type == kNH3GAX) {
+                        // "Ajuster GAX" is enabled only on a computed cycle.
+                        if (equilibrer && type == kNH3GAX && c->Valide) {
                             start = std::chrono::steady_clock::now();
                             c->Equilibrer(5.0);
-                            EXPECT_LT(Seconds(start), maxSeconds);
+                            EXPECT_LT(Seconds(start), maxSeconds * kSlowBuild);
                         }
                     }
     return valid;
@@ -111,10 +119,11 @@ TEST(NH3CycleRobustTest, GAXWithColumn) { EXPECT_GT(RunGrid(kNH3GAX, true, false
 // up to 102 times.
 const Grid kBoth{{-10.0}, {30.0, 45.0}, {100.0, 200.0}, {0.5, 0.995}, {0.0, 1.0}};
 
-TEST(NH3CycleRobustTest, BothOptions) {
+TEST(NH3CycleRobustTest, SingleEffectWithBothOptions) {
     EXPECT_GT(RunGrid(kNH3SimpleEffet, true, true, kBoth, 60.0, false), 0);
-    EXPECT_GT(RunGrid(kNH3GAX, true, true, kBoth, 60.0, false), 0);
 }
+
+TEST(NH3CycleRobustTest, GAXWithBothOptions) { EXPECT_GT(RunGrid(kNH3GAX, true, true, kBoth, 60.0, false), 0); }
 
 // An input that cannot be a purity never reaches the cycle.
 TEST(NH3CycleRobustTest, PurityAtTheEdgeIsRefusedBeforeAnyCalculation) {

@@ -168,11 +168,8 @@ TEST_F(ProjectFiles, PaddingReadIsWrittenBackAndBytesBeyondTheRecordAreIgnored) 
 TEST_F(ProjectFiles, FilesThatCannotBeUsedLeaveTheWindowAsItWas) {
     TProjectData nine;
     nine.CycleIndex = 9;
-    TProjectData ammonia;
-    ammonia.CycleIndex = 5;
     Write(File("short.kvx"), std::vector<std::uint8_t>(50, 0));
     Write(File("nine.kvx"), Record(nine));
-    Write(File("nh3.kvx"), Record(ammonia));
     fs::create_directories(File("folder.kvx"));
     struct Case {
         const char* file;
@@ -182,7 +179,6 @@ TEST_F(ProjectFiles, FilesThatCannotBeUsedLeaveTheWindowAsItWas) {
         {"missing.kvx", "File handling error occurred. Details: File not found"},
         {"short.kvx", "File handling error occurred. Details: Read past end of file"},
         {"folder.kvx", "File handling error occurred. Details: Is a directory"},
-        {"nh3.kvx", "Cycle non disponible dans cette version : NH3-H2O, GAX"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -205,22 +205,6 @@ TEST(MainFlowSelection, SelectingACycleAgainDiscardsWhatWasTyped) {
     EXPECT_EQ(s.Text(C::LEditQdes), qdes);
 }
 
-TEST(MainFlowSelection, AmmoniaWaterCyclesAreRefusedWithoutChangingTheWindow) {
-    for (int index : {4, 5}) {
-        StartedFlow s;
-        s.flow.SelectCycle(2);
-        const std::string tdesHP = s.Text(C::LeditTDes_HP);
-        s.flow.SelectCycle(index);
-        ASSERT_EQ(s.messages.texts.size(), 1u);
-        EXPECT_NE(s.messages.texts[0].find(std::string(CycleInfo(index).caption)), std::string::npos);
-        EXPECT_EQ(s.flow.CycleIndex(), 2);
-        EXPECT_EQ(s.flow.Fluide(), kFluideH2OLiBr);
-        EXPECT_EQ(s.flow.Caption(), "H20-LiBr, Double Effet Serie HP-->MP");
-        EXPECT_EQ(s.Text(C::LeditTDes_HP), tdesHP);
-        EXPECT_TRUE(s.Valide());
-    }
-}
-
 TEST(MainFlowEnter, OnlyEnterRecomputesAndTheResultIsTheCycleOfTheFields) {
     StartedFlow s;
     const std::string cop = s.Text(C::LEditCOP);
