@@ -32,7 +32,7 @@ test-asan: deps build/asan/build.ninja
 	ctest --preset asan
 
 bench: build
-	@for b in build/release/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_min_time=0.05; done
+	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_min_time=0.05; done
 
 clean:
 	rm -rf build

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "BenchSupport.h"
 #include "messages/Messages.h"
 #include "properties/uH2OLiBr.h"
 
@@ -61,8 +62,9 @@ BENCHMARK(BM_SatTP_LiBr);
 void BM_SatTX_LiBr(benchmark::State& state) {
     TH2OLiBr m;
     double p = 0, y = 0;
+    kelvara::bench::Alternate alt(298.15);
     Measure(state, [&] {
-        m.SatTX(298.15, 50, p, y);
+        m.SatTX(alt(), 50, p, y);
         benchmark::DoNotOptimize(p);
     });
 }
@@ -104,8 +106,9 @@ BENCHMARK(BM_SatPY_LiBr);
 void BM_EtatPHW_LiBr(benchmark::State& state) {
     TH2OLiBr m;
     double T = 0, x = 0, y = 0, q = 0;
+    kelvara::bench::Alternate alt(0.87);
     Measure(state, [&] {
-        m.EtatPHW(0.87, 100, 55, T, x, y, q);
+        m.EtatPHW(alt(), 100, 55, T, x, y, q);
         benchmark::DoNotOptimize(T);
     });
 }
@@ -114,8 +117,9 @@ BENCHMARK(BM_EtatPHW_LiBr);
 void BM_EtatPHW_Subcooled_LiBr(benchmark::State& state) {
     TH2OLiBr m;
     double T = 0, x = 0, y = 0, q = 0;
+    kelvara::bench::Alternate alt(0.87);
     Measure(state, [&] {
-        m.EtatPHW(0.87, 60, 55, T, x, y, q);
+        m.EtatPHW(alt(), 60, 55, T, x, y, q);
         benchmark::DoNotOptimize(T);
     });
 }
@@ -124,8 +128,9 @@ BENCHMARK(BM_EtatPHW_Subcooled_LiBr);
 void BM_EtatPHW_Vapour_LiBr(benchmark::State& state) {
     TH2OLiBr m;
     double T = 0, x = 0, y = 0, q = 0;
+    kelvara::bench::Alternate alt(0.87);
     Measure(state, [&] {
-        m.EtatPHW(0.87, 2700, 55, T, x, y, q);
+        m.EtatPHW(alt(), 2700, 55, T, x, y, q);
         benchmark::DoNotOptimize(T);
     });
 }
@@ -145,8 +150,9 @@ BENCHMARK(BM_EtatTHW_LiBr);
 void BM_EtatPSW_LiBr(benchmark::State& state) {
     TH2OLiBr m;
     double T = 0, x = 0, y = 0, q = 0;
+    kelvara::bench::Alternate alt(0.87);
     Measure(state, [&] {
-        m.EtatPSW(0.87, 0.5, 55, T, x, y, q);
+        m.EtatPSW(alt(), 0.5, 55, T, x, y, q);
         benchmark::DoNotOptimize(T);
     });
 }

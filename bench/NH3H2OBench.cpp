@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "properties/Unh3h2O.h"
 
 namespace {
@@ -14,8 +15,9 @@ using TSatOp = void (TNH3H2O::*)(double, double, double&, double&);
 void Saturation(benchmark::State& state, TSatOp Op, double a, double b) {
     TNH3H2O m;
     double r1 = 0, r2 = 0;
+    kelvara::bench::Alternate first(a);
     for (auto _ : state) {
-        (m.*Op)(a, b, r1, r2);
+        (m.*Op)(first(), b, r1, r2);
         benchmark::DoNotOptimize(r1);
         benchmark::DoNotOptimize(r2);
     }
@@ -33,8 +35,9 @@ using TStateOp = void (TNH3H2O::*)(double, double, double, double&, double&, dou
 void State(benchmark::State& state, TStateOp Op, double a, double b, double w) {
     TNH3H2O m;
     double v = 0, x = 0, y = 0, q = 0;
+    kelvara::bench::Alternate first(a);
     for (auto _ : state) {
-        (m.*Op)(a, b, w, v, x, y, q);
+        (m.*Op)(first(), b, w, v, x, y, q);
         benchmark::DoNotOptimize(v);
         benchmark::DoNotOptimize(q);
     }
@@ -50,8 +53,9 @@ BENCHMARK_CAPTURE(State, EtatPSW_TwoPhase, &TNH3H2O::EtatPSW, 1000.0, 1.0, 0.5);
 void EtatTPW(benchmark::State& state, double T, double p, double w) {
     TNH3H2O m;
     double x = 0, y = 0, q = 0;
+    kelvara::bench::Alternate Ta(T);
     for (auto _ : state) {
-        m.EtatTPW(T, p, w, x, y, q);
+        m.EtatTPW(Ta(), p, w, x, y, q);
         benchmark::DoNotOptimize(q);
     }
 }

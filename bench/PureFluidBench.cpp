@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "properties/UMelange.h"
 
 namespace {
@@ -8,26 +9,29 @@ using kelvara::TPureFluid;
 
 void BM_PSat_Water(benchmark::State& state) {
     TPureFluid f("H2O");
-    double T = 323.15;
-    for (auto _ : state) benchmark::DoNotOptimize(f.PSat(T));
+    kelvara::bench::Alternate T(323.15);
+    for (auto _ : state) benchmark::DoNotOptimize(f.PSat(T()));
 }
 BENCHMARK(BM_PSat_Water);
 
 void BM_TSat_Water(benchmark::State& state) {
     TPureFluid f("H2O");
-    for (auto _ : state) benchmark::DoNotOptimize(f.TSat(7.38));
+    kelvara::bench::Alternate p(7.38);
+    for (auto _ : state) benchmark::DoNotOptimize(f.TSat(p()));
 }
 BENCHMARK(BM_TSat_Water);
 
 void BM_PSat_Ammonia(benchmark::State& state) {
     TPureFluid f("NH3");
-    for (auto _ : state) benchmark::DoNotOptimize(f.PSat(273.15));
+    kelvara::bench::Alternate T(273.15);
+    for (auto _ : state) benchmark::DoNotOptimize(f.PSat(T()));
 }
 BENCHMARK(BM_PSat_Ammonia);
 
 void BM_TSat_Ammonia(benchmark::State& state) {
     TPureFluid f("NH3");
-    for (auto _ : state) benchmark::DoNotOptimize(f.TSat(1555));
+    kelvara::bench::Alternate p(1555);
+    for (auto _ : state) benchmark::DoNotOptimize(f.TSat(p()));
 }
 BENCHMARK(BM_TSat_Ammonia);
 

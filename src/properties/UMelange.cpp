@@ -123,6 +123,7 @@ double TPureFluid::CpVap(double T, double p) const { return CprVap(T / 100, p / 
 
 double TPureFluid::PSat(double T) {
     TrWork = T / 100;
+    if (T == lastPSatT_) return lastPSat_;
     auto f = [this](double u) {
         const double Pr = std::exp(u);
         return GrLiq(TrWork, Pr) - GrVap(TrWork, Pr);
@@ -142,11 +143,14 @@ double TPureFluid::PSat(double T) {
     };
     std::uint8_t iterations = 0;
     NewtonRaphson(1, 100, 1e-6, u, iterations, system);
-    return 1000 * std::exp(u[1]);
+    lastPSatT_ = T;
+    lastPSat_ = 1000 * std::exp(u[1]);
+    return lastPSat_;
 }
 
 double TPureFluid::TSat(double p) {
     PrWork = p / 1000;
+    if (p == lastTSatP_) return lastTSat_;
     auto f = [this](double Tr) { return GrLiq(Tr, PrWork) - GrVap(Tr, PrWork); };
     const double a = Ttriple / 100, b = Tcrit / 100;
     TSolverVector lows{}, highs{};
@@ -161,7 +165,9 @@ double TPureFluid::TSat(double p) {
     };
     std::uint8_t iterations = 0;
     NewtonRaphson(1, 100, 1e-6, Tr, iterations, system);
-    return 100 * Tr[1];
+    lastTSatP_ = p;
+    lastTSat_ = 100 * Tr[1];
+    return lastTSat_;
 }
 
 }  // namespace kelvara

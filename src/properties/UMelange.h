@@ -9,6 +9,7 @@
 // q the vapour mass fraction (0 liquid, 1 vapour).
 
 #include <array>
+#include <limits>
 #include <string_view>
 
 namespace kelvara {
@@ -97,6 +98,14 @@ public:
 
     double PSat(double T);  // saturation pressure at T, kPa
     double TSat(double p);  // saturation temperature at p, K
+
+private:
+    // The mixture models ask again and again for the saturation point at the same
+    // pressure (a column works at one pressure, a cycle at two); the last answer of
+    // each search is kept. The coefficients are fixed at construction, so a repeated
+    // argument gives exactly the same result.
+    double lastPSatT_ = std::numeric_limits<double>::quiet_NaN(), lastPSat_ = 0;
+    double lastTSatP_ = std::numeric_limits<double>::quiet_NaN(), lastTSat_ = 0;
 };
 
 }  // namespace kelvara

@@ -1,0 +1,20 @@
+#pragma once
+// The pure fluids remember their last saturation point, so a benchmark repeating
+// one argument would time the remembered answer. Alternating between a value and
+// its neighbouring double keeps every call a cold one at (almost) the same state.
+
+#include <cmath>
+
+namespace kelvara::bench {
+
+class Alternate {
+public:
+    explicit Alternate(double v) : values_{v, std::nextafter(v, 2 * v + 1)} {}
+    double operator()() { return values_[flip_ ^= 1]; }
+
+private:
+    double values_[2];
+    int flip_ = 0;
+};
+
+}  // namespace kelvara::bench
