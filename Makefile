@@ -1,4 +1,4 @@
-# make run    build and start Kelvara
+# make run    build and start Kelvara (the start-up cycle through kelvara-cli until the window lands)
 # make test   build and run every test (release and sanitizer builds)
 # make bench  build and run the benchmarks
 .PHONY: all deps build run test test-release test-asan bench clean
@@ -18,8 +18,7 @@ build: deps build/release/build.ninja
 	cmake --build --preset release
 
 run: build
-	./build/release/kelvara-cli cycle --cycle 0 --format text 2>/dev/null || \
-	  ./build/release/kelvara-cli prop libr SatTX 298.15 50
+	./build/release/kelvara-cli cycle --format text
 
 test: test-release test-asan
 

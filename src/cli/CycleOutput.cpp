@@ -8,7 +8,7 @@
 
 namespace kelvara::cli {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 namespace {
 

@@ -13,7 +13,7 @@ class TMainFlow;
 namespace kelvara::cli {
 
 // The JSON object of the command-line contract (plus DebitRef and notes).
-nlohmann::json CycleJson(const TMainFlow& flow, const std::vector<std::string>& messages,
+nlohmann::ordered_json CycleJson(const TMainFlow& flow, const std::vector<std::string>& messages,
                          const std::vector<std::string>& notes);
 // The window as text: inputs, control panel with its flags, result panel,
 // points table, then notes and messages.

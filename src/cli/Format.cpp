@@ -15,12 +15,12 @@ double ParseNumber(const std::string& text, const std::string& what) {
     return v;
 }
 
-nlohmann::json Number(double v) {
-    if (!std::isfinite(v)) return nlohmann::json();
+nlohmann::ordered_json Number(double v) {
+    if (!std::isfinite(v)) return nlohmann::ordered_json();
     // Whole values print as std::to_chars prints them ("0", not "0.0").
     if (v == std::trunc(v) && std::fabs(v) < 9007199254740992.0 && !(v == 0 && std::signbit(v)))
-        return nlohmann::json(static_cast<std::int64_t>(v));
-    return nlohmann::json(v);
+        return nlohmann::ordered_json(static_cast<std::int64_t>(v));
+    return nlohmann::ordered_json(v);
 }
 
 MessageCollector::MessageCollector() {
@@ -29,8 +29,8 @@ MessageCollector::MessageCollector() {
 
 MessageCollector::~MessageCollector() { SetMessageSink({}); }
 
-std::string Dump(const nlohmann::json& j) {
-    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+std::string Dump(const nlohmann::ordered_json& j) {
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace kelvara::cli

@@ -19,7 +19,7 @@ public:
 double ParseNumber(const std::string& text, const std::string& what);
 
 // A JSON number, or null when not finite.
-nlohmann::json Number(double v);
+nlohmann::ordered_json Number(double v);
 
 // Collects every message shown while it lives (in order).
 class MessageCollector {
@@ -35,6 +35,6 @@ private:
 };
 
 // JSON text as printed: one object, then a newline.
-std::string Dump(const nlohmann::json& j);
+std::string Dump(const nlohmann::ordered_json& j);
 
 }  // namespace kelvara::cli

@@ -19,7 +19,7 @@ namespace kelvara::cli {
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 // Result variables start with this NaN; an operation that returns without
 // writing its results (an unavailable function, "T < TNH3") leaves it in place.
