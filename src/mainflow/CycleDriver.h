@@ -25,6 +25,9 @@ struct TNamedValue {
     double value;
 };
 
+// The fields every cycle inherits from the single effect, in declaration order.
+void ListSingleEffectFields(const TSingleEffect& c, std::vector<TNamedValue>& out);
+
 class TCycleDriver {
 public:
     virtual ~TCycleDriver() = default;

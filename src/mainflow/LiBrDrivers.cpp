@@ -36,30 +36,6 @@ void TLiBrDriver::ShowDTCrist(TMainFlow& flow, C field, double margin) {
         Ctl(flow, field).text = "Cristallisation !";
 }
 
-void TLiBrDriver::ListBase(const TSingleEffect& c, std::vector<TNamedValue>& out) {
-    out.insert(out.end(), {{"WRef", c.WRef},
-                           {"TDes", c.TDes},
-                           {"TAbs", c.TAbs},
-                           {"TCond", c.TCond},
-                           {"TEvap", c.TEvap},
-                           {"Eff", c.Eff},
-                           {"RdtPompe", c.RdtPompe},
-                           {"PCond", c.PCond},
-                           {"PEvap", c.PEvap},
-                           {"XPauvre", c.XPauvre},
-                           {"XRiche", c.XRiche},
-                           {"QDes", c.QDes},
-                           {"QAbs", c.QAbs},
-                           {"QEvap", c.QEvap},
-                           {"QCond", c.QCond},
-                           {"QHX", c.QHX},
-                           {"Wp", c.Wp},
-                           {"FlowPauvre", c.FlowPauvre},
-                           {"FlowRiche", c.FlowRiche},
-                           {"DTCrist", c.DTCrist},
-                           {"RC", c.RC},
-                           {"COP", c.COP}});
-}
 
 // --- single effect ----------------------------------------------------------------
 
@@ -77,7 +53,7 @@ void TSingleEffectDriver::UpdateControl(TMainFlow& flow) {
 
 void TSingleEffectDriver::UpdateResults(TMainFlow& flow) { (void)flow; }
 
-void TSingleEffectDriver::ListFields(std::vector<TNamedValue>& out) const { ListBase(cycle_, out); }
+void TSingleEffectDriver::ListFields(std::vector<TNamedValue>& out) const { ListSingleEffectFields(cycle_, out); }
 
 // --- double effect ----------------------------------------------------------------
 
@@ -162,7 +138,7 @@ void TDoubleEffectDriver::Balance(TMainFlow& flow) {
 
 void TDoubleEffectDriver::ListFields(std::vector<TNamedValue>& out) const {
     const Tdoubleeffect& c = cycle_;
-    ListBase(c, out);
+    ListSingleEffectFields(c, out);
     out.insert(out.end(), {{"TypeCycle", static_cast<double>(c.TypeCycle)},
                            {"TDes_HP", c.TDes_HP},
                            {"TCond_HP", c.TCond_HP},

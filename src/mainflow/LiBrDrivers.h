@@ -20,7 +20,6 @@ protected:
     // A crystallisation margin (LEditDT1, LEditDT2): flagged against the
     // minimum, "Cristallisation !" when the solution has crystallised.
     static void ShowDTCrist(TMainFlow& flow, C field, double margin);
-    static void ListBase(const TSingleEffect& c, std::vector<TNamedValue>& out);
 };
 
 class TSingleEffectDriver : public TLiBrDriver {

@@ -145,6 +145,43 @@ TTwoPhase SolveTwoPhase(TNH3H2O& m, TTarget target, TFree free, const TTwoPhase&
     return result;
 }
 
+
+// The phase found from the first estimate qe of the vapour fraction, solved from the
+// matching start: the bubble state for a liquid, the dew state for a vapour, the given
+// four-unknown start otherwise. z and M are those of the overall composition, taken
+// before the saturation calls. Writes the mass results; returns the free variable.
+double SolvePhases(TNH3H2O& m, TTarget target, TFree free, double z, double M, double qe, double liquidStart,
+                   double vapourStart, const TTwoPhase& twoPhaseStart, double& xOut, double& yOut,
+                   double& qOut) {
+    if (qe < kQLiquid) {
+        m.x = z;
+        m.y = 0;
+        m.q = 0;
+        const double v = SolveOnePhase(m, true, target, free, liquidStart);
+        xOut = m.MoleToMass(z);
+        yOut = 0;
+        qOut = 0;
+        return v;
+    }
+    if (qe >= kQVapour) {
+        m.x = 0;
+        m.y = z;
+        m.q = 1;
+        const double v = SolveOnePhase(m, false, target, free, vapourStart);
+        xOut = 0;
+        yOut = m.MoleToMass(z);
+        qOut = 1;
+        return v;
+    }
+    m.x = twoPhaseStart.x;
+    m.y = twoPhaseStart.y;
+    const TTwoPhase s = SolveTwoPhase(m, target, free, twoPhaseStart);
+    xOut = m.MoleToMass(s.x);
+    yOut = m.MoleToMass(s.y);
+    qOut = s.q * m.MolarMassMix(s.y) / M;
+    return s.free;
+}
+
 }  // namespace
 
 void TNH3H2O::EtatPHW(double p, double h, double w, double& TOut, double& xOut, double& yOut, double& qOut) {
@@ -169,32 +206,9 @@ void TNH3H2O::EtatPHW(double p, double h, double w, double& TOut, double& xOut, 
     else
         qe = 1;
 
-    if (qe < kQLiquid) {
-        x = zz;
-        y = 0;
-        q = 0;
-        TOut = 100 * SolveOnePhase(*this, true, TTarget::Enthalpy, TFree::Temperature, Tb / 100);
-        xOut = MoleToMass(zz);
-        yOut = 0;
-        qOut = 0;
-    } else if (qe >= kQVapour) {
-        x = 0;
-        y = zz;
-        q = 1;
-        TOut = 100 * SolveOnePhase(*this, false, TTarget::Enthalpy, TFree::Temperature, Td / 100);
-        xOut = 0;
-        yOut = MoleToMass(zz);
-        qOut = 1;
-    } else {
-        x = (1 - qe) * zz + qe * xd;
-        y = (1 - qe) * yb + qe * zz;
-        const TTwoPhase s =
-            SolveTwoPhase(*this, TTarget::Enthalpy, TFree::Temperature, {((1 - qe) * Tb + qe * Td) / 100, qe, x, y});
-        TOut = 100 * s.free;
-        xOut = MoleToMass(s.x);
-        yOut = MoleToMass(s.y);
-        qOut = s.q * MolarMassMix(s.y) / Mz;
-    }
+    const double xs = (1 - qe) * zz + qe * xd, ys = (1 - qe) * yb + qe * zz;
+    TOut = 100 * SolvePhases(*this, TTarget::Enthalpy, TFree::Temperature, zz, Mz, qe, Tb / 100, Td / 100,
+                             {((1 - qe) * Tb + qe * Td) / 100, qe, xs, ys}, xOut, yOut, qOut);
 }
 
 void TNH3H2O::EtatTHW(double T, double h, double w, double& pOut, double& xOut, double& yOut, double& qOut) {
@@ -219,31 +233,9 @@ void TNH3H2O::EtatTHW(double T, double h, double w, double& pOut, double& xOut, 
     else
         qe = 1;
 
-    if (qe < kQLiquid) {
-        x = zz;
-        y = 0;
-        q = 0;
-        pOut = 1000 * std::exp(SolveOnePhase(*this, true, TTarget::Enthalpy, TFree::Pressure, std::log(pb / 1000)));
-        xOut = MoleToMass(zz);
-        yOut = 0;
-        qOut = 0;
-    } else if (qe >= kQVapour) {
-        x = 0;
-        y = zz;
-        q = 1;
-        pOut = 1000 * std::exp(SolveOnePhase(*this, false, TTarget::Enthalpy, TFree::Pressure, std::log(pd / 1000)));
-        xOut = 0;
-        yOut = MoleToMass(zz);
-        qOut = 1;
-    } else {
-        x = zz;
-        y = yb;
-        const TTwoPhase s = SolveTwoPhase(*this, TTarget::Enthalpy, TFree::Pressure, {std::log(pb / 1000), 0.5, x, y});
-        pOut = 1000 * std::exp(s.free);
-        xOut = MoleToMass(s.x);
-        yOut = MoleToMass(s.y);
-        qOut = s.q * MolarMassMix(s.y) / Mz;
-    }
+    pOut = 1000 * std::exp(SolvePhases(*this, TTarget::Enthalpy, TFree::Pressure, zz, Mz, qe, std::log(pb / 1000),
+                                       std::log(pd / 1000), {std::log(pb / 1000), 0.5, zz, yb}, xOut, yOut,
+                                       qOut));
 }
 
 void TNH3H2O::EtatPSW(double p, double s, double w, double& TOut, double& xOut, double& yOut, double& qOut) {
@@ -267,31 +259,8 @@ void TNH3H2O::EtatPSW(double p, double s, double w, double& TOut, double& xOut, 
     else
         qe = 1;
 
-    if (qe < kQLiquid) {
-        x = zz;
-        y = 0;
-        q = 0;
-        TOut = 100 * SolveOnePhase(*this, true, TTarget::Entropy, TFree::Temperature, Tb / 100);
-        xOut = MoleToMass(zz);
-        yOut = 0;
-        qOut = 0;
-    } else if (qe >= kQVapour) {
-        x = 0;
-        y = zz;
-        q = 1;
-        TOut = 100 * SolveOnePhase(*this, false, TTarget::Entropy, TFree::Temperature, Td / 100);
-        xOut = 0;
-        yOut = MoleToMass(zz);
-        qOut = 1;
-    } else {
-        x = 0.5;
-        y = 0.5;
-        const TTwoPhase st = SolveTwoPhase(*this, TTarget::Entropy, TFree::Temperature, {Tb / 100, 0.5, x, y});
-        TOut = 100 * st.free;
-        xOut = MoleToMass(st.x);
-        yOut = MoleToMass(st.y);
-        qOut = st.q * MolarMassMix(st.y) / Mz;
-    }
+    TOut = 100 * SolvePhases(*this, TTarget::Entropy, TFree::Temperature, zz, Mz, qe, Tb / 100, Td / 100,
+                             {Tb / 100, 0.5, 0.5, 0.5}, xOut, yOut, qOut);
 }
 
 void TNH3H2O::EtatTPW(double T, double p, double w, double& xOut, double& yOut, double& qOut) {
