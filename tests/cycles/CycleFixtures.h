@@ -6,6 +6,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include <gtest/gtest.h>
 
 #include "cycles/uSingleEffect.h"
 #include "cycles/udoubleeffect.h"
@@ -82,6 +86,28 @@ double Seconds(F&& f) {
     const auto t0 = std::chrono::steady_clock::now();
     f();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// What the point table of a cycle fixes for point i; NaN where T or q comes from a
+// state calculation instead.
+struct PointRow {
+    int i;
+    double T, P, x, q;
+};
+
+inline void ExpectPointRows(const Tcycle& points, std::initializer_list<PointRow> rows) {
+    for (const PointRow& r : rows) {
+        SCOPED_TRACE("point " + std::to_string(r.i));
+        const TEtat& e = points[static_cast<std::size_t>(r.i)];
+        if (!std::isnan(r.T)) {
+            EXPECT_DOUBLE_EQ(e.T, r.T);
+        }
+        EXPECT_DOUBLE_EQ(e.P, r.P);
+        EXPECT_DOUBLE_EQ(e.x, r.x);
+        if (!std::isnan(r.q)) {
+            EXPECT_DOUBLE_EQ(e.q, r.q);
+        }
+    }
 }
 
 }  // namespace kelvara::test

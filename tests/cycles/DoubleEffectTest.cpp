@@ -19,6 +19,7 @@ namespace {
 
 using test::DoubleDefaults;
 using test::DoubleInputs;
+using test::ExpectPointRows;
 using test::kCelsius;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -116,11 +117,7 @@ void ExpectLayout(const Tdoubleeffect& c) {
     EXPECT_EQ(p[0], p[1]);
     EXPECT_EQ(p[20], TEtat{});
     const double PLow = t == 2 ? c.PCond : c.PCond_BP;
-    struct Row {
-        int i;
-        double T, P, x, q;
-    };
-    const Row rows[] = {
+    ExpectPointRows(c.Points, {
         {1, c.TAbs, c.PEvap, c.XRiche, 0},
         {2, kNaN, PLow, c.XRiche, kNaN},
         {3, kNaN, PLow, c.XRiche, kNaN},
@@ -139,18 +136,7 @@ void ExpectLayout(const Tdoubleeffect& c) {
         {17, p[13].T, c.PCond, 0, 1},
         {18, c.TCond_HP, c.PCond, 0, 0},
         {19, c.TCond, c.PCond_BP, 0, kNaN},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE("point " + std::to_string(r.i));
-        if (!std::isnan(r.T)) {
-            EXPECT_DOUBLE_EQ(p[r.i].T, r.T);
-        }
-        EXPECT_DOUBLE_EQ(p[r.i].P, r.P);
-        EXPECT_DOUBLE_EQ(p[r.i].x, r.x);
-        if (!std::isnan(r.q)) {
-            EXPECT_DOUBLE_EQ(p[r.i].q, r.q);
-        }
-    }
+    });
     const double Th = t == 3 ? p[16].T : p[4].T;
     EXPECT_DOUBLE_EQ(p[5].T, Th - c.Eff * (Th - p[2].T));
     if (t == 3) {

@@ -17,6 +17,7 @@
 namespace kelvara {
 namespace {
 
+using test::ExpectPointRows;
 using test::kCelsius;
 using test::SingleInputs;
 
@@ -88,28 +89,13 @@ TEST(SingleEffect, DefaultsPassTheCheckAndComputeTheDocumentedPoints) {
 
     const auto& P = c.Points;
     EXPECT_EQ(P[0], P[1]);
-    struct Row {
-        int i;
-        double T, P, x, q;
-    };
-    const Row rows[] = {
+    ExpectPointRows(c.Points, {
         {1, c.TAbs, c.PEvap, c.XRiche, 0},  {4, c.TDes, c.PCond, c.XPauvre, 0},
         {8, c.TCond, c.PCond, 0, 0},        {9, c.TEvap, c.PEvap, 0, kNaN},
         {10, c.TEvap, c.PEvap, 0, 1},       {7, P[3].T, c.PCond, 0, 1},
         {2, kNaN, c.PCond, c.XRiche, kNaN}, {3, kNaN, c.PCond, c.XRiche, kNaN},
         {5, kNaN, c.PCond, c.XPauvre, 0},   {6, kNaN, c.PEvap, c.XPauvre, kNaN},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE("point " + std::to_string(r.i));
-        if (!std::isnan(r.T)) {
-            EXPECT_DOUBLE_EQ(P[r.i].T, r.T);
-        }
-        EXPECT_DOUBLE_EQ(P[r.i].P, r.P);
-        EXPECT_DOUBLE_EQ(P[r.i].x, r.x);
-        if (!std::isnan(r.q)) {
-            EXPECT_DOUBLE_EQ(P[r.i].q, r.q);
-        }
-    }
+    });
     // Liquid points carry the model's liquid properties, vapour points the vapour's.
     for (int i : {1, 4, 5, 8}) {
         SCOPED_TRACE("liquid point " + std::to_string(i));
