@@ -83,7 +83,7 @@ std::optional<std::string> WriteProjectFile(const std::filesystem::path& path, c
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return Reason(EISDIR);
     const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    if (!std::filesystem::is_directory(dir, ec)) return Reason(std::filesystem::exists(dir, ec) ? ENOTDIR : ENOENT);
+    if (!std::filesystem::is_directory(dir, ec)) return Reason(ENOTDIR);  // no such folder: "Path not found"
 
     std::filesystem::path tmp = path;
     tmp += ".tmp~";

@@ -291,7 +291,7 @@ TEST_F(ProjectFiles, SaveFailuresTouchNoFile) {
     const fs::path nowhere = File("no/such/folder/p.kvx");
     EXPECT_FALSE(s.flow.MenuEnregistrerClick(nowhere));
     ASSERT_EQ(s.messages.texts.size(), 3u);
-    EXPECT_EQ(s.messages.texts[2], "Unable to write file \"" + nowhere.string() + "\": File not found");
+    EXPECT_EQ(s.messages.texts[2], "Unable to write file \"" + nowhere.string() + "\": Path not found");
 
     // A good save replaces the old file whole and leaves no temporary behind.
     ASSERT_TRUE(s.flow.MenuEnregistrerClick(f));
