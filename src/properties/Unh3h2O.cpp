@@ -12,7 +12,60 @@ namespace kelvara {
 
 using nh3detail::FractionFromU;
 using nh3detail::FractionSlope;
+using nh3detail::TEquilibriumTerms;
+using nh3detail::TExcess;
+using nh3detail::TFluidConstants;
+using nh3detail::TFluidConstantsPair;
+using nh3detail::TPhaseGap;
+using nh3detail::TPrTerms;
+using nh3detail::TTrTerms;
 using nh3detail::UFromFraction;
+
+// --- shared terms of the pure-fluid functions ----------------------------------------
+
+nh3detail::TFluidConstants::TFluidConstants(const TPureFluid& f) : fluid(&f) {
+    const double Tr0 = f.Tr0, Pr0 = f.Pr0;
+    lnTr0 = std::log(Tr0);
+    lnPr0 = std::log(Pr0);
+    Tr02 = Tr0 * Tr0;
+    Tr03 = Tr02 * Tr0;
+    const double Tr04 = Tr02 * Tr02, Tr08 = Tr04 * Tr04, Tr011 = Tr08 * Tr03, Tr012 = Tr08 * Tr04;
+    Pr02 = Pr0 * Pr0;
+    Pr03 = Pr02 * Pr0;
+    C4third = f.C4 / 3;
+    C4s = 11 * f.C4 / 3;
+    g2 = 4 * Pr0 / Tr03;
+    g2t = 3 * Pr0 / Tr04;
+    g3 = 12 * Pr0 / Tr011;
+    g3t = 11 * Pr0 / Tr012;
+    g4 = 12 * Pr03 / Tr011;
+    g4t = 11 * Pr03 / Tr012;
+    s2 = Pr0 / Tr04;
+    s3 = Pr0 / Tr012;
+    s4 = Pr03 / Tr012;
+}
+
+void nh3detail::TTrTerms::Set(double tr) {
+    Tr = tr;
+    Tr2 = tr * tr;
+    Tr3 = Tr2 * tr;
+    lnTr = std::log(tr);
+    iT = 1 / tr;
+    iT2 = iT * iT;
+    iT3 = iT2 * iT;
+    iT4 = iT2 * iT2;
+    const double iT8 = iT4 * iT4;
+    iT11 = iT8 * iT3;
+    iT12 = iT8 * iT4;
+}
+
+void nh3detail::TPrTerms::Set(double pr, double lnP) {
+    Pr = pr;
+    Pr2 = pr * pr;
+    Pr3 = Pr2 * pr;
+    lnPr = lnP;
+    iP = 1 / pr;
+}
 
 namespace {
 
@@ -23,17 +76,10 @@ double Mix(double z) {
     return a + b;
 }
 
-// The three composition coefficients of the excess Gibbs energy
-// GE = x.(1 - x).(F1 + F2.d + F3.d^2), d = 2x - 1, with their derivatives in Tr and Pr.
-struct TExcess {
-    double F1, F2, F3;           // Gibbs coefficients
-    double F1t, F2t, F3t;        // d/dTr
-    double F1p, F2p, F3p;        // d/dPr
-    double F1tt, F2tt, F3tt;     // d2/dTr2
-};
-
-TExcess Excess(const std::array<double, 17>& E, double Tr, double Pr) {
-    const double iT = 1 / Tr, iT2 = iT * iT, iT3 = iT2 * iT, iT4 = iT2 * iT2;
+// The three composition coefficients of the excess Gibbs energy with their
+// derivatives in Tr and Pr, iT = 1/Tr.
+TExcess Excess(const std::array<double, 17>& E, double Tr, double Pr, double iT) {
+    const double iT2 = iT * iT, iT3 = iT2 * iT, iT4 = iT2 * iT2;
     TExcess e;
     e.F1 = E[1] + E[2] * Pr + (E[3] + E[4] * Pr) * Tr + E[5] * iT + E[6] * iT2;
     e.F2 = E[7] + E[8] * Pr + (E[9] + E[10] * Pr) * Tr + E[11] * iT + E[12] * iT2;
@@ -49,6 +95,8 @@ TExcess Excess(const std::array<double, 17>& E, double Tr, double Pr) {
     e.F3tt = 2 * E[15] * iT3 + 6 * E[16] * iT4;
     return e;
 }
+
+TExcess Excess(const std::array<double, 17>& E, double Tr, double Pr) { return Excess(E, Tr, Pr, 1 / Tr); }
 
 // Excess enthalpy coefficients H = F - Tr.dF/dTr and their Tr derivatives.
 struct TExcessEnthalpy {
@@ -70,38 +118,29 @@ TExcessEnthalpy ExcessEnthalpy(const std::array<double, 17>& E, double Tr, doubl
 constexpr double kR100 = 0.8314;  // R * 100 K, kJ/mol
 constexpr double kR = 0.008314;   // R, kJ/(mol.K)
 
-// Vapour minus liquid of one pure fluid at (Tr, Pr): Gibbs energy, entropy
-// (liquid minus vapour, the Tr derivative of the Gibbs gap) and volume (the Pr
-// derivative). The same Ziegler-Trepp functions as TPureFluid, evaluated together
-// so that the logarithms and powers are taken once: the equilibrium residuals
-// need them at every Newton iteration.
-struct TPhaseGap {
-    double dG, dS, dV;
-};
-
-TPhaseGap PhaseGap(const TPureFluid& f, double Tr, double Pr) {
-    const double Tr0 = f.Tr0, Pr0 = f.Pr0;
-    const double lT = std::log(Tr / Tr0), lP = std::log(Pr / Pr0);
-    const double Tr2 = Tr * Tr, Tr02 = Tr0 * Tr0, Tr3 = Tr2 * Tr, Tr03 = Tr02 * Tr0;
-    const double Tr4 = Tr2 * Tr2, Tr04 = Tr02 * Tr02;
-    const double Tr8 = Tr4 * Tr4, Tr08 = Tr04 * Tr04;
-    const double Tr11 = Tr8 * Tr3, Tr011 = Tr08 * Tr03, Tr12 = Tr8 * Tr4, Tr012 = Tr08 * Tr04;
-    const double Pr3 = Pr * Pr * Pr, Pr03 = Pr0 * Pr0 * Pr0;
-    const double dT = Tr - Tr0, dT2 = (Tr2 - Tr02) / 2, dT3 = (Tr3 - Tr03) / 3, dP = Pr - Pr0;
+// Vapour minus liquid of one pure fluid at (Tr, Pr): the same Ziegler-Trepp
+// functions as TPureFluid, evaluated together from the shared logarithms and
+// powers of Tr and Pr and the fluid's reference constants, without a division or
+// a logarithm of their own: the equilibrium residuals need them at every Newton
+// iteration.
+TPhaseGap PhaseGap(const TFluidConstants& c, const TTrTerms& t, const TPrTerms& p) {
+    const TPureFluid& f = *c.fluid;
+    const double Tr = t.Tr, Tr2 = t.Tr2, Pr = p.Pr, Pr3 = p.Pr3;
+    const double lT = t.lnTr - c.lnTr0, lP = p.lnPr - c.lnPr0;
+    const double dT = Tr - f.Tr0, dT2 = (Tr2 - c.Tr02) / 2, dT3 = (t.Tr3 - c.Tr03) / 3, dP = Pr - f.Pr0;
 
     const double GL = f.hL0 - Tr * f.sL0 + f.B1 * dT + f.B2 * dT2 + f.B3 * dT3 -
                       Tr * (f.B1 * lT + f.B2 * dT + f.B3 * dT2) + (f.A1 + f.A3 * Tr + f.A4 * Tr2) * dP +
-                      f.A2 * (Pr * Pr - Pr0 * Pr0) / 2;
+                      f.A2 * (p.Pr2 - c.Pr02) / 2;
     const double GV = f.hG0 - Tr * f.sG0 + f.D1 * dT + f.D2 * dT2 + f.D3 * dT3 -
                       Tr * (f.D1 * lT + f.D2 * dT + f.D3 * dT2) + Tr * lP + f.C1 * dP +
-                      f.C2 * (Pr / Tr3 - 4 * Pr0 / Tr03 + 3 * Pr0 * Tr / Tr04) +
-                      f.C3 * (Pr / Tr11 - 12 * Pr0 / Tr011 + 11 * Pr0 * Tr / Tr012) +
-                      (f.C4 / 3) * (Pr3 / Tr11 - 12 * Pr03 / Tr011 + 11 * Pr03 * Tr / Tr012);
+                      f.C2 * (Pr * t.iT3 - c.g2 + c.g2t * Tr) + f.C3 * (Pr * t.iT11 - c.g3 + c.g3t * Tr) +
+                      c.C4third * (Pr3 * t.iT11 - c.g4 + c.g4t * Tr);
     const double SL = f.sL0 + f.B1 * lT + f.B2 * dT + f.B3 * dT2 - (f.A3 + 2 * f.A4 * Tr) * dP;
-    const double SV = f.sG0 + f.D1 * lT + f.D2 * dT + f.D3 * dT2 - lP + 3 * f.C2 * (Pr / Tr4 - Pr0 / Tr04) +
-                      11 * f.C3 * (Pr / Tr12 - Pr0 / Tr012) + (11 * f.C4 / 3) * (Pr3 / Tr12 - Pr03 / Tr012);
+    const double SV = f.sG0 + f.D1 * lT + f.D2 * dT + f.D3 * dT2 - lP + 3 * f.C2 * (Pr * t.iT4 - c.s2) +
+                      11 * f.C3 * (Pr * t.iT12 - c.s3) + c.C4s * (Pr3 * t.iT12 - c.s4);
     const double VL = f.A1 + f.A3 * Tr + f.A4 * Tr2 + f.A2 * Pr;
-    const double VV = Tr / Pr + f.C1 + f.C2 / Tr3 + f.C3 / Tr11 + f.C4 * Pr * Pr / Tr11;
+    const double VV = Tr * p.iP + f.C1 + f.C2 * t.iT3 + f.C3 * t.iT11 + f.C4 * p.Pr2 * t.iT11;
     return {GV - GL, SL - SV, VV - VL};
 }
 
@@ -113,7 +152,9 @@ TNH3H2O::TNH3H2O()
       Water(std::make_unique<TPureFluid>("H2O")),
       E{0.0,        -46.26129,  0.02060225, 7.292369,   -0.01032613,  80.74824,
         -84.61214,  24.52882,   0.009598767, -1.475383, -0.005038107, -96.40398,
-        122.6973,   -7.582637,  0.0006012445, 54.87018, -76.67596} {}
+        122.6973,   -7.582637,  0.0006012445, 54.87018, -76.67596},
+      fluidConstants_(std::make_unique<const TFluidConstantsPair>(
+          TFluidConstantsPair{TFluidConstants(*Ammonia), TFluidConstants(*Water)})) {}
 
 TNH3H2O::~TNH3H2O() = default;
 
@@ -230,10 +271,42 @@ double TNH3H2O::dsVdy(double tr, double pr, double ym) const {
 
 // --- phase equilibrium ------------------------------------------------------------
 
+TNH3H2O::TEquilibrium TNH3H2O::Equilibrium(double tr, double pr, double xm, double ym) const {
+    TEquilibriumTerms terms(*this);
+    terms.SetTr(tr);
+    terms.SetPr(pr);
+    return terms.Evaluate(xm, ym);
+}
+
+void nh3detail::TEquilibriumTerms::SetTr(double tr) {
+    if (current_ && tr == t_.Tr) return;
+    t_.Set(tr);
+    current_ = false;
+}
+
+void nh3detail::TEquilibriumTerms::SetPr(double pr) {
+    if (current_ && pr == p_.Pr) return;
+    p_.Set(pr);
+    current_ = false;
+}
+
+void nh3detail::TEquilibriumTerms::SetPr(double pr, double lnPr) {
+    if (current_ && pr == p_.Pr) return;
+    p_.Set(pr, lnPr);
+    current_ = false;
+}
+
 // The partial molar excess Gibbs energies of ammonia and water are (1 - x)^2.Phi1
 // and x^2.Phi2; K1 and K2 are the equilibrium ratios y/x and (1 - y)/(1 - x).
-TNH3H2O::TEquilibrium TNH3H2O::Equilibrium(double tr, double pr, double xm, double ym) const {
-    const TExcess e = Excess(E, tr, pr);
+TNH3H2O::TEquilibrium nh3detail::TEquilibriumTerms::Evaluate(double xm, double ym) {
+    if (!current_) {
+        const TFluidConstantsPair& c = m_.FluidConstants();
+        g1_ = PhaseGap(c.ammonia, t_, p_);
+        g2_ = PhaseGap(c.water, t_, p_);
+        e_ = Excess(m_.E, t_.Tr, p_.Pr, t_.iT);
+        current_ = true;
+    }
+    const TExcess& e = e_;
 
     const double c1 = 4 * xm - 1, c2 = (2 * xm - 1) * (6 * xm - 1);
     const double b1 = 4 * xm - 3, b2 = (2 * xm - 1) * (6 * xm - 5);
@@ -247,25 +320,24 @@ TNH3H2O::TEquilibrium TNH3H2O::Equilibrium(double tr, double pr, double xm, doub
     const double Phi2x = 4 * e.F2 + e.F3 * (24 * xm - 16);
 
     const double ox = 1 - xm;
-    const TPhaseGap g1 = PhaseGap(*Ammonia, tr, pr);
-    const TPhaseGap g2 = PhaseGap(*Water, tr, pr);
     // Exponents A/Tr of K = exp(A/Tr) and the derivatives of A.
-    const double A1 = g1.dG - ox * ox * Phi1;
-    const double A1t = g1.dS - ox * ox * Phi1t;
-    const double A1p = g1.dV - ox * ox * Phi1p;
+    const double A1 = g1_.dG - ox * ox * Phi1;
+    const double A1t = g1_.dS - ox * ox * Phi1t;
+    const double A1p = g1_.dV - ox * ox * Phi1p;
     const double A1x = 2 * ox * Phi1 - ox * ox * Phi1x;
-    const double A2 = g2.dG - xm * xm * Phi2;
-    const double A2t = g2.dS - xm * xm * Phi2t;
-    const double A2p = g2.dV - xm * xm * Phi2p;
+    const double A2 = g2_.dG - xm * xm * Phi2;
+    const double A2t = g2_.dS - xm * xm * Phi2t;
+    const double A2p = g2_.dV - xm * xm * Phi2p;
     const double A2x = -2 * xm * Phi2 - xm * xm * Phi2x;
 
-    const double K1 = std::exp(A1 / tr);
-    const double K2 = std::exp(A2 / tr);
-    const double tr2 = tr * tr;
-    const double K1t = K1 * (A1t * tr - A1) / tr2, K1p = K1 * A1p / tr, K1x = K1 * A1x / tr;
-    const double K2t = K2 * (A2t * tr - A2) / tr2, K2p = K2 * A2p / tr, K2x = K2 * A2x / tr;
+    const double tr = t_.Tr, iT = t_.iT;
+    const double K1 = std::exp(A1 * iT);
+    const double K2 = std::exp(A2 * iT);
+    const double k1 = K1 * iT, k2 = K2 * iT;  // K/Tr
+    const double K1t = k1 * (A1t * tr - A1) * iT, K1p = k1 * A1p, K1x = k1 * A1x;
+    const double K2t = k2 * (A2t * tr - A2) * iT, K2p = k2 * A2p, K2x = k2 * A2x;
 
-    TEquilibrium r;
+    TNH3H2O::TEquilibrium r;
     r.R1 = xm - ym * K1;
     r.R2 = (1 - xm) - (1 - ym) * K2;
     r.dR1 = {-ym * K1t, -ym * K1p, 1 - ym * K1x, -K1};
@@ -361,11 +433,20 @@ bool SolveSaturation(TNH3H2O& m, TUnknown a, TUnknown b, int maxIter, double sta
     TSolverVector u{};
     u[1] = ToUnknown(a, startA);
     u[2] = ToUnknown(b, startB);
+    // A variable that is not solved for keeps its working value throughout, and
+    // so do the terms that depend on it alone.
+    TEquilibriumTerms terms(m);
+    const bool trFree = a == TUnknown::Tr || b == TUnknown::Tr;
+    const bool prFree = a == TUnknown::LnPr || b == TUnknown::LnPr;
+    if (!trFree) terms.SetTr(m.Tr);
+    if (!prFree) terms.SetPr(m.Pr);
     auto system = [&](const TSolverVector& v, TSolverVector& F, TSolverMatrix& J) {
         const double va = FromUnknown(a, v[1]), vb = FromUnknown(b, v[2]);
         Store(m, a, va);
         Store(m, b, vb);
-        const TNH3H2O::TEquilibrium r = m.Equilibrium(m.Tr, m.Pr, m.x, m.y);
+        if (trFree) terms.SetTr(m.Tr);
+        if (prFree) terms.SetPr(m.Pr, a == TUnknown::LnPr ? v[1] : v[2]);  // the unknown is ln Pr
+        const TNH3H2O::TEquilibrium r = terms.Evaluate(m.x, m.y);
         F[1] = r.R1;
         F[2] = r.R2;
         J[1][1] = Column(a, r.dR1, v[1], va);

@@ -15,6 +15,10 @@
 
 namespace kelvara {
 
+namespace nh3detail {
+struct TFluidConstantsPair;
+}
+
 class TNH3H2O : public TMixture {
 public:
     TNH3H2O();
@@ -91,6 +95,12 @@ public:
     double hr = 0;  // working reduced molar enthalpy sought
     double sr = 0;  // working reduced molar entropy sought
     double M = 0;   // molar mass of the last composition converted, kg/mol
+
+    // Reference-state constants of Ammonia and Water, taken at construction.
+    const nh3detail::TFluidConstantsPair& FluidConstants() const { return *fluidConstants_; }
+
+private:
+    std::unique_ptr<const nh3detail::TFluidConstantsPair> fluidConstants_;
 };
 
 }  // namespace kelvara

@@ -76,11 +76,21 @@ TTwoPhase SolveTwoPhase(TNH3H2O& m, TTarget target, TFree free, const TTwoPhase&
     u[2] = UFromFraction(start.q);
     u[3] = UFromFraction(start.x);
     u[4] = UFromFraction(start.y);
+    // The variable that is not free keeps its working value throughout, and so do
+    // the equilibrium terms that depend on it alone.
+    nh3detail::TEquilibriumTerms terms(m);
+    if (free == TFree::Temperature)
+        terms.SetPr(m.Pr);
+    else
+        terms.SetTr(m.Tr);
     auto system = [&](const TSolverVector& v, TSolverVector& F, TSolverMatrix& J) {
-        if (free == TFree::Temperature)
+        if (free == TFree::Temperature) {
             m.Tr = v[1];
-        else
+            terms.SetTr(m.Tr);
+        } else {
             m.Pr = std::exp(v[1]);
+            terms.SetPr(m.Pr, v[1]);
+        }
         m.q = FractionFromU(v[2]);
         m.x = FractionFromU(v[3]);
         m.y = FractionFromU(v[4]);
@@ -110,7 +120,7 @@ TTwoPhase SolveTwoPhase(TNH3H2O& m, TTarget target, TFree free, const TTwoPhase&
             dglx = m.dsLdx(Tr, Pr, x);
             dgvy = m.dsVdy(Tr, Pr, y);
         }
-        const TNH3H2O::TEquilibrium r = m.Equilibrium(Tr, Pr, x, y);
+        const TNH3H2O::TEquilibrium r = terms.Evaluate(x, y);
         const int k = free == TFree::Temperature ? 0 : 1;
         const double scale = free == TFree::Temperature ? 1.0 : Pr;
 
