@@ -175,6 +175,30 @@ TEST(InvertMatrix, ProductWithInverseIsIdentity) {
         }
 }
 
+TEST(InvertMatrix, TwoByTwoGivesExactlyTheGeneralElimination) {
+    // The 2-by-2 case has a path of its own; embedded in a 3-by-3 identity the
+    // general elimination runs the same operations, so the results agree to the bit.
+    const double values[] = {0.0, 1e-11, -3.5, 2.0, 1e-10, 7.25, -1e-9, 4.0, 0.3};
+    for (double a : values)
+        for (double b : values)
+            for (double c : values)
+                for (double d : values) {
+                    TSolverMatrix A{}, B{}, Inv2{}, Inv3{};
+                    A[1][1] = B[1][1] = a;
+                    A[1][2] = B[1][2] = b;
+                    A[2][1] = B[2][1] = c;
+                    A[2][2] = B[2][2] = d;
+                    B[3][3] = 1;
+                    std::uint8_t e2 = 9, e3 = 9;
+                    InvertMatrix(2, A, Inv2, e2);
+                    InvertMatrix(3, B, Inv3, e3);
+                    ASSERT_EQ(e2, e3) << a << " " << b << " " << c << " " << d;
+                    if (e2 != 0) continue;
+                    for (int i = 1; i <= 2; ++i)
+                        for (int j = 1; j <= 2; ++j) ASSERT_EQ(Inv2[i][j], Inv3[i][j]) << i << j;
+                }
+}
+
 TEST(BracketRoots, FindsSignChangesInOrderUpToTheLimit) {
     TSolverVector lo{}, hi{};
     std::uint8_t count = 10;
