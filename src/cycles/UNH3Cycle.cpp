@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "column/DistinctMessages.h"
+#include "messages/DistinctMessages.h"
 #include "common/NumberText.h"
 #include "messages/Messages.h"
 #include "properties/Unh3h2O.h"

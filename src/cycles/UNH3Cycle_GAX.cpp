@@ -3,7 +3,7 @@
 
 #include "cycles/UNH3Cycle.h"
 
-#include "column/DistinctMessages.h"
+#include "messages/DistinctMessages.h"
 #include "properties/Unh3h2O.h"
 #include "solver/Solver.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "messages/DistinctMessages.h"
 
 namespace kelvara {
 namespace {
@@ -37,6 +38,21 @@ TEST(Messages, ScopedCaptureHoldsBackUntilReleased) {
         EXPECT_EQ(second.Messages().size(), 1u);
     }
     EXPECT_EQ(outer.texts, (std::vector<std::string>{"kept"}));
+}
+
+TEST(Messages, DistinctMessagesPassEachTextOnceInOrderOfFirstAppearance) {
+    test::CapturedMessages outer;
+    {
+        DistinctMessages distinct;
+        for (int i = 0; i < 1000; ++i) {
+            ShowMessage("Residual tolerance not met in 100 iterations");
+            ShowMessage("Jacobian invverse calc failed");
+        }
+        ShowMessage("Residual tolerance not met in 100 iterations");
+        EXPECT_TRUE(outer.texts.empty()) << "held back until the operation ends";
+    }
+    EXPECT_EQ(outer.texts, (std::vector<std::string>{"Residual tolerance not met in 100 iterations",
+                                                     "Jacobian invverse calc failed"}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Holds back the messages shown during one operation of the column or of the
-// ammonia-water cycle and passes each distinct text on once, in the order of
+// Holds back the messages shown during one operation (of the column or of the
+// ammonia-water cycle, say) and passes each distinct text on once, in the order of
 // first appearance, when the operation ends.
 //
 // A column count that runs through plates the property model cannot compute
