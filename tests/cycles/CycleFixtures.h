@@ -43,6 +43,14 @@ inline DoubleInputs DoubleDefaults(std::uint8_t type) {
     return in;
 }
 
+// The defaults of arrangement type with one change applied.
+template <class Change>
+DoubleInputs DoubleDefaultsWith(std::uint8_t type, Change change) {
+    DoubleInputs in = DoubleDefaults(type);
+    change(in);
+    return in;
+}
+
 inline void Apply(TSingleEffect& c, const SingleInputs& in) {
     c.SetTEvap(in.TEvap + kCelsius);
     c.SetTCond(in.TCond + kCelsius);

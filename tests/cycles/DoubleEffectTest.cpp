@@ -272,11 +272,7 @@ TEST(DoubleEffect, InfeasibleInputsFailTheCheck) {
         Fails fails;
         const char* why;
     };
-    auto with = [](std::uint8_t t, auto change) {
-        DoubleInputs in = DoubleDefaults(t);
-        change(in);
-        return in;
-    };
+    const auto with = [](std::uint8_t t, auto change) { return test::DoubleDefaultsWith(t, change); };
     const Case cases[] = {
         {1,
          with(1,
@@ -437,11 +433,7 @@ TEST(DoubleEffect, BadInputsNeitherCrashNorHang) {
         bool mayPass;
         const char* why;
     };
-    auto with = [](std::uint8_t t, auto change) {
-        DoubleInputs in = DoubleDefaults(t);
-        change(in);
-        return in;
-    };
+    const auto with = [](std::uint8_t t, auto change) { return test::DoubleDefaultsWith(t, change); };
     const Case cases[] = {
         {1, with(1, [](DoubleInputs& i) { i.TEvap = kNaN; }), false, "NaN evaporator"},
         {2, with(2, [](DoubleInputs& i) { i.TDes_HP = kNaN; }), false, "NaN HP desorber"},

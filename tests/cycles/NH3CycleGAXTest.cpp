@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "TestSupport.h"
@@ -16,6 +17,18 @@ namespace {
 using test::NH3Defaults;
 using test::NH3Inputs;
 using test::NewNH3Cycle;
+
+// The GAX cycle at a solution efficiency of 0.7, where its profiles do not cross,
+// with the options asked for, computed.
+std::unique_ptr<TNH3Cycle> ComputedGAXAt07(bool colonne = false, bool recup = false) {
+    NH3Inputs in = NH3Defaults(kNH3GAX);
+    in.Eff = 0.7;
+    in.Colonne = colonne;
+    in.RecupRect = recup;
+    auto c = NewNH3Cycle(kNH3GAX, in);
+    test::Run(*c);
+    return c;
+}
 
 // The profile's ends and its pinch, whatever the inputs.
 void ExpectProfileConsistent(const TNH3Cycle& c) {
@@ -51,10 +64,7 @@ TEST(NH3CycleGAXTest, DefaultsCrossTheProfilesWithoutAMessage) {
 
 TEST(NH3CycleGAXTest, LowerEfficiencyComputesAndBalances) {
     test::CapturedMessages messages;
-    NH3Inputs in = NH3Defaults(kNH3GAX);
-    in.Eff = 0.7;
-    auto c = NewNH3Cycle(kNH3GAX, in);
-    test::Run(*c);
+    auto c = ComputedGAXAt07();
     ASSERT_TRUE(c->Valide);
     EXPECT_TRUE(messages.texts.empty());
     EXPECT_NEAR(c->COP, 0.884, 0.001);
@@ -123,12 +133,7 @@ TEST(NH3CycleGAXTest, RecoveryNeedsAWarmerRectifier) {
 
 TEST(NH3CycleGAXTest, BothOptionsTogetherBalance) {
     test::CapturedMessages messages;
-    NH3Inputs in = NH3Defaults(kNH3GAX);
-    in.Eff = 0.7;
-    in.Colonne = true;
-    in.RecupRect = true;
-    auto c = NewNH3Cycle(kNH3GAX, in);
-    test::Run(*c);
+    auto c = ComputedGAXAt07(true, true);
     ASSERT_TRUE(c->Valide);
     EXPECT_TRUE(messages.texts.empty());
     EXPECT_EQ(c->Points[3].x, c->Colonne->Plateaux[1].y);
@@ -139,10 +144,7 @@ TEST(NH3CycleGAXTest, BothOptionsTogetherBalance) {
 
 TEST(NH3CycleGAXTest, EquilibrerMovesTheEfficiencyToTheTargetPinch) {
     test::CapturedMessages messages;
-    NH3Inputs in = NH3Defaults(kNH3GAX);
-    in.Eff = 0.7;
-    auto c = NewNH3Cycle(kNH3GAX, in);
-    test::Run(*c);
+    auto c = ComputedGAXAt07();
     ASSERT_TRUE(c->Valide);
     const double before = c->PincementGAX;
     c->Equilibrer(5.0);
