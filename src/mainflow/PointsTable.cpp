@@ -1,5 +1,7 @@
 #include "mainflow/PointsTable.h"
 
+#include <algorithm>
+
 #include "common/NumberText.h"
 #include "mainflow/CycleTable.h"
 
@@ -65,6 +67,27 @@ void TPointsTable::Remplir(const Tcycle& points, std::uint8_t fluid, int cycle) 
         // Without returned rectifier heat, point 11r is point 1 itself.
         if (points.size() > 14 && points[14].T == points[1].T) blank(15);
     }
+}
+
+std::string TPointsTable::SelectionText(const std::vector<std::pair<int, int>>& cells) const {
+    int r0 = RowCount(), r1 = -1, c0 = kColumns, c1 = -1;
+    std::vector<std::pair<int, int>> inside;
+    for (const auto& [r, c] : cells) {
+        if (r < 0 || r >= RowCount() || c < 0 || c >= kColumns) continue;
+        inside.emplace_back(r, c);
+        r0 = std::min(r0, r), r1 = std::max(r1, r);
+        c0 = std::min(c0, c), c1 = std::max(c1, c);
+    }
+    std::string out;
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            if (c > c0) out += '\t';
+            if (std::find(inside.begin(), inside.end(), std::make_pair(r, c)) != inside.end())
+                out += Cell(c, r);
+        }
+        out += '\n';
+    }
+    return out;
 }
 
 }  // namespace kelvara

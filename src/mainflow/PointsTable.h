@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cycles/uSingleEffect.h"
@@ -30,6 +31,12 @@ public:
     int RowCount() const { return static_cast<int>(rows_.size()); }  // headers included
     const Row& RowAt(int r) const { return rows_.at(static_cast<std::size_t>(r)); }
     const std::string& Cell(int col, int row) const { return RowAt(row).at(static_cast<std::size_t>(col)); }
+
+    // The texts of the selected cells as a spreadsheet takes them: the rows and
+    // columns spanned by the selection, cells separated by tabs, rows ended by a
+    // line feed; a cell inside that span but not selected is left empty. Cells
+    // are (row, column) of the grid, headers included.
+    std::string SelectionText(const std::vector<std::pair<int, int>>& cells) const;
 
     std::string Caption = "Points caractéristiques";
     bool Visible = false;

@@ -33,6 +33,34 @@ void TPreferences::SetText(PrefField f, std::string text) {
     LEditChange();
 }
 
+double& TPreferences::Value(PrefField f) {
+    switch (f) {
+        case PrefField::DTCristMin: return DTcristMin;
+        case PrefField::PinchMin: return PinchMin;
+        case PrefField::RecirculMax: return RCMax;
+        case PrefField::ToleranceBilan: break;
+    }
+    return ToleranceBilan;
+}
+
+std::string TPreferences::Problem(PrefField f) const {
+    try {
+        StrToFloat(Text(f));
+    } catch (const ConversionError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+std::string TPreferences::TypeText(PrefField f, std::string text) {
+    texts_[static_cast<std::size_t>(f)] = std::move(text);
+    double v = 0;
+    if (!TryStrToFloat(Text(f), v)) return Problem(f);
+    // The tolerance is typed in per cent and held as a fraction.
+    Value(f) = f == PrefField::ToleranceBilan ? v / 100 : v;
+    return {};
+}
+
 void TPreferences::LEditChange() {
     ToleranceBilan = StrToFloat(Text(PrefField::ToleranceBilan)) / 100;
     RCMax = StrToFloat(Text(PrefField::RecirculMax));

@@ -40,6 +40,14 @@ public:
     // A text that is not a number raises ConversionError from LEditChange.
     void SetText(PrefField f, std::string text);
 
+    // Typing in the window: sets the field's text and converts that field alone;
+    // a text that is not a number leaves its value as it was (the window marks
+    // the field instead of interrupting the typing). Returns the conversion
+    // message ("'abc' is an invalid float"), or "" when the text reads.
+    std::string TypeText(PrefField f, std::string text);
+    // The conversion message of a field's text, "" when it reads as a number.
+    std::string Problem(PrefField f) const;
+
     // Converts the four texts in the order tolerance, circulation, pinch,
     // crystallisation margin; the first text that is not a number raises
     // ConversionError and the values after it keep their previous numbers.
@@ -50,6 +58,7 @@ public:
     void RestoreProperties(const std::array<std::string, 4>& stored);
 
 private:
+    double& Value(PrefField f);
     std::array<std::string, 4> texts_;
 };
 

@@ -1,0 +1,81 @@
+// kelvara-screenshots DIR: renders the windows offscreen into DIR/*.png (the
+// pictures of the README and of the help).
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QDir>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <clocale>
+#include <cstdio>
+
+#include "ui/AppSettings.h"
+#include "ui/GuiMessages.h"
+#include "ui/HelpWindow.h"
+#include "ui/UMain.h"
+#include "ui/uPref.h"
+#include "ui/uTab.h"
+#include "ui/uficheapropos.h"
+
+namespace {
+bool Save(QWidget* w, const QDir& dir, const QString& name) {
+    w->show();
+    QApplication::processEvents();
+    const QString path = dir.filePath(name + QStringLiteral(".png"));
+    const bool ok = w->grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kelvara"));
+    std::setlocale(LC_NUMERIC, "C");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: kelvara-screenshots DIR\n");
+        return 2;
+    }
+    QDir dir(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(dir.absolutePath());
+    // Fresh settings: default limits and the designed size.
+    QTemporaryDir settings;
+    kelvara::ui::TAppPaths paths{settings.filePath(QStringLiteral("kelvara.ini")),
+                                 settings.filePath(QStringLiteral("window.ini"))};
+    // A message box would wait for a click that never comes: print instead.
+    kelvara::ui::SetMessagePresenter(
+        [](QWidget*, const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); });
+
+    bool ok = true;
+    {
+        kelvara::ui::TFMain window(paths);
+        window.ExecModal = [](QDialog* d) { d->show(); };
+        window.resize(1372, 730);
+        for (int i = 0; i < kelvara::kCycleCount; ++i) {
+            window.CycleAction(i)->trigger();
+            ok &= Save(&window, dir, QStringLiteral("main-cycle%1").arg(i));
+        }
+        // The GAX cycle with both options of the ammonia-water panel.
+        window.Option(0)->click();
+        window.Option(1)->click();
+        ok &= Save(&window, dir, QStringLiteral("main-cycle5-options"));
+        // The smallest common laptop screen.
+        window.CycleAction(0)->trigger();
+        window.resize(1366, 768 - 30);
+        ok &= Save(&window, dir, QStringLiteral("main-1366x768"));
+        window.resize(1372, 730);
+
+        window.CycleAction(1)->trigger();
+        window.Button(kelvara::C::ButtonTab)->click();
+        ok &= Save(window.PointsWindow(), dir, QStringLiteral("points-table"));
+        ok &= Save(window.Preferences(), dir, QStringLiteral("preferences"));
+        ok &= Save(window.AboutWindow(), dir, QStringLiteral("about"));
+        window.ShowHelpFor(window.Widget(kelvara::C::PanelControl));
+        ok &= Save(window.Help(), dir, QStringLiteral("help"));
+    }
+    return ok ? 0 : 1;
+}

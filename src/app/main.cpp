@@ -1,0 +1,26 @@
+// kelvara: the desktop program.
+
+#include <QApplication>
+#include <QLocale>
+#include <clocale>
+
+#include "ui/AppSettings.h"
+#include "ui/GuiMessages.h"
+#include "ui/UMain.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kelvara"));
+    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    // Numbers are read and written with a point whatever the user's locale;
+    // QApplication has just switched the C library to that locale.
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::c());
+
+    kelvara::ui::TFMain window(kelvara::ui::DefaultAppPaths());
+    kelvara::ui::InstallGuiMessageSink(&window);
+    window.show();
+    const int status = app.exec();
+    kelvara::SetMessageSink({});
+    return status;
+}

@@ -1,0 +1,38 @@
+#include "ui/AppSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace kelvara::ui {
+
+bool FolderWritable(const QString& folder) {
+    const QFileInfo info(folder);
+    if (!info.isDir()) return false;
+    // Permission bits do not tell everything (read-only mounts, ACLs): try.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".kelvara-XXXXXX")));
+    return probe.open();
+}
+
+QString PreferencesIniPath(const QString& executablePath) {
+    const QFileInfo exe(executablePath);
+    const QString name = exe.completeBaseName() + QStringLiteral(".ini");
+    const QString beside = exe.absoluteDir().filePath(name);
+    const QFileInfo file(beside);
+    if (FolderWritable(exe.absolutePath()) && (!file.exists() || file.isWritable())) return beside;
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(config);
+    return QDir(config).filePath(name);
+}
+
+TAppPaths DefaultAppPaths() {
+    TAppPaths paths;
+    paths.preferencesIni = PreferencesIniPath(QCoreApplication::applicationFilePath());
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    paths.userSettings = QDir(config).filePath(QStringLiteral("window.ini"));
+    return paths;
+}
+
+}  // namespace kelvara::ui

@@ -1,0 +1,26 @@
+#pragma once
+// Where the program keeps what outlives a run: the preferences file (the four
+// limits, an ini file named like the executable) and the user's window
+// settings (size and place of the window, folder of the last project).
+
+#include <QString>
+
+namespace kelvara::ui {
+
+struct TAppPaths {
+    QString preferencesIni;  // the four limits
+    QString userSettings;    // window geometry, last project folder
+};
+
+// The preferences file of an executable: its name with ".ini" in the
+// executable's folder; when that folder cannot be written (an installed
+// program), the same name in the user's configuration folder, so that the
+// limits are never silently lost.
+QString PreferencesIniPath(const QString& executablePath);
+// Whether a file can be created or replaced in folder.
+bool FolderWritable(const QString& folder);
+
+// The paths of the running program.
+TAppPaths DefaultAppPaths();
+
+}  // namespace kelvara::ui

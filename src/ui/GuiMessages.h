@@ -1,0 +1,42 @@
+#pragma once
+// Messages in the window: what one user action (a key, a click, a menu entry)
+// shows is gathered and presented once, at the end of the action, in one modal
+// box holding each distinct text once, in order, one per line.
+
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "messages/Messages.h"
+
+class QWidget;
+
+namespace kelvara::ui {
+
+// Shows the gathered text of one action. The default opens a modal warning box;
+// tests replace it to capture the texts without blocking.
+using MessagePresenter = std::function<void(QWidget* parent, const QString& text)>;
+MessagePresenter SetMessagePresenter(MessagePresenter presenter);
+
+// Installs the window's sink for messages shown outside any action: each one is
+// presented at once.
+void InstallGuiMessageSink(QWidget* parent);
+
+// Gathers the messages of one action for its lifetime. Nested actions (a
+// handler run from another) belong to the outermost one.
+class ActionMessages {
+public:
+    explicit ActionMessages(QWidget* parent);
+    ~ActionMessages();
+    ActionMessages(const ActionMessages&) = delete;
+    ActionMessages& operator=(const ActionMessages&) = delete;
+
+private:
+    QWidget* parent_;
+    bool outermost_;
+    kelvara::MessageSink previous_;
+    std::vector<std::string> held_;
+};
+
+}  // namespace kelvara::ui

@@ -1,0 +1,302 @@
+#include "ui/UMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QShortcut>
+#include <QStandardPaths>
+
+#include "ui/GuiMessages.h"
+#include "ui/HelpWindow.h"
+#include "ui/SchematicView.h"
+#include "ui/uPref.h"
+#include "ui/uTab.h"
+#include "ui/uficheapropos.h"
+
+namespace kelvara::ui {
+
+namespace {
+const QString kFilter = QStringLiteral("fichier Kelvix (*.kvx)");
+
+// Looks of a field: its flag level, or the red text of the recovery duties.
+enum Style { kPlain = 0, kWarning = 1, kError = 2, kRedText = 3 };
+const QString kStyles[] = {
+    QString(),
+    QStringLiteral("QLineEdit { background-color: rgb(255,255,0); color: rgb(255,0,0); }"),
+    QStringLiteral("QLineEdit { background-color: rgb(255,0,0); color: rgb(255,255,255); }"),
+    QStringLiteral("QLineEdit { color: rgb(255,0,0); }"),
+};
+
+int StyleOf(const TControlState& st) {
+    if (st.level != Level::Ok) return static_cast<int>(st.level);
+    return st.redText ? kRedText : kPlain;
+}
+
+QString DefaultOpen(QWidget* parent, const QString& folder) {
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Ouvrir"), folder,
+                                        kFilter + QStringLiteral(";;tous les fichiers (*)"));
+}
+QString DefaultSave(QWidget* parent, const QString& folder) {
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer"), folder, kFilter);
+}
+}  // namespace
+
+TFMain::TFMain(TAppPaths paths, QWidget* parent) : QMainWindow(parent), paths_(std::move(paths)) {
+    setObjectName(QStringLiteral("FMain"));
+    setWindowIcon(QIcon(QStringLiteral(":/kelvara.svg")));
+    Dialogs.open = DefaultOpen;
+    Dialogs.save = DefaultSave;
+    ExecModal = [](QDialog* d) { d->exec(); };
+    styles_.fill(-1);
+
+    BuildWidgets();
+    BuildMenus();
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
+    f1->setContext(Qt::ApplicationShortcut);
+    connect(f1, &QShortcut::activated, this, [this] { OnHelpKey(); });
+
+    flow_.Hooks.BusyCursor = [](bool on) {
+        if (on)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+
+    ActionMessages messages(this);
+    // The preferences window reads the limits; the other windows wait hidden.
+    pref_ = new TFPref(paths_.preferencesIni, this);
+    tab_ = new TFTab(this);
+    about_ = new TFAPropos(this);
+    help_ = new HelpWindow(this);
+    flow_.FormCreate(pref_->Prefs());
+    Refresh();
+    RestoreGeometry();
+}
+
+TFMain::~TFMain() = default;
+
+QLineEdit* TFMain::Edit(C c) const { return qobject_cast<QLineEdit*>(widgets_[Index(c)]); }
+QPushButton* TFMain::Button(C c) const { return qobject_cast<QPushButton*>(widgets_[Index(c)]); }
+
+// --- the model into the widgets ----------------------------------------------------------
+
+void TFMain::Refresh() {
+    setWindowTitle(QString::fromStdString(flow_.Caption()));
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        const C c = static_cast<C>(i);
+        const TControlState& st = flow_.Control(c);
+        QWidget* w = widgets_[i];
+        if (!w) continue;
+        const QString text = QString::fromStdString(st.text);
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            // An unchanged text is left alone: the cursor stays where the user put it.
+            if (edit->text() != text) {
+                edit->setText(text);
+                edit->setCursorPosition(0);
+            }
+            const int style = StyleOf(st);
+            if (styles_[i] != style) {
+                edit->setStyleSheet(kStyles[style]);
+                styles_[i] = style;
+            }
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            button->setText(text);
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            label->setText(text);
+        }
+        w->setVisible(st.visible);
+        w->setEnabled(st.enabled);
+        if (QLabel* caption = labels_[i]) {
+            caption->setText(QString::fromStdString(st.caption));
+            caption->setVisible(st.visible);
+        }
+    }
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+        const TCheckItem& item = flow_.CheckGroup1()[i];
+        options_[i]->setText(QString::fromStdString(item.caption));
+        options_[i]->setChecked(item.checked);
+        options_[i]->setEnabled(item.enabled);
+    }
+    schematic_->SetPicture(flow_.Picture());
+    tab_->Remplir(flow_.PointsTable());
+    FitLeftColumn();
+}
+
+void TFMain::FitLeftColumn() {
+    // The captions change with the pair: the column grows to the widest seen, so
+    // that no caption is cut and the panels do not jump back and forth.
+    QWidget* left = leftScroll_->widget();
+    const int width = left->sizeHint().width() + leftScroll_->verticalScrollBar()->sizeHint().width();
+    if (width > leftScroll_->minimumWidth()) leftScroll_->setMinimumWidth(width);
+    // The two input panels take the same place: same height whichever is shown.
+    QWidget* h2o = Widget(C::PanelCycleH2O);
+    QWidget* nh3 = Widget(C::PanelCycleNH3);
+    const int height = std::max(h2o->sizeHint().height(), nh3->sizeHint().height());
+    if (height > h2o->minimumHeight()) {
+        h2o->setMinimumHeight(height);
+        nh3->setMinimumHeight(height);
+    }
+}
+
+// --- handlers ------------------------------------------------------------------------------
+
+void TFMain::OnSelect(int index) {
+    ActionMessages messages(this);
+    flow_.SelectCycle(index);
+    Refresh();
+}
+
+void TFMain::OnEdited(C c, const QString& text) { flow_.SetFieldText(c, text.toStdString()); }
+
+void TFMain::OnEnter(C c) {
+    ActionMessages messages(this);
+    flow_.SetFieldText(c, Edit(c)->text().toStdString());
+    if (c == C::LeditWRef1)
+        flow_.LeditWRef1KeyPress('\r');
+    else
+        flow_.LeditKeyPress(c, '\r');
+    Refresh();
+}
+
+void TFMain::OnQEvapDone() {
+    QLineEdit* edit = Edit(C::LEditQEvap);
+    if (edit->isReadOnly() || !flow_.EffectiveEnabled(C::LEditQEvap)) return;
+    ActionMessages messages(this);
+    flow_.TypeQEvap(edit->text().toStdString());
+    Refresh();
+}
+
+void TFMain::OnButtonEq() {
+    ActionMessages messages(this);
+    flow_.ButtonEqClick();
+    Refresh();
+}
+
+void TFMain::OnOption(int item, bool checked) {
+    ActionMessages messages(this);
+    flow_.CheckGroup1ItemClick(item, checked);
+    Refresh();
+}
+
+void TFMain::OnButtonTab() {
+    flow_.ButtonTabClick();
+    tab_->Remplir(flow_.PointsTable());
+    tab_->show();
+    tab_->raise();
+}
+
+void TFMain::OnBtnCol() {
+    if (!OpenColumnWindow) return;
+    ActionMessages messages(this);
+    OpenColumnWindow(*this);
+    Refresh();
+}
+
+void TFMain::OnBtnGAX() {
+    if (!OpenGaxProfile) return;
+    ActionMessages messages(this);
+    OpenGaxProfile(*this);
+}
+
+void TFMain::OnOptions() {
+    ExecModal(pref_);
+    flow_.MenuOptionClick(pref_->Prefs());
+}
+
+void TFMain::OnAbout() { ExecModal(about_); }
+
+// --- project files ---------------------------------------------------------------------------
+
+QString TFMain::LastFolder() const {
+    QSettings s(paths_.userSettings, QSettings::IniFormat);
+    const QString folder = s.value(QStringLiteral("Projects/folder")).toString();
+    if (!folder.isEmpty() && QDir(folder).exists()) return folder;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void TFMain::RememberFolder(const QString& file) {
+    QSettings s(paths_.userSettings, QSettings::IniFormat);
+    s.setValue(QStringLiteral("Projects/folder"), QFileInfo(file).absolutePath());
+}
+
+void TFMain::ShowProjectFile(const QString& file) {
+    statusFile_->setText(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
+}
+
+void TFMain::OnOpen() {
+    const QString file = Dialogs.open(this, LastFolder());
+    if (file.isEmpty()) return;
+    RememberFolder(file);
+    ActionMessages messages(this);
+    const bool opened = flow_.MenuOpenClick(file.toStdString());
+    Refresh();
+    if (opened) ShowProjectFile(file);
+}
+
+void TFMain::OnSave() {
+    QString file = Dialogs.save(this, LastFolder());
+    if (file.isEmpty()) return;
+    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".kvx");
+    RememberFolder(file);
+    ActionMessages messages(this);
+    if (flow_.MenuEnregistrerClick(file.toStdString())) ShowProjectFile(file);
+}
+
+// --- help ------------------------------------------------------------------------------------
+
+QString TFMain::HelpKeyword(QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        const QString keyword = w->property("helpKeyword").toString();
+        if (!keyword.isEmpty()) return keyword;
+    }
+    return {};
+}
+
+void TFMain::ShowHelpFor(QWidget* w) { help_->ShowTopic(HelpKeyword(w)); }
+
+void TFMain::OnHelpKey() {
+    // The panel under the mouse, else the one holding the keyboard focus.
+    QWidget* w = QApplication::widgetAt(QCursor::pos());
+    if (HelpKeyword(w).isEmpty()) w = QApplication::focusWidget();
+    ShowHelpFor(w);
+}
+
+// --- size and place --------------------------------------------------------------------------
+
+void TFMain::RestoreGeometry() {
+    QSettings s(paths_.userSettings, QSettings::IniFormat);
+    if (restoreGeometry(s.value(QStringLiteral("Window/geometry")).toByteArray())) return;
+    // The designed size, within the screen, centred.
+    QSize size(1372, 686 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        size = size.boundedTo(avail.size() - QSize(16, 40));
+        resize(size);
+        move(avail.center() - QPoint(size.width() / 2, size.height() / 2));
+    } else {
+        resize(size);
+    }
+}
+
+void TFMain::closeEvent(QCloseEvent* event) {
+    QSettings s(paths_.userSettings, QSettings::IniFormat);
+    s.setValue(QStringLiteral("Window/geometry"), saveGeometry());
+    help_->close();
+    tab_->close();
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace kelvara::ui

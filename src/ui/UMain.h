@@ -1,0 +1,131 @@
+#pragma once
+// The main window: the input panel of the pair in force, the control and result
+// panels, the cycle's schematic and buttons, and the diagram. It is bound to a
+// TMainFlow: a handler pushes what the user typed into the flow, runs the
+// flow's operation, then copies every control's state back into the widgets.
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "mainflow/MainFlow.h"
+#include "ui/AppSettings.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+
+namespace kelvara::ui {
+
+class HelpWindow;
+class SchematicView;
+class TFAPropos;
+class TFPref;
+class TFTab;
+
+class TFMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFMain(TAppPaths paths, QWidget* parent = nullptr);
+    ~TFMain() override;
+
+    // Where the window asks the user for a project file; tests replace them.
+    // An empty answer means the user cancelled.
+    struct TFileDialogs {
+        std::function<QString(QWidget* parent, const QString& folder)> open;
+        std::function<QString(QWidget* parent, const QString& folder)> save;
+    };
+    TFileDialogs Dialogs;
+    // Opens a modal window and returns when it closes; tests replace it.
+    std::function<void(QDialog*)> ExecModal;
+    // The windows that other parts of the program add: "Colonne de
+    // Rectification" (the column of the current cycle) and "Profil Gax". Unset:
+    // the buttons do nothing.
+    std::function<void(TFMain&)> OpenColumnWindow;
+    std::function<void(TFMain&)> OpenGaxProfile;
+
+    TMainFlow& Flow() { return flow_; }
+    const TMainFlow& Flow() const { return flow_; }
+
+    // Widgets by control (nullptr where the control is of another kind).
+    QLineEdit* Edit(C c) const;
+    QPushButton* Button(C c) const;
+    QWidget* Widget(C c) const { return widgets_[Index(c)]; }
+    QLabel* CaptionLabel(C c) const { return labels_[Index(c)]; }
+    QCheckBox* Option(int item) const { return options_.at(static_cast<std::size_t>(item)); }
+    QAction* CycleAction(int index) const { return cycleActions_.at(static_cast<std::size_t>(index)); }
+    QAction* ActionOpen() const { return actOpen_; }
+    QAction* ActionSave() const { return actSave_; }
+    QAction* ActionOptions() const { return actOptions_; }
+    QAction* ActionQuit() const { return actQuit_; }
+    QAction* ActionAbout() const { return actAbout_; }
+    QAction* ActionHelp() const { return actHelp_; }
+    QWidget* ChartArea() const { return chartArea_; }
+    SchematicView* Schematic() const { return schematic_; }
+    TFPref* Preferences() const { return pref_; }
+    TFTab* PointsWindow() const { return tab_; }
+    TFAPropos* AboutWindow() const { return about_; }
+    HelpWindow* Help() const { return help_; }
+
+    // Copies the flow's state into every widget.
+    void Refresh();
+    // Opens the help at the keyword of the panel holding widget w (the top of
+    // the help when none).
+    void ShowHelpFor(QWidget* w);
+    // The help keyword of the panel holding w, or "".
+    static QString HelpKeyword(QWidget* w);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    static std::size_t Index(C c) { return static_cast<std::size_t>(c); }
+    void BuildWidgets();
+    void BuildMenus();
+    void RestoreGeometry();
+    void FitLeftColumn();
+
+    // Handlers: each is one user action, showing at most one message box.
+    void OnSelect(int index);
+    void OnEdited(C c, const QString& text);
+    void OnEnter(C c);
+    void OnQEvapDone();
+    void OnButtonEq();
+    void OnOption(int item, bool checked);
+    void OnButtonTab();
+    void OnBtnCol();
+    void OnBtnGAX();
+    void OnOpen();
+    void OnSave();
+    void OnOptions();
+    void OnAbout();
+    void OnHelpKey();
+    QString LastFolder() const;
+    void RememberFolder(const QString& file);
+    void ShowProjectFile(const QString& file);
+
+    TAppPaths paths_;
+    TMainFlow flow_;
+    std::array<QWidget*, kControlCount> widgets_{};
+    std::array<QLabel*, kControlCount> labels_{};
+    std::array<int, kControlCount> styles_{};  // style applied to each field (see Refresh)
+    std::array<QCheckBox*, 2> options_{};
+    std::array<QAction*, kCycleCount> cycleActions_{};
+    QAction *actOpen_ = nullptr, *actSave_ = nullptr, *actOptions_ = nullptr, *actQuit_ = nullptr;
+    QAction *actAbout_ = nullptr, *actHelp_ = nullptr;
+    QLabel* label3_ = nullptr;  // "BP"
+    QWidget* chartArea_ = nullptr;
+    QScrollArea* leftScroll_ = nullptr;
+    SchematicView* schematic_ = nullptr;
+    QLabel* statusFile_ = nullptr;
+    TFPref* pref_ = nullptr;
+    TFTab* tab_ = nullptr;
+    TFAPropos* about_ = nullptr;
+    HelpWindow* help_ = nullptr;
+};
+
+}  // namespace kelvara::ui

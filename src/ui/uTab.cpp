@@ -1,0 +1,90 @@
+#include "ui/uTab.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "mainflow/PointsTable.h"
+
+namespace kelvara::ui {
+
+namespace {
+constexpr int kWidths[TPointsTable::kColumns] = {110, 80, 80, 80, 80, 80, 81};
+constexpr int kRowHeight = 30;
+}  // namespace
+
+TFTab::TFTab(QWidget* parent) : QWidget(parent, Qt::Window), grid_(new QTableWidget(this)) {
+    setObjectName(QStringLiteral("FTab"));
+    setWindowTitle(QStringLiteral("Points caractéristiques"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(grid_);
+    grid_->setColumnCount(TPointsTable::kColumns);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->horizontalHeader()->hide();
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    grid_->setFrameShape(QFrame::NoFrame);
+    for (int c = 0; c < TPointsTable::kColumns; ++c) grid_->setColumnWidth(c, kWidths[c]);
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_->installEventFilter(this);
+}
+
+void TFTab::Remplir(const TPointsTable& table) {
+    table_ = &table;
+    setWindowTitle(QString::fromStdString(table.Caption));
+    grid_->setRowCount(table.RowCount());
+    // Row 0 and column 0 are the headers: drawn apart, like a fixed row and column.
+    const QBrush header = palette().button();
+    QFont bold = font();
+    bold.setBold(true);
+    for (int r = 0; r < table.RowCount(); ++r)
+        for (int c = 0; c < TPointsTable::kColumns; ++c) {
+            QTableWidgetItem* item = grid_->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                grid_->setItem(r, c, item);
+            }
+            item->setText(QString::fromStdString(table.Cell(c, r)));
+            const bool fixed = r == 0 || c == 0;
+            item->setTextAlignment(fixed ? Qt::Alignment(Qt::AlignCenter) : (Qt::AlignRight | Qt::AlignVCenter));
+            if (fixed) {
+                item->setBackground(header);
+                item->setFont(bold);
+            }
+        }
+    FitToGrid();
+}
+
+void TFTab::FitToGrid() {
+    int width = 0;
+    for (int w : kWidths) width += w;
+    const int height = grid_->rowCount() * kRowHeight;
+    setFixedSize(width + 2, height + 2);
+}
+
+QString TFTab::SelectionText() const {
+    if (!table_) return {};
+    std::vector<std::pair<int, int>> cells;
+    for (const QModelIndex& i : grid_->selectionModel()->selectedIndexes()) cells.emplace_back(i.row(), i.column());
+    return QString::fromStdString(table_->SelectionText(cells));
+}
+
+bool TFTab::eventFilter(QObject* watched, QEvent* event) {
+    // The grid would copy its current cell only: the whole selection is copied.
+    if (watched == grid_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        if (event->type() == QEvent::KeyPress) QApplication::clipboard()->setText(SelectionText());
+        event->accept();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace kelvara::ui
