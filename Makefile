@@ -1,7 +1,7 @@
-# make run    build and start Kelvara (the start-up cycle through kelvara-cli until the window lands)
+# make run    build and start Kelvara (the desktop window)
 # make test   build and run every test (release and sanitizer builds)
 # make bench  build and run the benchmarks
-.PHONY: all deps build run test test-release test-asan bench clean
+.PHONY: all deps build run test test-release test-asan bench screenshots clean
 
 all: build
 
@@ -18,7 +18,14 @@ build: deps build/release/build.ninja
 	cmake --build --preset release
 
 run: build
-	./build/release/kelvara-cli cycle --format text
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
+	  echo "make run: no display here; the window needs a desktop session (or try: xvfb-run -a ./build/release/kelvara)"; \
+	  exit 1; fi
+	./build/release/kelvara
+
+# Renders every window offscreen into docs/screenshots/*.png.
+screenshots: build
+	QT_QPA_PLATFORM=offscreen ./build/release/kelvara-screenshots docs/screenshots
 
 test: test-release test-asan
 

@@ -16,7 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QStandardPaths>
 
 #include "ui/GuiMessages.h"
@@ -64,9 +64,6 @@ TFMain::TFMain(TAppPaths paths, QWidget* parent) : QMainWindow(parent), paths_(s
 
     BuildWidgets();
     BuildMenus();
-    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
-    f1->setContext(Qt::ApplicationShortcut);
-    connect(f1, &QShortcut::activated, this, [this] { OnHelpKey(); });
 
     flow_.Hooks.BusyCursor = [](bool on) {
         if (on)
@@ -268,9 +265,9 @@ QString TFMain::HelpKeyword(QWidget* w) {
 void TFMain::ShowHelpFor(QWidget* w) { help_->ShowTopic(HelpKeyword(w)); }
 
 void TFMain::OnHelpKey() {
-    // The panel under the mouse, else the one holding the keyboard focus.
-    QWidget* w = QApplication::widgetAt(QCursor::pos());
-    if (HelpKeyword(w).isEmpty()) w = QApplication::focusWidget();
+    // The panel holding the keyboard focus, else the one under the mouse.
+    QWidget* w = QApplication::focusWidget();
+    if (HelpKeyword(w).isEmpty()) w = QApplication::widgetAt(QCursor::pos());
     ShowHelpFor(w);
 }
 
@@ -289,6 +286,15 @@ void TFMain::RestoreGeometry() {
     } else {
         resize(size);
     }
+}
+
+void TFMain::keyPressEvent(QKeyEvent* event) {
+    // F1 reaches the window from whichever field has the focus (fields do not take it).
+    if (event->key() == Qt::Key_F1) {
+        OnHelpKey();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void TFMain::closeEvent(QCloseEvent* event) {

@@ -1,0 +1,107 @@
+// What the user waits for in the window itself: from a menu selection, or from
+// Enter in a field, to the repainted window (flow, widgets refreshed, points
+// table refilled, every pixel painted), beside the flow alone for the same
+// action, so that the cost of the window shows as the difference.
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <clocale>
+#include <memory>
+#include <string>
+
+#include "mainflow/MainFlow.h"
+#include "messages/Messages.h"
+#include "ui/GuiMessages.h"
+#include "ui/UMain.h"
+
+namespace {
+
+using kelvara::C;
+using kelvara::ui::TFMain;
+
+// The evaporator field of the cycle's input panel.
+C EvapField(int index) { return index >= 4 ? C::LeditTEvap1 : C::LeditTEvap; }
+
+struct Window {
+    QTemporaryDir dir;
+    std::unique_ptr<TFMain> w;
+    Window() {
+        w = std::make_unique<TFMain>(kelvara::ui::TAppPaths{dir.filePath("kelvara.ini"), dir.filePath("window.ini")});
+        w->resize(1372, 730);
+        w->show();
+        QApplication::processEvents();
+    }
+};
+
+void BM_WindowSelectCycle(benchmark::State& state) {
+    const int index = static_cast<int>(state.range(0));
+    Window win;
+    for (auto _ : state) {
+        win.w->CycleAction(index)->trigger();
+        win.w->repaint();
+    }
+}
+BENCHMARK(BM_WindowSelectCycle)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+void BM_FlowSelectCycle(benchmark::State& state) {
+    const int index = static_cast<int>(state.range(0));
+    kelvara::ScopedMessageCapture quiet;
+    kelvara::TMainFlow flow;
+    flow.FormCreate(kelvara::TPreferences());
+    for (auto _ : state) flow.SelectCycle(index);
+}
+BENCHMARK(BM_FlowSelectCycle)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+void BM_WindowEnter(benchmark::State& state) {
+    const int index = static_cast<int>(state.range(0));
+    Window win;
+    win.w->CycleAction(index)->trigger();
+    QLineEdit* edit = win.w->Edit(EvapField(index));
+    // Two neighbouring feasible values: every Enter computes a new cycle.
+    const double base = std::stod(edit->text().toStdString());
+    const QString texts[2] = {QString::number(base, 'f', 1), QString::number(base + 1, 'f', 1)};
+    int k = 0;
+    for (auto _ : state) {
+        edit->setText(texts[k ^= 1]);
+        emit edit->returnPressed();
+        win.w->repaint();
+    }
+}
+BENCHMARK(BM_WindowEnter)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+void BM_FlowEnter(benchmark::State& state) {
+    const int index = static_cast<int>(state.range(0));
+    kelvara::ScopedMessageCapture quiet;
+    kelvara::TMainFlow flow;
+    flow.FormCreate(kelvara::TPreferences());
+    flow.SelectCycle(index);
+    const C field = EvapField(index);
+    const double base = std::stod(flow.Text(field));
+    const std::string texts[2] = {flow.Text(field), std::to_string(base + 1)};
+    int k = 0;
+    for (auto _ : state) {
+        flow.SetFieldText(field, texts[k ^= 1]);
+        if (field == C::LeditWRef1)
+            flow.LeditWRef1KeyPress('\r');
+        else
+            flow.LeditKeyPress(field, '\r');
+    }
+}
+BENCHMARK(BM_FlowEnter)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    kelvara::ui::SetMessagePresenter([](QWidget*, const QString&) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,297 @@
+// The main window and its windows driven through their widgets, offscreen: what
+// the user types and clicks reaches the flow, and the flow's state reaches the
+// widgets. The flow's own behaviour is tested without a screen elsewhere.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QStatusBar>
+#include <QSvgRenderer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTableWidget>
+#include <QtTest>
+#include <memory>
+
+#include "ui/AppSettings.h"
+#include "ui/GuiMessages.h"
+#include "ui/HelpWindow.h"
+#include "ui/SchematicView.h"
+#include "ui/UMain.h"
+#include "ui/uPref.h"
+#include "ui/uTab.h"
+
+using kelvara::C;
+using kelvara::PrefField;
+using namespace kelvara::ui;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QStringList boxes_;  // one entry per message box the window opened
+    std::unique_ptr<TFMain> w_;
+
+    TAppPaths Paths() const {
+        return {dir_.filePath(QStringLiteral("kelvara.ini")), dir_.filePath(QStringLiteral("window.ini"))};
+    }
+    QString Text(C c) const { return w_->Edit(c)->text(); }
+    // Replaces the text of a field as the user does: select all, type, then the key.
+    void Type(C c, const QString& text, Qt::Key key = Qt::Key_Return) {
+        QLineEdit* e = w_->Edit(c);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        if (key != Qt::Key_unknown) QTest::keyClick(e, key);
+    }
+
+private slots:
+    void init() {
+        boxes_.clear();
+        SetMessagePresenter([this](QWidget*, const QString& text) { boxes_ << text; });
+        QFile::remove(Paths().preferencesIni);
+        QFile::remove(Paths().userSettings);
+        w_ = std::make_unique<TFMain>(Paths());
+        w_->ExecModal = [](QDialog* d) { d->show(); };
+        w_->show();
+    }
+    void cleanup() { w_.reset(); }
+
+    void startsOnTheSingleEffectComputed() {
+        QCOMPARE(w_->windowTitle(), QStringLiteral("H20-LiBr, Simple Effet"));
+        QCOMPARE(Text(C::LEditCOP), QStringLiteral("0.784"));
+        QCOMPARE(Text(C::LeditTDes), QStringLiteral("89.1"));
+        QVERIFY(w_->Widget(C::PanelCycleH2O)->isVisible());
+        QVERIFY(!w_->Widget(C::PanelCycleNH3)->isVisible());
+        QVERIFY(w_->Button(C::ButtonTab)->isEnabled());
+        QCOMPARE(w_->Schematic()->Picture(), 0);
+        QVERIFY(boxes_.isEmpty());
+    }
+
+    void eachMenuEntrySelectsItsCycle() {
+        const struct {
+            int index;
+            const char* caption;
+            C shown, hidden;
+            int picture;
+        } cases[] = {
+            {1, "H20-LiBr, Double Effet parallèle", C::LEditFlowPauvre_HP, C::ButtonEq, 1},
+            {2, "H20-LiBr, Double Effet Serie HP-->MP", C::ButtonEq, C::LeditRdtPompe_HP, 2},
+            {3, "H20-LiBr, Double Effet Serie MP-->HP", C::LeditRdtPompe_HP, C::BtnGAX, 3},
+            {4, "NH3-H2O, Simple Effet", C::BtnCol, C::ButtonEq, 4},
+            {5, "NH3-H2O, GAX", C::BtnGAX, C::LEditBilan, 6},
+            {0, "H20-LiBr, Simple Effet", C::LEditCOP, C::LEditDT2, 0},
+        };
+        for (const auto& c : cases) {
+            w_->CycleAction(c.index)->trigger();
+            QCOMPARE(w_->windowTitle(), QString::fromUtf8(c.caption));
+            QVERIFY2(w_->Widget(c.shown)->isVisible(), c.caption);
+            QVERIFY2(!w_->Widget(c.hidden)->isVisible(), c.caption);
+            QCOMPARE(w_->Schematic()->Picture(), c.picture);
+            // Every field shows what the flow holds.
+            for (C f : {C::LEditCOP, C::LEditRC, C::LEditQAbs, C::LEditFlowRef})
+                QCOMPARE(Text(f).toStdString(), w_->Flow().Text(f));
+        }
+        QCOMPARE(Text(C::LeditTEvap), QStringLiteral("2.0"));
+        QVERIFY(boxes_.isEmpty());
+    }
+
+    void enterRecomputesOtherKeysOnlyEdit() {
+        const QString cop = Text(C::LEditCOP);
+        Type(C::LeditTDes, QStringLiteral("95"), Qt::Key_unknown);
+        QCOMPARE(Text(C::LeditTDes), QStringLiteral("95"));
+        QCOMPARE(Text(C::LEditCOP), cop);
+        QTest::keyClick(w_->Edit(C::LeditTDes), Qt::Key_Tab);
+        QCOMPARE(Text(C::LEditCOP), cop);
+        // The keypad's Enter counts as Enter.
+        QTest::keyClick(w_->Edit(C::LeditTDes), Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(Text(C::LEditCOP) != cop);
+        QCOMPARE(Text(C::LEditCOP).toStdString(), w_->Flow().Text(C::LEditCOP));
+        QVERIFY(boxes_.isEmpty());
+    }
+
+    void aBadTextGivesExactlyOneBox() {
+        Type(C::LeditTEvap, QStringLiteral("abc"));
+        QCOMPARE(boxes_.size(), 1);
+        QVERIFY2(boxes_[0].contains(QStringLiteral("'abc' is an invalid float")), qPrintable(boxes_[0]));
+        // Corrected, Enter recomputes without a box.
+        Type(C::LeditTEvap, QStringLiteral("2"));
+        QCOMPARE(boxes_.size(), 1);
+        QCOMPARE(Text(C::LEditCOP), QStringLiteral("0.784"));
+    }
+
+    void flagLevelsAreDrawnInTheirColours() {
+        Type(C::LeditTAbs, QStringLiteral("60"));
+        QCOMPARE(Text(C::LEditRC), QStringLiteral("xr < xp !"));
+        QVERIFY(w_->Edit(C::LEditRC)->styleSheet().contains(QStringLiteral("background-color: rgb(255,0,0)")));
+        QCOMPARE(Text(C::LEditCOP), QStringLiteral("N/A"));
+        QVERIFY(!w_->Edit(C::LEditQAbs)->isEnabled());
+        Type(C::LeditTAbs, QStringLiteral("45"));
+        QVERIFY(w_->Edit(C::LEditRC)->styleSheet().contains(QStringLiteral("background-color: rgb(255,255,0)")));
+        Type(C::LeditTAbs, QStringLiteral("34"));
+        QVERIFY(w_->Edit(C::LEditRC)->styleSheet().isEmpty());
+        QVERIFY(w_->Edit(C::LEditQAbs)->isEnabled());
+    }
+
+    void evaporatorDutyScalesTheResults() {
+        const double abs100 = Text(C::LEditQAbs).toDouble();
+        Type(C::LEditQEvap, QStringLiteral("50"));
+        QCOMPARE(Text(C::LEditQEvap), QStringLiteral("50.0"));
+        QVERIFY(qAbs(Text(C::LEditQAbs).toDouble() - abs100 / 2) < 0.1);
+    }
+
+    void optionsOfTheAmmoniaWaterPanel() {
+        w_->CycleAction(4)->trigger();
+        QVERIFY(!w_->Button(C::BtnCol)->isEnabled());
+        QTest::mouseClick(w_->Option(0), Qt::LeftButton, {}, QPoint(4, w_->Option(0)->height() / 2));
+        QVERIFY(w_->Flow().CheckGroup1()[0].checked);
+        QVERIFY(w_->Button(C::BtnCol)->isEnabled());
+        QCOMPARE(w_->Schematic()->Picture(), 4);
+        QTest::mouseClick(w_->Option(1), Qt::LeftButton, {}, QPoint(4, w_->Option(1)->height() / 2));
+        QCOMPARE(w_->Schematic()->Picture(), 5);
+        QCOMPARE(Text(C::LEditCOP).toStdString(), w_->Flow().Text(C::LEditCOP));
+    }
+
+    void equilibrerOnTheSeriesCycle() {
+        w_->CycleAction(2)->trigger();
+        // Move the HP desorber off balance, then balance it again.
+        Type(C::LeditTDes_HP, QStringLiteral("155"));
+        QVERIFY(Text(C::LEditBilan) != QStringLiteral("0.0"));
+        QPushButton* eq = w_->Button(C::ButtonEq);
+        QCOMPARE(eq->text(), QStringLiteral("Equilibrer"));
+        QVERIFY(eq->isVisible() && eq->isEnabled());
+        QTest::mouseClick(eq, Qt::LeftButton);
+        QCOMPARE(Text(C::LEditBilan), QStringLiteral("0.0"));
+        QCOMPARE(Text(C::LeditTDes_HP).toStdString(), w_->Flow().Text(C::LeditTDes_HP));
+        QVERIFY(Text(C::LeditTDes_HP) != QStringLiteral("155.0"));
+    }
+
+    void projectSaveAndOpenRoundTrip() {
+        const QString base = dir_.filePath(QStringLiteral("projet"));
+        w_->CycleAction(5)->trigger();
+        Type(C::LeditDTEvap, QStringLiteral("7.5"));
+        w_->Dialogs.save = [&](QWidget*, const QString&) { return base; };
+        w_->ActionSave()->trigger();
+        QFile file(base + QStringLiteral(".kvx"));  // the extension is added
+        QVERIFY(file.exists());
+        QCOMPARE(file.size(), qint64(104));
+        QVERIFY(w_->statusBar()->findChild<QLabel*>(QStringLiteral("StatusFile"))->text().contains("projet.kvx"));
+
+        w_->CycleAction(0)->trigger();
+        w_->Dialogs.open = [&](QWidget*, const QString&) { return base + QStringLiteral(".kvx"); };
+        w_->ActionOpen()->trigger();
+        QCOMPARE(w_->windowTitle(), QStringLiteral("NH3-H2O, GAX"));
+        QCOMPARE(Text(C::LeditDTEvap), QStringLiteral("7.5"));
+        QCOMPARE(Text(C::LeditWRef1), QStringLiteral("99.500"));
+
+        // A cancelled dialog does nothing; a missing file says so once.
+        w_->Dialogs.open = [](QWidget*, const QString&) { return QString(); };
+        w_->ActionOpen()->trigger();
+        QVERIFY(boxes_.isEmpty());
+        w_->Dialogs.open = [&](QWidget*, const QString&) { return dir_.filePath(QStringLiteral("absent.kvx")); };
+        w_->ActionOpen()->trigger();
+        QCOMPARE(boxes_.size(), 1);
+        QVERIFY(boxes_[0].startsWith(QStringLiteral("File handling error occurred. Details: ")));
+        QCOMPARE(w_->windowTitle(), QStringLiteral("NH3-H2O, GAX"));
+    }
+
+    void preferencesAreWrittenAtTheEnd() {
+        TFPref* pref = w_->Preferences();
+        QCOMPARE(pref->Edit(PrefField::RecirculMax)->text(), QStringLiteral("15"));
+        w_->ActionOptions()->trigger();
+        QTest::keyClick(pref->Edit(PrefField::RecirculMax), Qt::Key_Backspace);
+        QTest::keyClick(pref->Edit(PrefField::RecirculMax), Qt::Key_Backspace);
+        QTest::keyClicks(pref->Edit(PrefField::RecirculMax), QStringLiteral("12.5"));
+        QCOMPARE(pref->Prefs().RCMax, 12.5);
+        // Closing the window writes nothing yet.
+        pref->close();
+        QVERIFY(!QFile::exists(Paths().preferencesIni));
+        w_.reset();
+        QSettings ini(Paths().preferencesIni, QSettings::IniFormat);
+        QCOMPARE(ini.value(QStringLiteral("TApplication.FPref/RCMax")).toString(), QStringLiteral("12.5"));
+        QCOMPARE(ini.value(QStringLiteral("TApplication.FPref/ToleranceBilan")).toString(), QStringLiteral("1"));
+        // The next run reads them.
+        w_ = std::make_unique<TFMain>(Paths());
+        QCOMPARE(w_->Flow().RCMax(), 12.5);
+    }
+
+    void anUnreadableLimitTurnsRedAndKeepsTheValue() {
+        TFPref* pref = w_->Preferences();
+        w_->ActionOptions()->trigger();
+        QLineEdit* pinch = pref->Edit(PrefField::PinchMin);
+        pinch->setFocus();
+        pinch->selectAll();
+        QTest::keyClicks(pinch, QStringLiteral("5x"));
+        QVERIFY(pinch->styleSheet().contains(QStringLiteral("rgb(255,0,0)")));
+        QVERIFY(pinch->toolTip().contains(QStringLiteral("'5x' is an invalid float")));
+        QCOMPARE(pref->Prefs().PinchMin, 5.0);
+        QVERIFY(boxes_.isEmpty());  // no box while typing
+        QVERIFY(!pref->CanClose());
+        QCOMPARE(boxes_.size(), 1);
+        QVERIFY(boxes_[0].startsWith(QStringLiteral("Pincement min. (°C)")));
+        QTest::keyClick(pinch, Qt::Key_Backspace);
+        QVERIFY(pinch->styleSheet().isEmpty());
+        QVERIFY(pref->CanClose());
+    }
+
+    void preferencesFileFallsBackWhenTheFolderCannotBeWritten() {
+        const QString beside = PreferencesIniPath(dir_.filePath(QStringLiteral("kelvara")));
+        QCOMPARE(beside, dir_.filePath(QStringLiteral("kelvara.ini")));
+        // /proc takes no new file, whoever asks.
+        const QString fallback = PreferencesIniPath(QStringLiteral("/proc/kelvara"));
+        QVERIFY(!fallback.startsWith(QStringLiteral("/proc")));
+        QVERIFY(fallback.endsWith(QStringLiteral("/kelvara.ini")));
+        QVERIFY(FolderWritable(QFileInfo(fallback).absolutePath()));
+    }
+
+    void pointsTableShowsAndCopies() {
+        w_->Button(C::ButtonTab)->click();
+        TFTab* tab = w_->PointsWindow();
+        QVERIFY(tab->isVisible());
+        QCOMPARE(tab->windowTitle(), QStringLiteral("H20-LiBr, Simple Effet"));
+        QTableWidget* grid = tab->Grid();
+        QCOMPARE(grid->rowCount(), 11);
+        QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("T (°C)"));
+        QCOMPARE(grid->item(10, 0)->text(), QStringLiteral("10"));
+        // Refilled after a calculation.
+        w_->CycleAction(1)->trigger();
+        QCOMPARE(grid->rowCount(), 20);
+        QCOMPARE(grid->item(19, 0)->text(), QStringLiteral("9'"));
+        grid->setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 2), true);
+        const QString copied = tab->SelectionText();
+        QCOMPARE(copied.count('\n'), 2);
+        QCOMPARE(copied.split('\n')[0].split('\t').size(), 3);
+        QVERIFY(copied.startsWith(QStringLiteral("1\t") + grid->item(1, 1)->text()));
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    }
+
+    void helpOpensAtThePanelKeyword() {
+        QCOMPARE(TFMain::HelpKeyword(w_->Edit(C::LEditCOP)), QStringLiteral("html/singleeffect.html#Pp"));
+        QCOMPARE(TFMain::HelpKeyword(w_->Edit(C::LeditTEvap1)), QStringLiteral("html/singleeffect.html#Def"));
+        QCOMPARE(w_->Widget(C::PanelCycleRes)->toolTip(), QStringLiteral("F1 for Help"));
+        w_->Edit(C::LEditQAbs)->setFocus();
+        QTest::keyClick(w_->Edit(C::LEditQAbs), Qt::Key_F1);
+        QVERIFY(w_->Help()->isVisible());
+        QCOMPARE(w_->Help()->Browser()->source().fileName(), QStringLiteral("singleeffect.html"));
+        QVERIFY(!w_->Help()->Browser()->toPlainText().isEmpty());
+        for (const char* anchor : {"Def", "Pp", "Res"})
+            QVERIFY2(w_->Help()->Browser()->document()->toHtml().contains(QString::fromLatin1(anchor)), anchor);
+    }
+
+    void schematicsAreAllReadable() {
+        for (int i = 0; i < SchematicView::kPictureCount; ++i) {
+            QSvgRenderer r(SchematicView::PicturePath(i));
+            QVERIFY2(r.isValid(), qPrintable(SchematicView::PicturePath(i)));
+            QCOMPARE(r.defaultSize(), QSize(210, 370));
+        }
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
