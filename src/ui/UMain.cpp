@@ -22,6 +22,7 @@
 #include "ui/GuiMessages.h"
 #include "ui/HelpWindow.h"
 #include "ui/SchematicView.h"
+#include "ui/Ucalculette.h"
 #include "ui/uPref.h"
 #include "ui/uTab.h"
 #include "ui/uficheapropos.h"
@@ -214,6 +215,14 @@ void TFMain::OnOptions() {
 }
 
 void TFMain::OnAbout() { ExecModal(about_); }
+
+void TFMain::OnCalculette() {
+    // On the window's own property model, captioned after the pair in force.
+    const QString caption = flow_.Fluide() == kFluideNH3H2O ? QStringLiteral("NH3-H2O") : QStringLiteral("H2O-LiBr");
+    auto* calc = new TFCalculette(caption, flow_.FluidModel(), this);
+    calc->setAttribute(Qt::WA_DeleteOnClose);
+    ExecModal(calc);
+}
 
 // --- project files ---------------------------------------------------------------------------
 

@@ -64,6 +64,7 @@ public:
     QAction* ActionQuit() const { return actQuit_; }
     QAction* ActionAbout() const { return actAbout_; }
     QAction* ActionHelp() const { return actHelp_; }
+    QAction* ActionCalculette() const { return actCalc_; }
     QWidget* ChartArea() const { return chartArea_; }
     SchematicView* Schematic() const { return schematic_; }
     TFPref* Preferences() const { return pref_; }
@@ -104,6 +105,7 @@ private:
     void OnSave();
     void OnOptions();
     void OnAbout();
+    void OnCalculette();
     void OnHelpKey();
     QString LastFolder() const;
     void RememberFolder(const QString& file);
@@ -117,7 +119,7 @@ private:
     std::array<QCheckBox*, 2> options_{};
     std::array<QAction*, kCycleCount> cycleActions_{};
     QAction *actOpen_ = nullptr, *actSave_ = nullptr, *actOptions_ = nullptr, *actQuit_ = nullptr;
-    QAction *actAbout_ = nullptr, *actHelp_ = nullptr;
+    QAction *actAbout_ = nullptr, *actHelp_ = nullptr, *actCalc_ = nullptr;
     QLabel* label3_ = nullptr;  // "BP"
     QWidget* chartArea_ = nullptr;
     QScrollArea* leftScroll_ = nullptr;

@@ -329,6 +329,9 @@ void TFMain::BuildMenus() {
     entry(nh3, "GAX", 5);
     nh3->addAction(QStringLiteral("Compression Vapeur"))->setEnabled(false);
 
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("Outils"));
+    actCalc_ = tools->addAction(QStringLiteral("Calculette"), this, [this] { OnCalculette(); });
+
     QMenu* help = menuBar()->addMenu(QStringLiteral("?"));
     actAbout_ = help->addAction(QStringLiteral("A propos"), this, [this] { OnAbout(); });
     actHelp_ = help->addAction(QStringLiteral("Aide"), this, [this] { ShowHelpFor(nullptr); });

@@ -23,11 +23,13 @@
 #include "ui/HelpWindow.h"
 #include "ui/SchematicView.h"
 #include "ui/UMain.h"
+#include "ui/Ucalculette.h"
 #include "ui/uPref.h"
 #include "ui/uTab.h"
 
 using kelvara::C;
 using kelvara::PrefField;
+using kelvara::TCalculette;
 using namespace kelvara::ui;
 
 class MainWindowTest : public QObject {
@@ -282,6 +284,32 @@ private slots:
         QVERIFY(!w_->Help()->Browser()->toPlainText().isEmpty());
         for (const char* anchor : {"Def", "Pp", "Res"})
             QVERIFY2(w_->Help()->Browser()->document()->toHtml().contains(QString::fromLatin1(anchor)), anchor);
+    }
+
+    void calculatorFollowsThePair() {
+        const struct {
+            int cycle;
+            const char* caption;
+            bool vapourButtons;
+        } cases[] = {{0, "H2O-LiBr", false}, {5, "NH3-H2O", true}};
+        for (const auto& c : cases) {
+            w_->CycleAction(c.cycle)->trigger();
+            w_->ActionCalculette()->trigger();
+            auto* calc = w_->findChild<TFCalculette*>();
+            QVERIFY(calc && calc->isVisible());
+            QCOMPARE(calc->windowTitle(), QString::fromLatin1(c.caption));
+            QCOMPARE(calc->ButtonAt(3)->isEnabled(), c.vapourButtons);
+            QCOMPARE(calc->Edit(TCalculette::F::Editx)->text(), QStringLiteral("0.5000"));
+            // "Sat(T,x)" at another temperature moves the pressure.
+            const QString p = calc->Edit(TCalculette::F::EditPsol)->text();
+            calc->Edit(TCalculette::F::EditTsol)->setText(QStringLiteral("50"));
+            QTest::mouseClick(calc->ButtonAt(2), Qt::LeftButton);
+            QVERIFY(calc->Edit(TCalculette::F::EditPsol)->text() != p);
+            QVERIFY(boxes_.isEmpty());
+            calc->close();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!w_->findChild<TFCalculette*>());
+        }
     }
 
     void schematicsAreAllReadable() {
