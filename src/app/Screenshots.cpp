@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QDir>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -70,6 +71,11 @@ int main(int argc, char** argv) {
         window.resize(1372, 730);
 
         window.CycleAction(1)->trigger();
+        // The design report of the same cycle.
+        window.ExportDialog = [&dir](QWidget*, const QString&, const QString& suggested, const QString&) {
+            return dir.filePath(QStringLiteral("report-") + QFileInfo(suggested).fileName());
+        };
+        window.ActionReport()->trigger();
         window.Button(kelvara::C::ButtonTab)->click();
         ok &= Save(window.PointsWindow(), dir, QStringLiteral("points-table"));
         ok &= Save(window.Preferences(), dir, QStringLiteral("preferences"));

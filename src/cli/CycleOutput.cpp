@@ -175,22 +175,7 @@ std::string CycleText(const TMainFlow& flow, const std::vector<std::string>& mes
 std::string CycleCsv(const TMainFlow& flow, const std::vector<std::string>& messages,
                      const std::vector<std::string>& notes) {
     std::ostringstream out;
-    const TPointsTable& t = flow.PointsTable();
-    for (int r = 0; r < t.RowCount(); ++r) {
-        const auto& row = t.RowAt(r);
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            const std::string cell = (r == 0 && c == 0) ? std::string("Point") : row[c];
-            if (c) out << ',';
-            if (cell.find_first_of(",\"") != std::string::npos) {
-                out << '"';
-                for (char ch : cell) out << (ch == '"' ? std::string("\"\"") : std::string(1, ch));
-                out << '"';
-            } else {
-                out << cell;
-            }
-        }
-        out << "\n";
-    }
+    out << flow.PointsTable().Csv();
     NotesAndMessages(out, messages, notes);
     return out.str();
 }

@@ -69,6 +69,26 @@ void TPointsTable::Remplir(const Tcycle& points, std::uint8_t fluid, int cycle) 
     }
 }
 
+std::string TPointsTable::Csv() const {
+    std::string out;
+    for (int r = 0; r < RowCount(); ++r) {
+        const Row& row = RowAt(r);
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const std::string& cell = (r == 0 && c == 0) ? std::string("Point") : row[c];
+            if (c) out += ',';
+            if (cell.find_first_of(",\"") != std::string::npos) {
+                out += '"';
+                for (char ch : cell) out += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+                out += '"';
+            } else {
+                out += cell;
+            }
+        }
+        out += '\n';
+    }
+    return out;
+}
+
 std::string TPointsTable::SelectionText(const std::vector<std::pair<int, int>>& cells) const {
     int r0 = RowCount(), r1 = -1, c0 = kColumns, c1 = -1;
     std::vector<std::pair<int, int>> inside;

@@ -38,6 +38,10 @@ public:
     // are (row, column) of the grid, headers included.
     std::string SelectionText(const std::vector<std::pair<int, int>>& cells) const;
 
+    // The table as comma-separated values, one line per row, the headers first
+    // ("Point" above the names); a cell holding a comma or a quote is quoted.
+    std::string Csv() const;
+
     std::string Caption = "Points caractéristiques";
     bool Visible = false;
 

@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -19,7 +21,10 @@
 #include <QKeyEvent>
 #include <QStandardPaths>
 
+#include "mainflow/Report.h"
+#include "messages/Messages.h"
 #include "ui/GuiMessages.h"
+#include "ui/ReportExport.h"
 #include "ui/HelpWindow.h"
 #include "ui/SchematicView.h"
 #include "ui/Ucalculette.h"
@@ -53,6 +58,9 @@ QString DefaultOpen(QWidget* parent, const QString& folder) {
 QString DefaultSave(QWidget* parent, const QString& folder) {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer"), folder, kFilter);
 }
+QString DefaultExport(QWidget* parent, const QString& title, const QString& suggested, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+}
 }  // namespace
 
 TFMain::TFMain(TAppPaths paths, QWidget* parent) : QMainWindow(parent), paths_(std::move(paths)) {
@@ -60,6 +68,7 @@ TFMain::TFMain(TAppPaths paths, QWidget* parent) : QMainWindow(parent), paths_(s
     setWindowIcon(QIcon(QStringLiteral(":/kelvara.svg")));
     Dialogs.open = DefaultOpen;
     Dialogs.save = DefaultSave;
+    ExportDialog = DefaultExport;
     ExecModal = [](QDialog* d) { d->exec(); };
     styles_.fill(-1);
 
@@ -239,7 +248,46 @@ void TFMain::RememberFolder(const QString& file) {
 }
 
 void TFMain::ShowProjectFile(const QString& file) {
-    statusFile_->setText(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
+    projectFile_ = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+    statusFile_->setText(projectFile_);
+}
+
+// --- exports ------------------------------------------------------------------------------------
+
+QString TFMain::AskExport(const QString& title, const QString& suffix, const QString& filter) {
+    // Named after the project when there is one, in the folder used last.
+    const QString base = projectFile_.isEmpty() ? QStringLiteral("kelvara") : QFileInfo(projectFile_).completeBaseName();
+    QString file = ExportDialog(this, title, QDir(LastFolder()).filePath(base + QLatin1Char('.') + suffix), filter);
+    if (file.isEmpty()) return {};
+    if (QFileInfo(file).suffix().isEmpty()) file += QLatin1Char('.') + suffix;
+    RememberFolder(file);
+    return file;
+}
+
+void TFMain::OnReport() {
+    const QString file = AskExport(QStringLiteral("Exporter le rapport"), QStringLiteral("pdf"),
+                                   QStringLiteral("PDF (*.pdf)"));
+    if (file.isEmpty()) return;
+    ActionMessages messages(this);
+    TReportExtras extras;
+    extras.date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
+    extras.projectFile = projectFile_.toStdString();
+    const QImage diagram = DiagramImage ? DiagramImage() : QImage();
+    if (!diagram.isNull()) extras.diagramImage = kDiagramImageName;
+    if (PlateRows) extras.plates = PlateRows();
+    const QString why = WriteReportPdf(file, QString::fromStdString(ReportHtml(flow_, extras)), diagram);
+    if (!why.isEmpty()) ShowMessage("Unable to write file \"" + file.toStdString() + "\": " + why.toStdString());
+}
+
+void TFMain::OnPointsCsv() {
+    const QString file = AskExport(QStringLiteral("Exporter les points"), QStringLiteral("csv"),
+                                   QStringLiteral("CSV (*.csv)"));
+    if (file.isEmpty()) return;
+    ActionMessages messages(this);
+    QFile out(file);
+    const QByteArray csv = QByteArray::fromStdString(flow_.PointsTable().Csv());
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(csv) != csv.size())
+        ShowMessage("Unable to write file \"" + file.toStdString() + "\": " + out.errorString().toStdString());
 }
 
 void TFMain::OnOpen() {

@@ -4,10 +4,13 @@
 // TMainFlow: a handler pushes what the user typed into the flow, runs the
 // flow's operation, then copies every control's state back into the widgets.
 
+#include <QImage>
 #include <QMainWindow>
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "mainflow/MainFlow.h"
 #include "ui/AppSettings.h"
@@ -40,6 +43,14 @@ public:
         std::function<QString(QWidget* parent, const QString& folder)> save;
     };
     TFileDialogs Dialogs;
+    // Where the window asks for a file to export to (title, suggested path,
+    // filter); tests replace it. Empty: cancelled.
+    std::function<QString(QWidget* parent, const QString& title, const QString& suggested, const QString& filter)>
+        ExportDialog;
+    // What the report adds when other windows have it: the diagram's picture and
+    // the column's plate table (header row first). Unset: left out.
+    std::function<QImage()> DiagramImage;
+    std::function<std::vector<std::vector<std::string>>()> PlateRows;
     // Opens a modal window and returns when it closes; tests replace it.
     std::function<void(QDialog*)> ExecModal;
     // The windows that other parts of the program add: "Colonne de
@@ -65,6 +76,8 @@ public:
     QAction* ActionAbout() const { return actAbout_; }
     QAction* ActionHelp() const { return actHelp_; }
     QAction* ActionCalculette() const { return actCalc_; }
+    QAction* ActionReport() const { return actReport_; }
+    QAction* ActionPointsCsv() const { return actCsv_; }
     QWidget* ChartArea() const { return chartArea_; }
     SchematicView* Schematic() const { return schematic_; }
     TFPref* Preferences() const { return pref_; }
@@ -106,6 +119,9 @@ private:
     void OnOptions();
     void OnAbout();
     void OnCalculette();
+    void OnReport();
+    void OnPointsCsv();
+    QString AskExport(const QString& title, const QString& suffix, const QString& filter);
     void OnHelpKey();
     QString LastFolder() const;
     void RememberFolder(const QString& file);
@@ -120,6 +136,8 @@ private:
     std::array<QAction*, kCycleCount> cycleActions_{};
     QAction *actOpen_ = nullptr, *actSave_ = nullptr, *actOptions_ = nullptr, *actQuit_ = nullptr;
     QAction *actAbout_ = nullptr, *actHelp_ = nullptr, *actCalc_ = nullptr;
+    QAction *actReport_ = nullptr, *actCsv_ = nullptr;
+    QString projectFile_;  // the project last opened or saved
     QLabel* label3_ = nullptr;  // "BP"
     QWidget* chartArea_ = nullptr;
     QScrollArea* leftScroll_ = nullptr;

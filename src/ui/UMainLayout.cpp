@@ -308,6 +308,9 @@ void TFMain::BuildMenus() {
     actSave_ = file->addAction(QStringLiteral("Enregistrer"), this, [this] { OnSave(); });
     actSave_->setShortcut(QKeySequence::Save);
     file->addSeparator();
+    actReport_ = file->addAction(QStringLiteral("Exporter le rapport…"), this, [this] { OnReport(); });
+    actCsv_ = file->addAction(QStringLiteral("Exporter les points (CSV)…"), this, [this] { OnPointsCsv(); });
+    file->addSeparator();
     actOptions_ = file->addAction(QStringLiteral("Options"), this, [this] { OnOptions(); });
     file->addSeparator();
     actQuit_ = file->addAction(QStringLiteral("Quitter"), this, [this] { close(); });

@@ -39,6 +39,7 @@ TFTab::TFTab(QWidget* parent) : QWidget(parent, Qt::Window), grid_(new QTableWid
 void TFTab::Remplir(const TPointsTable& table) {
     table_ = &table;
     setWindowTitle(QString::fromStdString(table.Caption));
+    const bool fresh = grid_->rowCount() == 0;
     grid_->setRowCount(table.RowCount());
     // Row 0 and column 0 are the headers: drawn apart, like a fixed row and column.
     const QBrush header = palette().button();
@@ -59,6 +60,8 @@ void TFTab::Remplir(const TPointsTable& table) {
                 item->setFont(bold);
             }
         }
+    // No cell is current until the user picks one.
+    if (fresh) grid_->setCurrentItem(nullptr);
     FitToGrid();
 }
 

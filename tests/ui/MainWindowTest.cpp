@@ -312,6 +312,35 @@ private slots:
         }
     }
 
+    void reportAndPointsExport() {
+        w_->CycleAction(1)->trigger();
+        const QString pdf = dir_.filePath(QStringLiteral("rapport"));
+        w_->ExportDialog = [&](QWidget*, const QString&, const QString& suggested, const QString&) {
+            return suggested.endsWith(QStringLiteral(".pdf")) ? pdf : dir_.filePath(QStringLiteral("points.csv"));
+        };
+        w_->ActionReport()->trigger();
+        QFile report(pdf + QStringLiteral(".pdf"));
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QByteArray bytes = report.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        // Inputs, panels and a 19-row points table do not fit on one page.
+        QVERIFY(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page ") >= 2);
+
+        w_->ActionPointsCsv()->trigger();
+        QFile csv(dir_.filePath(QStringLiteral("points.csv")));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(csv.readAll().toStdString(), w_->Flow().PointsTable().Csv());
+        QVERIFY(boxes_.isEmpty());
+
+        // A folder that does not exist: one box, nothing else.
+        w_->ExportDialog = [&](QWidget*, const QString&, const QString&, const QString&) {
+            return dir_.filePath(QStringLiteral("absent/points.csv"));
+        };
+        w_->ActionPointsCsv()->trigger();
+        QCOMPARE(boxes_.size(), 1);
+        QVERIFY(boxes_[0].startsWith(QStringLiteral("Unable to write file")));
+    }
+
     void schematicsAreAllReadable() {
         for (int i = 0; i < SchematicView::kPictureCount; ++i) {
             QSvgRenderer r(SchematicView::PicturePath(i));
