@@ -69,12 +69,6 @@ void PanelRow(std::ostringstream& out, const TMainFlow& flow, C left, std::optio
     out << line << "\n";
 }
 
-void NotesAndMessages(std::ostringstream& out, const std::vector<std::string>& messages,
-                      const std::vector<std::string>& notes) {
-    for (const auto& n : notes) out << "note: " << n << "\n";
-    for (const auto& m : messages) out << "! " << m << "\n";
-}
-
 }  // namespace
 
 json CycleJson(const TMainFlow& flow, const std::vector<std::string>& messages,
@@ -168,7 +162,7 @@ std::string CycleText(const TMainFlow& flow, const std::vector<std::string>& mes
         out << "\n";
     }
     if (!notes.empty() || !messages.empty()) out << "\n";
-    NotesAndMessages(out, messages, notes);
+    out << NotesAndMessages(messages, notes);
     return out.str();
 }
 
@@ -179,19 +173,12 @@ std::string CycleCsv(const TMainFlow& flow, const std::vector<std::string>& mess
     for (int r = 0; r < t.RowCount(); ++r) {
         const auto& row = t.RowAt(r);
         for (std::size_t c = 0; c < row.size(); ++c) {
-            const std::string cell = (r == 0 && c == 0) ? std::string("Point") : row[c];
             if (c) out << ',';
-            if (cell.find_first_of(",\"") != std::string::npos) {
-                out << '"';
-                for (char ch : cell) out << (ch == '"' ? std::string("\"\"") : std::string(1, ch));
-                out << '"';
-            } else {
-                out << cell;
-            }
+            out << CsvCell((r == 0 && c == 0) ? std::string("Point") : row[c]);
         }
         out << "\n";
     }
-    NotesAndMessages(out, messages, notes);
+    out << NotesAndMessages(messages, notes);
     return out.str();
 }
 
