@@ -271,6 +271,8 @@ void TChartView::ShowCursor(double x, double y) {
                        " = " + FloatToStrF(y, 1) + " " + chart_.yUnit));
 }
 
+QWidget* TChartView::PlotWidget() const { return plot_; }
+
 QString TChartView::StatusText() const { return status_->text(); }
 
 bool TChartView::Export(const QString& path) {

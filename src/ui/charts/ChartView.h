@@ -73,6 +73,8 @@ public:
     QString StatusText() const;
     TDrawn Drawn() const;
     QCustomPlot* Plot() const { return plot_; }
+    // The plot as a plain widget (for events), without QCustomPlot's header.
+    QWidget* PlotWidget() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
