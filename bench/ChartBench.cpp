@@ -4,9 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <clocale>
-
 #include <QApplication>
+#include <clocale>
 
 #include "mainflow/MainFlow.h"
 #include "messages/Messages.h"

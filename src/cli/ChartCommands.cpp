@@ -1,11 +1,10 @@
 // kelvara-cli diagram and gax-profile: what the main window's cycle diagram
 // and the GAX profile window show after the scenario (cli/Scenario.h).
 
+#include <CLI/CLI.hpp>
 #include <iostream>
 #include <span>
 #include <sstream>
-
-#include <CLI/CLI.hpp>
 
 #include "cli/Commands.h"
 #include "cli/Format.h"
@@ -38,7 +37,8 @@ std::string SeriesCsv(std::span<const Serie> series) {
     out << "series,x,y,label\n";
     for (const TPlotSerie& s : series)
         for (const TPlotPoint& p : s.points)
-            out << s.name << ',' << CsvNumber(p.x) << ',' << CsvNumber(p.y) << ',' << CsvCell(p.label) << "\n";
+            out << s.name << ',' << CsvNumber(p.x) << ',' << CsvNumber(p.y) << ',' << CsvCell(p.label)
+                << "\n";
     return out.str();
 }
 
@@ -57,7 +57,8 @@ int RunChart(const ChartArgs& a, Report report) {
 }  // namespace
 
 void AddDiagramCommand(CLI::App& app, ChartArgs& args) {
-    AddChartCommand(app, "diagram", "The main window's cycle diagram after the scenario (JSON or CSV out)", args);
+    AddChartCommand(app, "diagram", "The main window's cycle diagram after the scenario (JSON or CSV out)",
+                    args);
 }
 
 int RunDiagram(const ChartArgs& a) {
@@ -68,8 +69,10 @@ int RunDiagram(const ChartArgs& a) {
             return SeriesCsv(std::span<const TDiagramSerie>(d.Series())) + NotesAndMessages(messages, notes);
         json j = json::object();
         const TDiagramExtent& e = d.Extent();
-        j["extent"] = {{"xmin", Number(e.xmin)}, {"xmax", Number(e.xmax)},
-                       {"ymin", Number(e.ymin)}, {"ymax", Number(e.ymax)}};
+        j["extent"] = {{"xmin", Number(e.xmin)},
+                       {"xmax", Number(e.xmax)},
+                       {"ymin", Number(e.ymin)},
+                       {"ymax", Number(e.ymax)}};
         json series = json::array();
         for (const TDiagramSerie& s : d.Series())
             series.push_back({{"name", s.name},
@@ -87,7 +90,8 @@ int RunDiagram(const ChartArgs& a) {
 
 void AddGaxProfileCommand(CLI::App& app, ChartArgs& args) {
     AddChartCommand(app, "gax-profile",
-                    "The GAX profile window (\"Profil Gax\", cycle 5) after the scenario (JSON or CSV out)", args);
+                    "The GAX profile window (\"Profil Gax\", cycle 5) after the scenario (JSON or CSV out)",
+                    args);
 }
 
 int RunGaxProfile(const ChartArgs& a) {
@@ -101,14 +105,19 @@ int RunGaxProfile(const ChartArgs& a) {
         TGaxProfile window;
         window.Afficher(*profile, flow.DebitRef());
         if (a.format == "csv")
-            return SeriesCsv(std::span<const TPlotSerie>(window.Series())) + NotesAndMessages(messages, notes);
+            return SeriesCsv(std::span<const TPlotSerie>(window.Series())) +
+                   NotesAndMessages(messages, notes);
         json j = json::object();
         json series = json::array();
-        for (const TPlotSerie& s : window.Series()) series.push_back({{"name", s.name}, {"points", PointsJson(s)}});
+        for (const TPlotSerie& s : window.Series())
+            series.push_back({{"name", s.name}, {"points", PointsJson(s)}});
         j["series"] = std::move(series);
         const TGaxPinch& p = window.Pinch();
-        j["pinch"] = {{"index", p.index}, {"Q", Number(p.Q)}, {"TChaud", Number(p.TChaud)},
-                      {"TFroid", Number(p.TFroid)}, {"DT", Number(p.DT)}};
+        j["pinch"] = {{"index", p.index},
+                      {"Q", Number(p.Q)},
+                      {"TChaud", Number(p.TChaud)},
+                      {"TFroid", Number(p.TFroid)},
+                      {"DT", Number(p.DT)}};
         j["DebitRef"] = Number(flow.DebitRef());
         j["notes"] = notes;
         j["messages"] = messages;

@@ -37,10 +37,12 @@ int CycleNumber(const std::string& text) {
 }  // namespace
 
 void AddScenarioOptions(CLI::App& cmd, ScenarioArgs& args) {
-    cmd.add_option("--cycle", args.cycle, "cycle 0..5: 0 single effect, 1 parallel, 2 series HP-MP, 3 series MP-HP, "
-                                          "4 NH3 single effect, 5 GAX");
+    cmd.add_option("--cycle", args.cycle,
+                   "cycle 0..5: 0 single effect, 1 parallel, 2 series HP-MP, 3 series MP-HP, "
+                   "4 NH3 single effect, 5 GAX");
     cmd.add_option("--project", args.project, "open this project file instead of selecting a cycle");
-    cmd.add_option("--set", args.sets, "KEY=TEXT typed into an input field (repeatable)")->allow_extra_args(false);
+    cmd.add_option("--set", args.sets, "KEY=TEXT typed into an input field (repeatable)")
+        ->allow_extra_args(false);
     cmd.add_option("--option", args.options, "column or recup: tick that option (repeatable)")
         ->allow_extra_args(false);
     cmd.add_option_function<std::string>(
@@ -62,7 +64,8 @@ Scenario::Scenario(const ScenarioArgs& a) : args_(a) {
         auto [name, text] = KeyText(p, "--pref");
         PrefField f{};
         if (!PrefFieldByKey(name, f))
-            throw UsageError("--pref: unknown name '" + name + "' (DTcristMin, RCMax, PinchMin, ToleranceBilan)");
+            throw UsageError("--pref: unknown name '" + name +
+                             "' (DTcristMin, RCMax, PinchMin, ToleranceBilan)");
         prefs_.emplace_back(f, std::move(text));
     }
     for (const auto& s : a.sets) {
@@ -103,7 +106,9 @@ int Scenario::Play(TMainFlow& flow, std::vector<std::string>& notes) const {
     bool purity = false;
     for (const auto& s : sets_) {
         const TInputField* f = InputFieldByKey(flow.Fluide(), s.key);
-        if (!f) throw UsageError("--set: '" + s.key + "' is not a field of cycle " + std::to_string(flow.CycleIndex()));
+        if (!f)
+            throw UsageError("--set: '" + s.key + "' is not a field of cycle " +
+                             std::to_string(flow.CycleIndex()));
         flow.SetFieldText(f->control, s.text);
         if (f->control == C::LeditWRef1)
             purity = true;
@@ -115,7 +120,8 @@ int Scenario::Play(TMainFlow& flow, std::vector<std::string>& notes) const {
     for (int item : options_) {
         const std::string name = item == 0 ? "column" : "recup";
         if (!flow.Control(C::PanelCycleNH3).visible) {
-            notes.push_back("--option " + name + ": the option group belongs to the ammonia-water cycles; nothing done");
+            notes.push_back("--option " + name +
+                            ": the option group belongs to the ammonia-water cycles; nothing done");
             continue;
         }
         flow.CheckGroup1ItemClick(item, true);

@@ -50,9 +50,9 @@ constexpr TDesign kDesign[kDiagramSerieCount] = {
 // One line of the background: a line of constant composition from the model,
 // with the label that names it.
 struct TIsoLine {
-    char kind;          // 'L' bubble line, 'V' dew line
-    double w;           // composition; the refrigerant lines take XRefDiag
-    bool refrigerant;   // w is XRefDiag
+    char kind;         // 'L' bubble line, 'V' dew line
+    double w;          // composition; the refrigerant lines take XRefDiag
+    bool refrigerant;  // w is XRefDiag
     TSerieId serie;
     const char* label;  // nullptr: no label
     // Where the label goes: at the line's top end (x of its last point plus
@@ -93,34 +93,24 @@ constexpr TIsoLine kLinesLiBr[] = {
 constexpr int kCristPoints = 9;
 constexpr double kCristFirst = 50, kCristStep = 4;  // % LiBr
 
-// Saturation operations of the pair, first output only.
-double BubbleP(TMixture& m, double T, double x) {
-    double p = 0, y = 0;
-    m.SatTX(T, x, p, y);
-    return p;
-}
-double BubbleT(TMixture& m, double p, double x) {
-    double T = 0, y = 0;
-    m.SatPX(p, x, T, y);
-    return T;
-}
-double DewT(TMixture& m, double p, double y) {
-    double T = 0, x = 0;
-    m.SatPY(p, y, T, x);
-    return T;
-}
-
 }  // namespace
 
 std::string_view RoleName(TSerieRole role) {
     switch (role) {
-        case TSerieRole::RefrigerantLine: return "refrigerant-line";
-        case TSerieRole::DashedLine: return "dashed-line";
-        case TSerieRole::StatePoints: return "state-points";
-        case TSerieRole::SolutionPath: return "solution-path";
-        case TSerieRole::RefrigerantPath: return "refrigerant-path";
-        case TSerieRole::ConcentrationLine: return "concentration-line";
-        case TSerieRole::ConcentrationLabels: return "concentration-labels";
+        case TSerieRole::RefrigerantLine:
+            return "refrigerant-line";
+        case TSerieRole::DashedLine:
+            return "dashed-line";
+        case TSerieRole::StatePoints:
+            return "state-points";
+        case TSerieRole::SolutionPath:
+            return "solution-path";
+        case TSerieRole::RefrigerantPath:
+            return "refrigerant-path";
+        case TSerieRole::ConcentrationLine:
+            return "concentration-line";
+        case TSerieRole::ConcentrationLabels:
+            return "concentration-labels";
     }
     return "";
 }
@@ -140,7 +130,9 @@ void TDiagram::SetExtent(double left, double bottom, double right, double top) {
     extent_ = {left, right, bottom, top};
 }
 
-void TDiagram::SetTitle(TSerieId id, std::string title) { S(id).title = std::move(title); }
+void TDiagram::SetTitle(TSerieId id, std::string title) {
+    S(id).title = std::move(title);
+}
 
 void TDiagram::AddK(TSerieId id, double xK, double yK, std::string label) {
     S(id).Add(xK - kK, yK - kK, std::move(label));
@@ -149,14 +141,14 @@ void TDiagram::AddK(TSerieId id, double xK, double yK, std::string label) {
 // --- background ----------------------------------------------------------------------
 
 void TDiagram::ConstruireOldham(TMixture& model, std::uint8_t fluide, const TDiagramSettings& settings) {
-    for (TSerieId id : {TSerieId::liqRefSerie, TSerieId::VapRefSerie, TSerieId::Sol60Serie, TSerieId::Sol50Serie,
-                        TSerieId::Sol40Serie, TSerieId::Sol30Serie, TSerieId::Sol20Serie, TSerieId::Sol10Serie,
-                        TSerieId::labelSerie})
+    for (TSerieId id : {TSerieId::liqRefSerie, TSerieId::VapRefSerie, TSerieId::Sol60Serie,
+                        TSerieId::Sol50Serie, TSerieId::Sol40Serie, TSerieId::Sol30Serie,
+                        TSerieId::Sol20Serie, TSerieId::Sol10Serie, TSerieId::labelSerie})
         S(id).Clear();
 
     const bool libr = fluide == kFluideH2OLiBr;
-    const std::span<const TIsoLine> lines = libr ? std::span<const TIsoLine>(kLinesLiBr)
-                                                 : std::span<const TIsoLine>(kLinesNH3);
+    const std::span<const TIsoLine> lines =
+        libr ? std::span<const TIsoLine>(kLinesLiBr) : std::span<const TIsoLine>(kLinesNH3);
     const double rise = libr ? kRiseLiBr : kRiseNH3;
     TLigneIsoTitre points{};
     for (const TIsoLine& line : lines) {
@@ -171,12 +163,13 @@ void TDiagram::ConstruireOldham(TMixture& model, std::uint8_t fluide, const TDia
 
     if (libr) {
         auto* water = dynamic_cast<TH2OLiBr*>(&model);
-        if (!water) throw std::logic_error("ConstruireOldham: the water-lithium bromide diagram needs its model");
+        if (!water)
+            throw std::logic_error("ConstruireOldham: the water-lithium bromide diagram needs its model");
         for (int k = 0; k < kCristPoints; ++k) {
             const double x = kCristFirst + kCristStep * k;
             const double T = water->TCristallisation(x);
-            const double p = BubbleP(model, T, x);
-            AddK(TSerieId::VapRefSerie, T, BubbleT(model, p, settings.XRefDiag));
+            const double p = BubblePressure(model, T, x);
+            AddK(TSerieId::VapRefSerie, T, BubbleTemperature(model, p, settings.XRefDiag));
         }
     }
 }
@@ -184,8 +177,8 @@ void TDiagram::ConstruireOldham(TMixture& model, std::uint8_t fluide, const TDia
 // --- the cycle -------------------------------------------------------------------------
 
 void TDiagram::TracerCycle(const TSingleEffect& cycle, int cycleIndex, TMixture& model) {
-    for (TSerieId id : {TSerieId::Serie1, TSerieId::Serie2, TSerieId::Serie3, TSerieId::Serie4, TSerieId::SerieRef,
-                        TSerieId::PointSerie})
+    for (TSerieId id : {TSerieId::Serie1, TSerieId::Serie2, TSerieId::Serie3, TSerieId::Serie4,
+                        TSerieId::SerieRef, TSerieId::PointSerie})
         S(id).Clear();
     if (IsDoubleEffect(cycleIndex))
         DrawDoubleEffect(cycle, cycleIndex, model);
@@ -193,68 +186,66 @@ void TDiagram::TracerCycle(const TSingleEffect& cycle, int cycleIndex, TMixture&
         DrawSingleStage(cycle, cycleIndex, model);
 }
 
+void TDiagram::Path(TSerieId id, const char* title, std::initializer_list<TPointK> points) {
+    if (title) S(id).title = title;
+    for (const TPointK& p : points) AddK(id, p.x, p.y);
+}
+
+void TDiagram::Numbers(std::initializer_list<TNumberK> points) {
+    for (const TNumberK& p : points) AddK(TSerieId::PointSerie, p.x, p.y, p.label);
+}
+
 void TDiagram::DrawSingleStage(const TSingleEffect& c, int cycleIndex, TMixture& model) {
     const auto* nh3 = dynamic_cast<const TNH3Cycle*>(&c);
-    if (cycleIndex != 0 && !nh3) throw std::logic_error("TracerCycle: cycles 4 and 5 are ammonia-water cycles");
+    if (cycleIndex != 0 && !nh3)
+        throw std::logic_error("TracerCycle: cycles 4 and 5 are ammonia-water cycles");
     // The ammonia-water evaporator has a glide: its low level is the evaporator inlet.
     const double TL = nh3 ? c.TEvap - nh3->Glissement : c.TEvap;
     const double TCond = c.TCond;
     const bool libr = cycleIndex == 0;
     const char* const L[5] = {libr ? "1" : "10", libr ? "7" : "12'", libr ? "4" : "14", libr ? "6" : "16'",
                               libr ? "8" : "3"};
-    S(TSerieId::Serie1).title = libr ? "1 à 4" : "10 à 14";
-    S(TSerieId::Serie2).title = libr ? "4 à 1" : "14 à 10";
 
-    const double pL = BubbleP(model, TL, c.WRef);
-    const double pH = BubbleP(model, TCond, c.WRef);
+    const double pL = BubblePressure(model, TL, c.WRef);
+    const double pH = BubblePressure(model, TCond, c.WRef);
     // The rich solution reaches saturation at the high pressure, the poor one at the low.
-    const double TA = BubbleT(model, pH, c.XRiche);
-    AddK(TSerieId::Serie1, c.TAbs, TL);
-    AddK(TSerieId::Serie1, TA, TCond);
-    AddK(TSerieId::Serie1, c.TDes, TCond);
-    AddK(TSerieId::PointSerie, c.TAbs, TL, L[0]);
-    AddK(TSerieId::PointSerie, c.TDes, TCond, L[2]);
-
-    const double TB = BubbleT(model, pL, c.XPauvre);
-    AddK(TSerieId::Serie2, c.TDes, TCond);
-    AddK(TSerieId::Serie2, TB, TL);
-    AddK(TSerieId::Serie2, c.TAbs, TL);
+    const double TA = BubbleTemperature(model, pH, c.XRiche);
+    const double TB = BubbleTemperature(model, pL, c.XPauvre);
+    Path(TSerieId::Serie1, libr ? "1 à 4" : "10 à 14", {{c.TAbs, TL}, {TA, TCond}, {c.TDes, TCond}});
+    Numbers({{c.TAbs, TL, L[0]}, {c.TDes, TCond, L[2]}});
+    Path(TSerieId::Serie2, libr ? "4 à 1" : "14 à 10", {{c.TDes, TCond}, {TB, TL}, {c.TAbs, TL}});
     S(TSerieId::Serie4).legend = false;
     S(TSerieId::Serie3).legend = false;
 
     // The refrigerant after its expansion valve.
     double TC = 0, x = 0, y = 0, q = 0;
     model.EtatPHW(pL, model.HLiq(TCond, pH, c.WRef), c.WRef, TC, x, y, q);
-    AddK(TSerieId::SerieRef, TA, TCond);
-    AddK(TSerieId::SerieRef, TCond - kRefShift, TCond);
-    AddK(TSerieId::SerieRef, TC - kRefShift, TL);
-    AddK(TSerieId::SerieRef, c.TEvap - kRefShift, TL);
-    AddK(TSerieId::SerieRef, c.TAbs, TL);
-    AddK(TSerieId::PointSerie, TCond - kRefShift, TCond, L[4]);
+    Path(TSerieId::SerieRef, nullptr,
+         {{TA, TCond},
+          {TCond - kRefShift, TCond},
+          {TC - kRefShift, TL},
+          {c.TEvap - kRefShift, TL},
+          {c.TAbs, TL}});
+    Numbers({{TCond - kRefShift, TCond, L[4]}});
 
     switch (cycleIndex) {
         case 0:
-            AddK(TSerieId::PointSerie, TA, TCond, L[1]);
-            AddK(TSerieId::PointSerie, TB, TL, L[3]);
-            AddK(TSerieId::PointSerie, TC - kRefShift, TL, "9-10");
+            Numbers({{TA, TCond, L[1]}, {TB, TL, L[3]}, {TC - kRefShift, TL, "9-10"}});
             break;
         case 4:
-            AddK(TSerieId::PointSerie, TA, TCond, L[1]);
-            AddK(TSerieId::PointSerie, TB, TL, L[3]);
-            AddK(TSerieId::PointSerie, TC - kRefShift, TL, "5'");
-            AddK(TSerieId::PointSerie, c.TEvap, TL, "6'");
-            // Dew point of the refrigerant vapour at the high pressure.
-            AddK(TSerieId::PointSerie, DewT(model, pH, c.WRef), TCond, "2");
+            // 2: dew point of the refrigerant vapour at the high pressure.
+            Numbers({{TA, TCond, L[1]},
+                     {TB, TL, L[3]},
+                     {TC - kRefShift, TL, "5'"},
+                     {c.TEvap, TL, "6'"},
+                     {DewTemperature(model, pH, c.WRef), TCond, "2"}});
             break;
         default:  // 5, GAX: the solution ends are the computed points
-            AddK(TSerieId::PointSerie, TC, TL, "5'");
-            AddK(TSerieId::PointSerie, c.TEvap, TL, "6'");
-            if (c.Valide) {
-                AddK(TSerieId::PointSerie, c.Points[2].T, TCond, "12'");
-                AddK(TSerieId::PointSerie, c.Points[6].T, TL, "16'");
-                AddK(TSerieId::PointSerie, c.Points[5].T, TL, "15");
-            }
-            AddK(TSerieId::PointSerie, DewT(model, pH, c.WRef), TCond - kRefShift, "2");
+            Numbers({{TC, TL, "5'"}, {c.TEvap, TL, "6'"}});
+            if (c.Valide)
+                Numbers(
+                    {{c.Points[2].T, TCond, "12'"}, {c.Points[6].T, TL, "16'"}, {c.Points[5].T, TL, "15"}});
+            Numbers({{DewTemperature(model, pH, c.WRef), TCond - kRefShift, "2"}});
             break;
     }
 }
@@ -264,130 +255,86 @@ void TDiagram::DrawDoubleEffect(const TSingleEffect& base, int cycleIndex, TMixt
     if (!de) throw std::logic_error("TracerCycle: cycles 1 to 3 are double-effect cycles");
     const Tdoubleeffect& c = *de;
     const double TEvap = c.TEvap, TCond = c.TCond, TCondHP = c.TCond_HP;
+    const double TAbs = c.TAbs, TDes = c.TDes, TDesHP = c.TDes_HP;
     // Three pressure levels: evaporator, LP condenser, HP condenser.
-    const double pL = BubbleP(model, TEvap, c.WRef);
-    const double pM = BubbleP(model, TCond, c.WRef);
-    const double pHP = BubbleP(model, TCondHP, c.WRef);
-    TDiagramSerie& s1 = S(TSerieId::Serie1);
-    TDiagramSerie& s2 = S(TSerieId::Serie2);
-    TDiagramSerie& s3 = S(TSerieId::Serie3);
-    TDiagramSerie& s4 = S(TSerieId::Serie4);
-    const TSerieId P = TSerieId::PointSerie, R = TSerieId::SerieRef;
-    // The refrigerant path when the LP desorber is fed from the absorber (T7 its
-    // rich-solution bubble point at the LP condenser level, T7p that of the HP
-    // desorber's feed at the HP level): LP condensate, evaporator, absorber,
-    // back to the evaporator level, HP condensate.
-    auto RefPath = [&](double T7, double T7p) {
-        AddK(R, T7, TCond);
-        AddK(R, TCond - kRefShift, TCond);
-        AddK(R, TEvap - kRefShift, TEvap);
-        AddK(R, c.TAbs, TEvap);
-        AddK(R, TEvap - kRefShift, TEvap);
-        AddK(R, TCondHP - kRefShift, TCondHP);
-        AddK(R, T7p, TCondHP);
-    };
+    const double pL = BubblePressure(model, TEvap, c.WRef);
+    const double pM = BubblePressure(model, TCond, c.WRef);
+    const double pHP = BubblePressure(model, TCondHP, c.WRef);
+    // Two paths on the LP condenser level are drawn apart, below and above it.
+    const double below = TCond - kLevelShift, above = TCond + kLevelShift;
+    using enum TSerieId;
 
     if (cycleIndex == 1) {
-        const double T7 = BubbleT(model, pM, c.XRiche);
-        const double T6 = BubbleT(model, pL, c.XPauvre);
-        s1.title = "1 à 4";
-        AddK(s1.id, c.TAbs, TEvap);
-        AddK(s1.id, T7, TCond - kLevelShift);
-        AddK(s1.id, c.TDes, TCond - kLevelShift);
-        AddK(P, c.TAbs, TEvap, "1");
-        AddK(P, T7, TCond, "7");
-        AddK(P, c.TDes, TCond, "4");
-        s2.title = "4 à 1";
-        AddK(s2.id, c.TDes, TCond);
-        AddK(s2.id, T6, TEvap);
-        AddK(s2.id, c.TAbs, TEvap);
-        AddK(P, T6, TEvap, "6");
+        const double T7 = BubbleTemperature(model, pM, c.XRiche);
+        const double T6 = BubbleTemperature(model, pL, c.XPauvre);
+        Path(Serie1, "1 à 4", {{TAbs, TEvap}, {T7, below}, {TDes, below}});
+        Numbers({{TAbs, TEvap, "1"}, {T7, TCond, "7"}, {TDes, TCond, "4"}});
+        Path(Serie2, "4 à 1", {{TDes, TCond}, {T6, TEvap}, {TAbs, TEvap}});
+        Numbers({{T6, TEvap, "6"}});
 
-        const double T7p = BubbleT(model, pHP, c.XInter);
-        const double T6p = BubbleT(model, pM, c.XPauvre_HP);
-        s3.legend = true;
-        s3.title = "1' à 4'";
-        AddK(s3.id, T7, TCond);
-        AddK(s3.id, T7p, TCondHP);
-        AddK(s3.id, c.TDes_HP, TCondHP);
-        AddK(P, T7, TCond, "7-1'");
-        AddK(P, T7p, TCondHP, "7'");
-        AddK(P, c.TDes_HP, TCondHP, "4'");
-        s4.title = "4' à 1'";
-        AddK(s4.id, c.TDes_HP, TCondHP);
-        AddK(s4.id, T6p, TCond + kLevelShift);
-        AddK(s4.id, T7, TCond + kLevelShift);
-        AddK(P, T6p, TCond + kLevelShift, "6'");
-        s4.legend = true;
-        RefPath(T7, T7p);
+        const double T7p = BubbleTemperature(model, pHP, c.XInter);
+        const double T6p = BubbleTemperature(model, pM, c.XPauvre_HP);
+        S(Serie3).legend = true;
+        Path(Serie3, "1' à 4'", {{T7, TCond}, {T7p, TCondHP}, {TDesHP, TCondHP}});
+        Numbers({{T7, TCond, "7-1'"}, {T7p, TCondHP, "7'"}, {TDesHP, TCondHP, "4'"}});
+        Path(Serie4, "4' à 1'", {{TDesHP, TCondHP}, {T6p, above}, {T7, above}});
+        Numbers({{T6p, above, "6'"}});
+        S(Serie4).legend = true;
+        Path(SerieRef, nullptr,
+             {{T7, TCond},
+              {TCond - kRefShift, TCond},
+              {TEvap - kRefShift, TEvap},
+              {TAbs, TEvap},
+              {TEvap - kRefShift, TEvap},
+              {TCondHP - kRefShift, TCondHP},
+              {T7p, TCondHP}});
     } else if (cycleIndex == 2) {
-        const double T7p = BubbleT(model, pHP, c.XRiche);
-        s1.title = "1 à 4'";
-        AddK(s1.id, c.TAbs, TEvap);
-        AddK(s1.id, T7p, TCondHP);
-        AddK(s1.id, c.TDes_HP, TCondHP);
-        AddK(P, c.TAbs, TEvap, "1");
-        AddK(P, T7p, TCondHP, "7'");
-        AddK(P, c.TDes_HP, TCondHP, "4'");
-
-        const double T6p = BubbleT(model, pM, c.XPauvre_HP);
-        s2.title = "4' à 4";
-        AddK(s2.id, c.TDes_HP, TCondHP);
-        AddK(s2.id, T6p, TCond + kLevelShift);
-        AddK(s2.id, c.TDes, TCond + kLevelShift);
-        s2.legend = true;
-        AddK(P, T6p, TCond + kLevelShift, "7-6'");
-        AddK(P, c.TDes, TCond + kLevelShift, "4");
-
-        const double T6 = BubbleT(model, pL, c.XPauvre);
-        s3.title = "4 à 1";
-        AddK(s3.id, c.TDes, TCond);
-        AddK(s3.id, T6, TEvap);
-        AddK(s3.id, c.TAbs, TEvap);
-        AddK(P, T6, TEvap, "6");
-
-        AddK(R, c.TAbs, TEvap);
-        AddK(R, TEvap - kRefShift, TEvap);
-        AddK(R, TCond - kRefShift, TCond);
-        AddK(R, T6p, TCond);
-        AddK(R, TCond - kRefShift, TCond);
-        AddK(R, TCondHP - kRefShift, TCondHP);
-        AddK(R, T7p, TCondHP);
-        s3.legend = true;
-        s4.legend = false;
+        const double T7p = BubbleTemperature(model, pHP, c.XRiche);
+        Path(Serie1, "1 à 4'", {{TAbs, TEvap}, {T7p, TCondHP}, {TDesHP, TCondHP}});
+        Numbers({{TAbs, TEvap, "1"}, {T7p, TCondHP, "7'"}, {TDesHP, TCondHP, "4'"}});
+        const double T6p = BubbleTemperature(model, pM, c.XPauvre_HP);
+        Path(Serie2, "4' à 4", {{TDesHP, TCondHP}, {T6p, above}, {TDes, above}});
+        S(Serie2).legend = true;
+        Numbers({{T6p, above, "7-6'"}, {TDes, above, "4"}});
+        const double T6 = BubbleTemperature(model, pL, c.XPauvre);
+        Path(Serie3, "4 à 1", {{TDes, TCond}, {T6, TEvap}, {TAbs, TEvap}});
+        Numbers({{T6, TEvap, "6"}});
+        Path(SerieRef, nullptr,
+             {{TAbs, TEvap},
+              {TEvap - kRefShift, TEvap},
+              {TCond - kRefShift, TCond},
+              {T6p, TCond},
+              {TCond - kRefShift, TCond},
+              {TCondHP - kRefShift, TCondHP},
+              {T7p, TCondHP}});
+        S(Serie3).legend = true;
+        S(Serie4).legend = false;
     } else {
-        const double T7 = BubbleT(model, pM, c.XRiche);
-        s1.title = "1 à 1'";
-        AddK(s1.id, c.TAbs, TEvap);
-        AddK(s1.id, T7, TCond);
-        AddK(s1.id, c.TDes, TCond);
-        AddK(P, c.TAbs, TEvap, "1");
-        AddK(P, T7, TCond, "7");
-        AddK(P, c.TDes, TCond, "1'");
-
-        const double T7p = BubbleT(model, pHP, c.XInter);
-        s2.title = "1' à 4'";
-        AddK(s2.id, c.TDes, TCond);
-        AddK(s2.id, T7p, TCondHP);
-        AddK(s2.id, c.TDes_HP, TCondHP);
-        AddK(P, T7p, TCondHP, "7'");
-        AddK(P, c.TDes_HP, TCondHP, "4'");
-
+        const double T7 = BubbleTemperature(model, pM, c.XRiche);
+        Path(Serie1, "1 à 1'", {{TAbs, TEvap}, {T7, TCond}, {TDes, TCond}});
+        Numbers({{TAbs, TEvap, "1"}, {T7, TCond, "7"}, {TDes, TCond, "1'"}});
+        const double T7p = BubbleTemperature(model, pHP, c.XInter);
+        Path(Serie2, "1' à 4'", {{TDes, TCond}, {T7p, TCondHP}, {TDesHP, TCondHP}});
+        Numbers({{T7p, TCondHP, "7'"}, {TDesHP, TCondHP, "4'"}});
         // In this arrangement XPauvre is the HP desorber outlet.
-        const double T6 = BubbleT(model, pL, c.XPauvre);
-        s3.title = "4' à 1";
-        AddK(s3.id, c.TDes_HP, TCondHP);
-        AddK(s3.id, T6, TEvap);
-        AddK(s3.id, c.TAbs, TEvap);
-        AddK(P, T6, TEvap, "6");
-        RefPath(T7, T7p);
-        s3.legend = true;
-        s4.legend = false;
+        const double T6 = BubbleTemperature(model, pL, c.XPauvre);
+        Path(Serie3, "4' à 1", {{TDesHP, TCondHP}, {T6, TEvap}, {TAbs, TEvap}});
+        Numbers({{T6, TEvap, "6"}});
+        Path(SerieRef, nullptr,
+             {{T7, TCond},
+              {TCond - kRefShift, TCond},
+              {TEvap - kRefShift, TEvap},
+              {TAbs, TEvap},
+              {TEvap - kRefShift, TEvap},
+              {TCondHP - kRefShift, TCondHP},
+              {T7p, TCondHP}});
+        S(Serie3).legend = true;
+        S(Serie4).legend = false;
     }
     // The condensates of both stages and the evaporator.
-    AddK(P, TCondHP - kRefShift, TCondHP, "8'");
-    AddK(P, TCond - kRefShift, TCond, "9'-8");
-    AddK(P, TEvap - kRefShift, TEvap, "9-10");
+    Numbers({{TCondHP - kRefShift, TCondHP, "8'"},
+             {TCond - kRefShift, TCond, "9'-8"},
+             {TEvap - kRefShift, TEvap, "9-10"}});
 }
 
 }  // namespace kelvara

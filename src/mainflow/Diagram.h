@@ -15,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -27,10 +28,10 @@ class TSingleEffect;
 
 // Settings of the cycle diagram for the pair in force (set with the pair).
 struct TDiagramSettings {
-    double TMinDiag = 0;   // degC, low end of the temperature range
-    double TMaxDiag = 0;   // degC, top pressure level, as a refrigerant temperature
-    double XRefDiag = 0;   // refrigerant line: ammonia fraction or LiBr percentage
-    double PUnitDiv = 1;   // kPa per pressure unit shown
+    double TMinDiag = 0;    // degC, low end of the temperature range
+    double TMaxDiag = 0;    // degC, top pressure level, as a refrigerant temperature
+    double XRefDiag = 0;    // refrigerant line: ammonia fraction or LiBr percentage
+    double PUnitDiv = 1;    // kPa per pressure unit shown
     std::string PUnitName;  // "bar" or "kPa"
     // Extent of the chart, degC.
     double Left = 0, Bottom = 0, Right = 0, Top = 0;
@@ -48,26 +49,26 @@ enum class TSerieId : std::uint8_t {
     Serie2,
     Serie3,
     Serie4,
-    SerieRef,     // refrigerant path
-    Sol60Serie,   // the six lines of constant concentration
+    SerieRef,    // refrigerant path
+    Sol60Serie,  // the six lines of constant concentration
     Sol50Serie,
     Sol40Serie,
     Sol30Serie,
     Sol20Serie,
     Sol10Serie,
-    labelSerie,   // the labels of the lines of constant concentration
+    labelSerie,  // the labels of the lines of constant concentration
 };
 inline constexpr std::size_t kDiagramSerieCount = 15;
 
 // What a series is on the diagram; the chart gives each its look.
 enum class TSerieRole : std::uint8_t {
-    RefrigerantLine,     // liqRefSerie: plain line
-    DashedLine,          // VapRefSerie: dashed line
-    StatePoints,         // markers with their numbers, no line
-    SolutionPath,        // Serie1 to Serie4
-    RefrigerantPath,     // SerieRef
-    ConcentrationLine,   // Sol60Serie to Sol10Serie
-    ConcentrationLabels, // texts only
+    RefrigerantLine,      // liqRefSerie: plain line
+    DashedLine,           // VapRefSerie: dashed line
+    StatePoints,          // markers with their numbers, no line
+    SolutionPath,         // Serie1 to Serie4
+    RefrigerantPath,      // SerieRef
+    ConcentrationLine,    // Sol60Serie to Sol10Serie
+    ConcentrationLabels,  // texts only
 };
 std::string_view RoleName(TSerieRole role);
 
@@ -110,8 +111,19 @@ public:
 
 private:
     TDiagramSerie& S(TSerieId id) { return series_[static_cast<std::size_t>(id)]; }
-    // Adds a point given in kelvin on both axes.
+    // Points given in kelvin on both axes.
+    struct TPointK {
+        double x, y;
+    };
+    struct TNumberK {
+        double x, y;
+        const char* label;
+    };
     void AddK(TSerieId id, double xK, double yK, std::string label = {});
+    // A path: its title (nullptr keeps the one it has) and its points.
+    void Path(TSerieId id, const char* title, std::initializer_list<TPointK> points);
+    // Numbered state points.
+    void Numbers(std::initializer_list<TNumberK> points);
     void DrawSingleStage(const TSingleEffect& cycle, int cycleIndex, TMixture& model);
     void DrawDoubleEffect(const TSingleEffect& cycle, int cycleIndex, TMixture& model);
 

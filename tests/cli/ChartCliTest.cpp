@@ -1,11 +1,11 @@
 // kelvara-cli diagram and gax-profile against the flow run in-process with the
 // same actions: the command line prints exactly what the charts hold.
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "TestSupport.h"
 #include "cli/CliRunner.h"
@@ -64,12 +64,33 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST(ChartCli, DiagramPrintsEverySeriesAsDrawn) {
     const Case cases[] = {
         {{"--cycle", "0"}, 0, {}, false, "", false, "start-up cycle"},
-        {{"--cycle", "3", "--set", "TEvap=4"}, 3, {{C::LeditTEvap, "4"}}, false, "", false, "series MP-HP, recomputed"},
-        {{"--cycle", "4", "--set", "WRef=99.9"}, 4, {{C::LeditWRef1, "99.9"}}, true, "", false,
+        {{"--cycle", "3", "--set", "TEvap=4"},
+         3,
+         {{C::LeditTEvap, "4"}},
+         false,
+         "",
+         false,
+         "series MP-HP, recomputed"},
+        {{"--cycle", "4", "--set", "WRef=99.9"},
+         4,
+         {{C::LeditWRef1, "99.9"}},
+         true,
+         "",
+         false,
          "ammonia-water, purer refrigerant"},
-        {{"--cycle", "5", "--set", "Eff_Sol=0.7", "--equilibrer"}, 5, {{C::LeditEff_Sol, "0.7"}}, false, "", true,
+        {{"--cycle", "5", "--set", "Eff_Sol=0.7", "--equilibrer"},
+         5,
+         {{C::LeditEff_Sol, "0.7"}},
+         false,
+         "",
+         true,
          "GAX adjusted"},
-        {{"--cycle", "4", "--set", "WRef=100"}, 4, {{C::LeditWRef1, "100"}}, true, "", false,
+        {{"--cycle", "4", "--set", "WRef=100"},
+         4,
+         {{C::LeditWRef1, "100"}},
+         true,
+         "",
+         false,
          "a refused purity: the cycle's message"},
     };
     for (const Case& t : cases) {
@@ -83,7 +104,8 @@ TEST(ChartCli, DiagramPrintsEverySeriesAsDrawn) {
         const TDiagram& d = run.flow.Oldham();
 
         const TDiagramExtent& e = d.Extent();
-        EXPECT_EQ(j["extent"], (json{{"xmin", e.xmin}, {"xmax", e.xmax}, {"ymin", e.ymin}, {"ymax", e.ymax}}));
+        EXPECT_EQ(j["extent"],
+                  (json{{"xmin", e.xmin}, {"xmax", e.xmax}, {"ymin", e.ymin}, {"ymax", e.ymax}}));
         ASSERT_EQ(j["series"].size(), kDiagramSerieCount);
         for (std::size_t i = 0; i < kDiagramSerieCount; ++i) {
             const TDiagramSerie& s = d.Series()[i];
@@ -102,8 +124,13 @@ TEST(ChartCli, DiagramPrintsEverySeriesAsDrawn) {
 TEST(ChartCli, GaxProfilePrintsTheWindowsSeriesAndPinch) {
     const Case cases[] = {
         {{"--cycle", "5", "--set", "Eff_Sol=0.7"}, 5, {{C::LeditEff_Sol, "0.7"}}, false, "", false, "at 0.7"},
-        {{"--cycle", "5", "--set", "Eff_Sol=0.7", "--qevap", "250", "--equilibrer"}, 5, {{C::LeditEff_Sol, "0.7"}},
-         false, "250", true, "another duty, adjusted"},
+        {{"--cycle", "5", "--set", "Eff_Sol=0.7", "--qevap", "250", "--equilibrer"},
+         5,
+         {{C::LeditEff_Sol, "0.7"}},
+         false,
+         "250",
+         true,
+         "another duty, adjusted"},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.why);
@@ -151,7 +178,7 @@ TEST(ChartCli, CsvOneLinePerPoint) {
 
 TEST(ChartCli, UsageErrorsPrintOneLineAndNothingOnStandardOutput) {
     const std::vector<std::string> cases[] = {
-        {"gax-profile"},                    // the start-up cycle has no GAX exchanger
+        {"gax-profile"},  // the start-up cycle has no GAX exchanger
         {"gax-profile", "--cycle", "4"},
         {"diagram", "--cycle", "9"},
         {"diagram", "--set", "TEvap"},

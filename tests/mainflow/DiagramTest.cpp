@@ -1,11 +1,11 @@
 // The cycle diagram as the flow draws it: the background of each pair, the
 // cycle of each kind, what persists between drawings; and the GAX profile.
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "cycles/UNH3Cycle.h"
 #include "cycles/udoubleeffect.h"
@@ -24,7 +24,9 @@ constexpr double kK = 273.15;
 // the last bit (each starts its solves from where its last one ended).
 constexpr double kTol = 1e-7;  // K
 
-const TDiagramSerie& Serie(const StartedFlow& s, TSerieId id) { return s.flow.Oldham().Serie(id); }
+const TDiagramSerie& Serie(const StartedFlow& s, TSerieId id) {
+    return s.flow.Oldham().Serie(id);
+}
 
 std::vector<std::string> Labels(const TPlotSerie& s) {
     std::vector<std::string> out;
@@ -37,18 +39,6 @@ const TPlotPoint* Labelled(const StartedFlow& s, const std::string& label) {
     for (const TPlotPoint& p : Serie(s, TSerieId::PointSerie).points)
         if (p.label == label) return &p;
     return nullptr;
-}
-
-// Saturation operations of an independent model of the pair.
-double BubbleP(TMixture& m, double T, double x) {
-    double p = 0, y = 0;
-    m.SatTX(T, x, p, y);
-    return p;
-}
-double BubbleT(TMixture& m, double p, double x) {
-    double T = 0, y = 0;
-    m.SatPX(p, x, T, y);
-    return T;
 }
 
 // The coordinates of a labelled point, degC; the model's x and y are in kelvin.
@@ -96,12 +86,28 @@ TEST(Diagram, BackgroundOfEachPairFromItsModel) {
         std::pair<double, double> fixedAt;
     };
     const Case cases[] = {
-        {0, {-10, 220, -10, 145}, "Eau ", "Cristallisation", 0, 1e-4, {40, 50, 55, 60, 65, 70},
+        {0,
+         {-10, 220, -10, 145},
+         "Eau ",
+         "Cristallisation",
+         0,
+         1e-4,
+         {40, 50, 55, 60, 65, 70},
          {"  60%", "  50%", "  45%", "  40%", "  35%", "  30%"},
-         {{0, 142}, {-2, 142}, {0, 142}, {0, 142}, {-2, 142}, {0, 0}}, 5, {215, 110}},
-        {4, {-40, 220, -40, 90}, "Réfrigérant (Bulle)", "Réfrigérant (Rosée)", 'V', 0.995,
-         {0.6, 0.5, 0.4, 0.3, 0.2, 0.1}, {"  60%", "  50%", "  40%", "  30%", "  20%", "  10%"},
-         {{0, 88}, {0, 88}, {0, 88}, {0, 88}, {0, 88}, {0, 0}}, 5, {212, 58}},
+         {{0, 142}, {-2, 142}, {0, 142}, {0, 142}, {-2, 142}, {0, 0}},
+         5,
+         {215, 110}},
+        {4,
+         {-40, 220, -40, 90},
+         "Réfrigérant (Bulle)",
+         "Réfrigérant (Rosée)",
+         'V',
+         0.995,
+         {0.6, 0.5, 0.4, 0.3, 0.2, 0.1},
+         {"  60%", "  50%", "  40%", "  30%", "  20%", "  10%"},
+         {{0, 88}, {0, 88}, {0, 88}, {0, 88}, {0, 88}, {0, 0}},
+         5,
+         {212, 58}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cycle);
@@ -114,8 +120,10 @@ TEST(Diagram, BackgroundOfEachPairFromItsModel) {
         EXPECT_EQ(Serie(s, TSerieId::VapRefSerie).title, c.vapTitle);
 
         std::unique_ptr<TMixture> model;
-        if (c.vapKind) model = std::make_unique<TNH3H2O>();
-        else model = std::make_unique<TH2OLiBr>();
+        if (c.vapKind)
+            model = std::make_unique<TNH3H2O>();
+        else
+            model = std::make_unique<TH2OLiBr>();
         auto expectLine = [&](TSerieId id, char kind, double w) -> double {
             SCOPED_TRACE(std::string(Serie(s, id).name));
             TLigneIsoTitre line{};
@@ -134,10 +142,11 @@ TEST(Diagram, BackgroundOfEachPairFromItsModel) {
         const auto& labels = Serie(s, TSerieId::labelSerie).points;
         ASSERT_EQ(labels.size(), 6u);
         for (std::size_t k = 0; k < 6; ++k) {
-            const double x10 = expectLine(static_cast<TSerieId>(static_cast<int>(TSerieId::Sol60Serie) + k), 'L',
-                                          c.compositions[k]);
+            const double x10 = expectLine(static_cast<TSerieId>(static_cast<int>(TSerieId::Sol60Serie) + k),
+                                          'L', c.compositions[k]);
             EXPECT_EQ(labels[k].label, c.labels[k]);
-            const auto [x, y] = k == c.fixed ? c.fixedAt : std::pair{x10 + c.places[k].first, c.places[k].second};
+            const auto [x, y] =
+                k == c.fixed ? c.fixedAt : std::pair{x10 + c.places[k].first, c.places[k].second};
             EXPECT_NEAR(labels[k].x, x, kTol) << k;
             EXPECT_EQ(labels[k].y, y) << k;
         }
@@ -153,7 +162,8 @@ TEST(Diagram, BackgroundOfEachPairFromItsModel) {
                 const double x = 50 + 4 * k;
                 const double T = libr.TCristallisation(x);
                 EXPECT_NEAR(vap[k].x, T - kK, kTol) << x;
-                EXPECT_NEAR(vap[k].y, BubbleT(libr, BubbleP(libr, T, x), 1e-4) - kK, kTol) << x;
+                EXPECT_NEAR(vap[k].y, BubbleTemperature(libr, BubblePressure(libr, T, x), 1e-4) - kK, kTol)
+                    << x;
             }
             // The line climbs with the concentration.
             for (int k = 1; k < 9; ++k) EXPECT_GT(vap[k].x, vap[k - 1].x);
@@ -220,17 +230,32 @@ TEST(Diagram, EachCycleIsTracedFromItsPressuresAndConcentrations) {
     };
     const Case cases[] = {
         {0, nullptr, {"1", "4", "8", "7", "6", "9-10"}, {"1 à 4", "4 à 1", "", ""}, {3, 3, 0, 0, 5}},
-        {1, nullptr, {"1", "7", "4", "6", "7-1'", "7'", "4'", "6'", "8'", "9'-8", "9-10"},
-         {"1 à 4", "4 à 1", "1' à 4'", "4' à 1'"}, {3, 3, 3, 3, 7}},
-        {2, nullptr, {"1", "7'", "4'", "7-6'", "4", "6", "8'", "9'-8", "9-10"}, {"1 à 4'", "4' à 4", "4 à 1", ""},
+        {1,
+         nullptr,
+         {"1", "7", "4", "6", "7-1'", "7'", "4'", "6'", "8'", "9'-8", "9-10"},
+         {"1 à 4", "4 à 1", "1' à 4'", "4' à 1'"},
+         {3, 3, 3, 3, 7}},
+        {2,
+         nullptr,
+         {"1", "7'", "4'", "7-6'", "4", "6", "8'", "9'-8", "9-10"},
+         {"1 à 4'", "4' à 4", "4 à 1", ""},
          {3, 3, 3, 0, 7}},
-        {3, nullptr, {"1", "7", "1'", "7'", "4'", "6", "8'", "9'-8", "9-10"}, {"1 à 1'", "1' à 4'", "4' à 1", ""},
+        {3,
+         nullptr,
+         {"1", "7", "1'", "7'", "4'", "6", "8'", "9'-8", "9-10"},
+         {"1 à 1'", "1' à 4'", "4' à 1", ""},
          {3, 3, 3, 0, 7}},
-        {4, nullptr, {"10", "14", "3", "12'", "16'", "5'", "6'", "2"}, {"10 à 14", "14 à 10", "", ""},
+        {4,
+         nullptr,
+         {"10", "14", "3", "12'", "16'", "5'", "6'", "2"},
+         {"10 à 14", "14 à 10", "", ""},
          {3, 3, 0, 0, 5}},
         // The GAX cycle shows its computed solution ends only when it is valid.
         {5, nullptr, {"10", "14", "3", "5'", "6'", "2"}, {"10 à 14", "14 à 10", "", ""}, {3, 3, 0, 0, 5}},
-        {5, "0.7", {"10", "14", "3", "5'", "6'", "12'", "16'", "15", "2"}, {"10 à 14", "14 à 10", "", ""},
+        {5,
+         "0.7",
+         {"10", "14", "3", "5'", "6'", "12'", "16'", "15", "2"},
+         {"10 à 14", "14 à 10", "", ""},
          {3, 3, 0, 0, 5}},
     };
     for (const Case& t : cases) {
@@ -241,7 +266,8 @@ TEST(Diagram, EachCycleIsTracedFromItsPressuresAndConcentrations) {
         EXPECT_TRUE(s.messages.texts.empty());
         EXPECT_EQ(Labels(Serie(s, TSerieId::PointSerie)), t.points);
         for (int k = 0; k < 4; ++k) {
-            const TDiagramSerie& path = Serie(s, static_cast<TSerieId>(static_cast<int>(TSerieId::Serie1) + k));
+            const TDiagramSerie& path =
+                Serie(s, static_cast<TSerieId>(static_cast<int>(TSerieId::Serie1) + k));
             SCOPED_TRACE(std::string(path.name));
             EXPECT_EQ(path.legend ? path.title : std::string(), t.titles[k]);
             EXPECT_EQ(path.points.size(), t.sizes[k]);
@@ -252,40 +278,40 @@ TEST(Diagram, EachCycleIsTracedFromItsPressuresAndConcentrations) {
         const TSingleEffect& c = *s.flow.CurrentCycle();
         if (t.cycle <= 3) {
             TH2OLiBr m;
-            const double pL = BubbleP(m, c.TEvap, 0), pM = BubbleP(m, c.TCond, 0);
+            const double pL = BubblePressure(m, c.TEvap, 0), pM = BubblePressure(m, c.TCond, 0);
             // The pure refrigerant sits 0.8 K left of its temperature.
             ExpectAt(s, t.cycle == 0 ? "8" : "9'-8", c.TCond - 0.8, c.TCond);
             if (t.cycle == 0) {
-                ExpectAt(s, "7", BubbleT(m, pM, c.XRiche), c.TCond);
-                ExpectAt(s, "6", BubbleT(m, pL, c.XPauvre), c.TEvap);
+                ExpectAt(s, "7", BubbleTemperature(m, pM, c.XRiche), c.TCond);
+                ExpectAt(s, "6", BubbleTemperature(m, pL, c.XPauvre), c.TEvap);
                 double TC = 0, x = 0, y = 0, q = 0;
                 m.EtatPHW(pL, m.HLiq(c.TCond, pM, 0), 0, TC, x, y, q);
                 ExpectAt(s, "9-10", TC - 0.8, c.TEvap);
                 continue;
             }
             const auto& de = static_cast<const Tdoubleeffect&>(c);
-            const double pHP = BubbleP(m, de.TCond_HP, 0);
+            const double pHP = BubblePressure(m, de.TCond_HP, 0);
             ExpectAt(s, "8'", de.TCond_HP - 0.8, de.TCond_HP);
             ExpectAt(s, "9-10", c.TEvap - 0.8, c.TEvap);
-            ExpectAt(s, "6", BubbleT(m, pL, c.XPauvre), c.TEvap);
+            ExpectAt(s, "6", BubbleTemperature(m, pL, c.XPauvre), c.TEvap);
             if (t.cycle == 1) {
-                ExpectAt(s, "7'", BubbleT(m, pHP, de.XInter), de.TCond_HP);
-                ExpectAt(s, "6'", BubbleT(m, pM, de.XPauvre_HP), c.TCond + 0.15);
+                ExpectAt(s, "7'", BubbleTemperature(m, pHP, de.XInter), de.TCond_HP);
+                ExpectAt(s, "6'", BubbleTemperature(m, pM, de.XPauvre_HP), c.TCond + 0.15);
                 // The two LP paths run 0.15 K either side of the LP condenser level.
                 EXPECT_NEAR(Serie(s, TSerieId::Serie1).points[1].y, c.TCond - 0.15 - kK, 1e-9);
                 EXPECT_NEAR(Serie(s, TSerieId::Serie4).points[2].y, c.TCond + 0.15 - kK, 1e-9);
             } else if (t.cycle == 2) {
-                ExpectAt(s, "7'", BubbleT(m, pHP, c.XRiche), de.TCond_HP);
-                ExpectAt(s, "7-6'", BubbleT(m, pM, de.XPauvre_HP), c.TCond + 0.15);
+                ExpectAt(s, "7'", BubbleTemperature(m, pHP, c.XRiche), de.TCond_HP);
+                ExpectAt(s, "7-6'", BubbleTemperature(m, pM, de.XPauvre_HP), c.TCond + 0.15);
             } else {
-                ExpectAt(s, "7", BubbleT(m, pM, c.XRiche), c.TCond);
-                ExpectAt(s, "7'", BubbleT(m, pHP, de.XInter), de.TCond_HP);
+                ExpectAt(s, "7", BubbleTemperature(m, pM, c.XRiche), c.TCond);
+                ExpectAt(s, "7'", BubbleTemperature(m, pHP, de.XInter), de.TCond_HP);
             }
         } else {
             TNH3H2O m;
             const auto& nh3 = static_cast<const TNH3Cycle&>(c);
             const double TL = c.TEvap - nh3.Glissement;
-            const double pL = BubbleP(m, TL, c.WRef), pH = BubbleP(m, c.TCond, c.WRef);
+            const double pL = BubblePressure(m, TL, c.WRef), pH = BubblePressure(m, c.TCond, c.WRef);
             double TC = 0, TD = 0, x = 0, y = 0, q = 0;
             m.EtatPHW(pL, m.HLiq(c.TCond, pH, c.WRef), c.WRef, TC, x, y, q);
             m.SatPY(pH, c.WRef, TD, x);
@@ -293,8 +319,8 @@ TEST(Diagram, EachCycleIsTracedFromItsPressuresAndConcentrations) {
             ExpectAt(s, "3", c.TCond - 0.8, c.TCond);
             ExpectAt(s, "6'", c.TEvap, TL);
             if (t.cycle == 4) {
-                ExpectAt(s, "12'", BubbleT(m, pH, c.XRiche), c.TCond);
-                ExpectAt(s, "16'", BubbleT(m, pL, c.XPauvre), TL);
+                ExpectAt(s, "12'", BubbleTemperature(m, pH, c.XRiche), c.TCond);
+                ExpectAt(s, "16'", BubbleTemperature(m, pL, c.XPauvre), TL);
                 ExpectAt(s, "5'", TC - 0.8, TL);
                 ExpectAt(s, "2", TD, c.TCond);
             } else {

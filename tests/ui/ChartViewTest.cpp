@@ -36,7 +36,9 @@ struct Flow {
     }
 };
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // A chart view the size of the main window's chart, shown offscreen.
 struct View {
@@ -126,8 +128,8 @@ private slots:
         QWidget* plot = v.view.PlotWidget();
         const QPoint centre = plot->rect().center();
         auto wheel = [&] {
-            QWheelEvent e(QPointF(centre), plot->mapToGlobal(QPointF(centre)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent e(QPointF(centre), plot->mapToGlobal(QPointF(centre)), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(plot, &e);
         };
         wheel();

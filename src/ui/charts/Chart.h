@@ -36,21 +36,21 @@ enum class TLabelPlace : std::uint8_t { Above, Centre, AboveRight, BelowLeft };
 struct TLabelLook {
     int pixelSize = 12;
     bool bold = false;
-    bool box = false;          // on a white box without frame
-    int padding = 2;           // pixels around the text inside its box
+    bool box = false;              // on a white box without frame
+    int padding = 2;               // pixels around the text inside its box
     bool hideOverlapping = false;  // a label that overlaps one drawn before it in the series is hidden
     TLabelPlace place = TLabelPlace::Above;
     TRgb colour = colour::Black;
 };
 
 struct TChartSerie {
-    std::string name;     // the model's name of the series
-    std::string legend;   // legend text
+    std::string name;    // the model's name of the series
+    std::string legend;  // legend text
     bool inLegend = false;
     TLine line = TLine::Solid;
-    double width = 1;     // line width, pixels
+    double width = 1;  // line width, pixels
     TRgb colour = colour::Black;
-    double marker = 0;    // diameter of the filled circle drawn at each point; 0: none
+    double marker = 0;  // diameter of the filled circle drawn at each point; 0: none
     // Colour of each point's marker and of the segment that leaves it; empty:
     // every point in the series colour.
     std::vector<TRgb> pointColours;
@@ -63,7 +63,7 @@ struct TChart {
     std::string xTitle, yTitle;
     // Names of x and y in the cursor readout, with their unit.
     std::string xName, yName, xUnit, yUnit;
-    bool legend = false;  // top left inside the plot
+    bool legend = false;              // top left inside the plot
     std::vector<TChartSerie> series;  // in drawing and legend order
 };
 

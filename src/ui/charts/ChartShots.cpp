@@ -5,12 +5,11 @@
 // screen. Prints what it wrote, and the messages the cycles showed (status 1
 // when there were any).
 
-#include <clocale>
-#include <cstdio>
-
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <clocale>
+#include <cstdio>
 
 #include "mainflow/MainFlow.h"
 #include "messages/Messages.h"

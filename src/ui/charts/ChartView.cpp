@@ -3,7 +3,7 @@
 
 #include "ui/charts/ChartView.h"
 
-#include <algorithm>
+#include <qcustomplot.h>
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -15,8 +15,7 @@
 #include <QMouseEvent>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
-
-#include <qcustomplot.h>
+#include <algorithm>
 
 #include "common/NumberText.h"
 #include "messages/Messages.h"
@@ -35,8 +34,12 @@ struct TChartView::TLabelItem {
 
 namespace {
 
-QColor Colour(TRgb c) { return QColor(c.r, c.g, c.b, c.a); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QColor Colour(TRgb c) {
+    return QColor(c.r, c.g, c.b, c.a);
+}
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QPen Pen(const TChartSerie& s, TRgb colour) {
     if (s.line == TLine::None || colour.a == 0) return QPen(Qt::NoPen);
@@ -46,7 +49,8 @@ QPen Pen(const TChartSerie& s, TRgb colour) {
 }
 
 // A curve through points, in their order (QCPCurve keeps it; x may go back).
-QCPCurve* AddCurve(QCustomPlot* plot, const std::vector<TPlotPoint>& points, std::size_t from, std::size_t to) {
+QCPCurve* AddCurve(QCustomPlot* plot, const std::vector<TPlotPoint>& points, std::size_t from,
+                   std::size_t to) {
     auto* curve = new QCPCurve(plot->xAxis, plot->yAxis);
     QVector<double> t, x, y;
     for (std::size_t i = from; i < to; ++i) {
@@ -148,8 +152,9 @@ TChartView::TChartView(QWidget* parent) : QWidget(parent) {
             [this](const QPoint& pos) { ContextMenu()->popup(plot_->mapToGlobal(pos)); });
 
     fileDialog_ = [](QWidget* parent) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Exporter l'image"), QString(),
-                                            QStringLiteral("Image PNG (*.png);;Document PDF (*.pdf);;Image SVG (*.svg)"));
+        return QFileDialog::getSaveFileName(
+            parent, QStringLiteral("Exporter l'image"), QString(),
+            QStringLiteral("Image PNG (*.png);;Document PDF (*.pdf);;Image SVG (*.svg)"));
     };
 }
 
@@ -237,9 +242,15 @@ void TChartView::PlaceLabels() {
                 // No room above: below the point.
                 if (r.top() < area.top()) r.moveTop(p.y() + l->lift);
                 break;
-            case TLabelPlace::Centre: r.moveCenter(p); break;
-            case TLabelPlace::AboveRight: r.moveBottomLeft(QPointF(p.x() + gap, p.y() - gap)); break;
-            case TLabelPlace::BelowLeft: r.moveTopRight(QPointF(p.x() - gap, p.y() + gap)); break;
+            case TLabelPlace::Centre:
+                r.moveCenter(p);
+                break;
+            case TLabelPlace::AboveRight:
+                r.moveBottomLeft(QPointF(p.x() + gap, p.y() - gap));
+                break;
+            case TLabelPlace::BelowLeft:
+                r.moveTopRight(QPointF(p.x() - gap, p.y() + gap));
+                break;
         }
         const QString trimmed = l->item->text();
         const double lead = fm.horizontalAdvance(l->text.left(l->text.indexOf(trimmed)));
@@ -271,9 +282,13 @@ void TChartView::ShowCursor(double x, double y) {
                        " = " + FloatToStrF(y, 1) + " " + chart_.yUnit));
 }
 
-QWidget* TChartView::PlotWidget() const { return plot_; }
+QWidget* TChartView::PlotWidget() const {
+    return plot_;
+}
 
-QString TChartView::StatusText() const { return status_->text(); }
+QString TChartView::StatusText() const {
+    return status_->text();
+}
 
 bool TChartView::Export(const QString& path) {
     // The labels are placed for the plot as laid out now.

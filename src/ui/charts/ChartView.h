@@ -5,12 +5,11 @@
 // extent on a double click, and offers "Exporter l'image…" (PNG, PDF or SVG
 // after the file's extension) and "Copier" on a right click.
 
+#include <QString>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include <QString>
-#include <QWidget>
 
 #include "ui/charts/Chart.h"
 

@@ -28,21 +28,21 @@ constexpr TLabelLook kPlain{};
 
 // Looks of the diagram's series, in the model's order.
 constexpr TLook kDiagramLooks[kDiagramSerieCount] = {
-    {TLine::Solid, 2, colour::Black, 0, kPlain},           // liqRefSerie
-    {TLine::Dash, 2, colour::Black, 0, kPlain},            // VapRefSerie
-    {TLine::None, 0, colour::Green, 8, kNumbers},          // PointSerie
-    {TLine::Solid, 2, colour::Blue, 0, kPlain},            // Serie1
-    {TLine::Solid, 2, colour::Red, 0, kPlain},             // Serie2
-    {TLine::Solid, 2, colour::Lime, 0, kPlain},            // Serie3
-    {TLine::Solid, 2, colour::Yellow, 0, kPlain},          // Serie4
-    {TLine::Solid, 2, colour::Aqua, 0, kPlain},            // SerieRef
-    {TLine::Solid, 1, colour::Navy, 0, kPlain},            // Sol60Serie
-    {TLine::Solid, 1, colour::Olive, 0, kPlain},           // Sol50Serie
-    {TLine::Solid, 1, colour::Green, 0, kPlain},           // Sol40Serie
-    {TLine::Solid, 1, colour::Maroon, 0, kPlain},          // Sol30Serie
-    {TLine::Solid, 1, colour::Purple, 0, kPlain},          // Sol20Serie
-    {TLine::Solid, 1, colour::Teal, 0, kPlain},            // Sol10Serie
-    {TLine::None, 0, colour::Black, 0, kConcentrations},   // labelSerie
+    {TLine::Solid, 2, colour::Black, 0, kPlain},          // liqRefSerie
+    {TLine::Dash, 2, colour::Black, 0, kPlain},           // VapRefSerie
+    {TLine::None, 0, colour::Green, 8, kNumbers},         // PointSerie
+    {TLine::Solid, 2, colour::Blue, 0, kPlain},           // Serie1
+    {TLine::Solid, 2, colour::Red, 0, kPlain},            // Serie2
+    {TLine::Solid, 2, colour::Lime, 0, kPlain},           // Serie3
+    {TLine::Solid, 2, colour::Yellow, 0, kPlain},         // Serie4
+    {TLine::Solid, 2, colour::Aqua, 0, kPlain},           // SerieRef
+    {TLine::Solid, 1, colour::Navy, 0, kPlain},           // Sol60Serie
+    {TLine::Solid, 1, colour::Olive, 0, kPlain},          // Sol50Serie
+    {TLine::Solid, 1, colour::Green, 0, kPlain},          // Sol40Serie
+    {TLine::Solid, 1, colour::Maroon, 0, kPlain},         // Sol30Serie
+    {TLine::Solid, 1, colour::Purple, 0, kPlain},         // Sol20Serie
+    {TLine::Solid, 1, colour::Teal, 0, kPlain},           // Sol10Serie
+    {TLine::None, 0, colour::Black, 0, kConcentrations},  // labelSerie
 };
 
 TChartSerie Serie(const TPlotSerie& s, const TLook& look) {
@@ -61,9 +61,9 @@ TChartSerie Serie(const TPlotSerie& s, const TLook& look) {
 constexpr TLabelLook kEnds{12, false, false, 4, true, TLabelPlace::Above, colour::Black};
 constexpr TLabelLook kPinch{12, true, true, 2, false, TLabelPlace::AboveRight, colour::Black};
 constexpr TLook kGaxLooks[] = {
-    {TLine::Solid, 2, colour::Red, 0, kPlain},    // SerieTChaud
-    {TLine::Solid, 2, colour::Blue, 0, kPlain},   // SerieTFroid
-    {TLine::None, 0, colour::Black, 6, kEnds},    // SerieLegende
+    {TLine::Solid, 2, colour::Red, 0, kPlain},   // SerieTChaud
+    {TLine::Solid, 2, colour::Blue, 0, kPlain},  // SerieTFroid
+    {TLine::None, 0, colour::Black, 6, kEnds},   // SerieLegende
 };
 constexpr TLook kPinchLook{TLine::Dash, 1.5, colour::Black, 5, kPinch};
 

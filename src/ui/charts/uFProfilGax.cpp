@@ -9,7 +9,8 @@
 namespace kelvara {
 
 TFProfilGAX::TFProfilGAX(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Profil de température dans le GAX"));
     setModal(true);
     chart_ = new TChartView(this);
