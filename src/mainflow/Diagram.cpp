@@ -263,6 +263,19 @@ void TDiagram::DrawDoubleEffect(const TSingleEffect& base, int cycleIndex, TMixt
     // Two paths on the LP condenser level are drawn apart, below and above it.
     const double below = TCond - kLevelShift, above = TCond + kLevelShift;
     using enum TSerieId;
+    // The refrigerant when the LP desorber takes the rich solution first (T7 its
+    // bubble point at the LP condenser level, T7p that of the HP desorber's feed):
+    // LP condensate, evaporator, absorber, back to the evaporator, HP condensate.
+    auto refrigerantFromLP = [&](double T7, double T7p) {
+        Path(SerieRef, nullptr,
+             {{T7, TCond},
+              {TCond - kRefShift, TCond},
+              {TEvap - kRefShift, TEvap},
+              {TAbs, TEvap},
+              {TEvap - kRefShift, TEvap},
+              {TCondHP - kRefShift, TCondHP},
+              {T7p, TCondHP}});
+    };
 
     if (cycleIndex == 1) {
         const double T7 = BubbleTemperature(model, pM, c.XRiche);
@@ -280,14 +293,7 @@ void TDiagram::DrawDoubleEffect(const TSingleEffect& base, int cycleIndex, TMixt
         Path(Serie4, "4' à 1'", {{TDesHP, TCondHP}, {T6p, above}, {T7, above}});
         Numbers({{T6p, above, "6'"}});
         S(Serie4).legend = true;
-        Path(SerieRef, nullptr,
-             {{T7, TCond},
-              {TCond - kRefShift, TCond},
-              {TEvap - kRefShift, TEvap},
-              {TAbs, TEvap},
-              {TEvap - kRefShift, TEvap},
-              {TCondHP - kRefShift, TCondHP},
-              {T7p, TCondHP}});
+        refrigerantFromLP(T7, T7p);
     } else if (cycleIndex == 2) {
         const double T7p = BubbleTemperature(model, pHP, c.XRiche);
         Path(Serie1, "1 à 4'", {{TAbs, TEvap}, {T7p, TCondHP}, {TDesHP, TCondHP}});
@@ -320,14 +326,7 @@ void TDiagram::DrawDoubleEffect(const TSingleEffect& base, int cycleIndex, TMixt
         const double T6 = BubbleTemperature(model, pL, c.XPauvre);
         Path(Serie3, "4' à 1", {{TDesHP, TCondHP}, {T6, TEvap}, {TAbs, TEvap}});
         Numbers({{T6, TEvap, "6"}});
-        Path(SerieRef, nullptr,
-             {{T7, TCond},
-              {TCond - kRefShift, TCond},
-              {TEvap - kRefShift, TEvap},
-              {TAbs, TEvap},
-              {TEvap - kRefShift, TEvap},
-              {TCondHP - kRefShift, TCondHP},
-              {T7p, TCondHP}});
+        refrigerantFromLP(T7, T7p);
         S(Serie3).legend = true;
         S(Serie4).legend = false;
     }

@@ -18,15 +18,27 @@ namespace {
 using nlohmann::json;
 using test::RunCli;
 
+// Scenarios name only the actions they take; the others keep their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 struct Case {
     std::vector<std::string> args;  // scenario options
-    int cycle;
+    int cycle = 0;
     std::vector<std::pair<C, std::string>> sets;  // typed, then Enter in the first
-    bool purity;                                  // Enter in the purity field instead
+    bool purity = false;                          // Enter in the purity field instead
     std::string qevap;
-    bool equilibrer;
-    const char* why;
+    bool equilibrer = false;
+    const char* why = "";
 };
+
+// The JSON that command prints after the case's scenario.
+json RunCommand(const std::string& command, const Case& t) {
+    std::vector<std::string> args = {command};
+    args.insert(args.end(), t.args.begin(), t.args.end());
+    const auto r = RunCli(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return r.status == 0 ? r.Json() : json::object();
+}
 
 // The same actions on the flow.
 struct FlowRun {
@@ -63,43 +75,30 @@ std::vector<std::string> Lines(const std::string& text) {
 
 TEST(ChartCli, DiagramPrintsEverySeriesAsDrawn) {
     const Case cases[] = {
-        {{"--cycle", "0"}, 0, {}, false, "", false, "start-up cycle"},
-        {{"--cycle", "3", "--set", "TEvap=4"},
-         3,
-         {{C::LeditTEvap, "4"}},
-         false,
-         "",
-         false,
-         "series MP-HP, recomputed"},
-        {{"--cycle", "4", "--set", "WRef=99.9"},
-         4,
-         {{C::LeditWRef1, "99.9"}},
-         true,
-         "",
-         false,
-         "ammonia-water, purer refrigerant"},
-        {{"--cycle", "5", "--set", "Eff_Sol=0.7", "--equilibrer"},
-         5,
-         {{C::LeditEff_Sol, "0.7"}},
-         false,
-         "",
-         true,
-         "GAX adjusted"},
-        {{"--cycle", "4", "--set", "WRef=100"},
-         4,
-         {{C::LeditWRef1, "100"}},
-         true,
-         "",
-         false,
-         "a refused purity: the cycle's message"},
+        {.args = {"--cycle", "0"}, .why = "start-up cycle"},
+        {.args = {"--cycle", "3", "--set", "TEvap=4"},
+         .cycle = 3,
+         .sets = {{C::LeditTEvap, "4"}},
+         .why = "series MP-HP, recomputed"},
+        {.args = {"--cycle", "4", "--set", "WRef=99.9"},
+         .cycle = 4,
+         .sets = {{C::LeditWRef1, "99.9"}},
+         .purity = true,
+         .why = "ammonia-water, purer refrigerant"},
+        {.args = {"--cycle", "5", "--set", "Eff_Sol=0.7", "--equilibrer"},
+         .cycle = 5,
+         .sets = {{C::LeditEff_Sol, "0.7"}},
+         .equilibrer = true,
+         .why = "GAX adjusted"},
+        {.args = {"--cycle", "4", "--set", "WRef=100"},
+         .cycle = 4,
+         .sets = {{C::LeditWRef1, "100"}},
+         .purity = true,
+         .why = "a refused purity: the cycle's message"},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.why);
-        std::vector<std::string> args = {"diagram"};
-        args.insert(args.end(), t.args.begin(), t.args.end());
-        const auto r = RunCli(args);
-        ASSERT_EQ(r.status, 0) << r.err;
-        const json j = r.Json();
+        const json j = RunCommand("diagram", t);
         const FlowRun run(t);
         const TDiagram& d = run.flow.Oldham();
 
@@ -123,22 +122,20 @@ TEST(ChartCli, DiagramPrintsEverySeriesAsDrawn) {
 
 TEST(ChartCli, GaxProfilePrintsTheWindowsSeriesAndPinch) {
     const Case cases[] = {
-        {{"--cycle", "5", "--set", "Eff_Sol=0.7"}, 5, {{C::LeditEff_Sol, "0.7"}}, false, "", false, "at 0.7"},
-        {{"--cycle", "5", "--set", "Eff_Sol=0.7", "--qevap", "250", "--equilibrer"},
-         5,
-         {{C::LeditEff_Sol, "0.7"}},
-         false,
-         "250",
-         true,
-         "another duty, adjusted"},
+        {.args = {"--cycle", "5", "--set", "Eff_Sol=0.7"},
+         .cycle = 5,
+         .sets = {{C::LeditEff_Sol, "0.7"}},
+         .why = "at 0.7"},
+        {.args = {"--cycle", "5", "--set", "Eff_Sol=0.7", "--qevap", "250", "--equilibrer"},
+         .cycle = 5,
+         .sets = {{C::LeditEff_Sol, "0.7"}},
+         .qevap = "250",
+         .equilibrer = true,
+         .why = "another duty, adjusted"},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.why);
-        std::vector<std::string> args = {"gax-profile"};
-        args.insert(args.end(), t.args.begin(), t.args.end());
-        const auto r = RunCli(args);
-        ASSERT_EQ(r.status, 0) << r.err;
-        const json j = r.Json();
+        const json j = RunCommand("gax-profile", t);
         const FlowRun run(t);
         TGaxProfile window;
         window.Afficher(*run.flow.ProfilGAX(), run.flow.DebitRef());
