@@ -1,7 +1,9 @@
 # make run    build and start Kelvara (the desktop window)
 # make test   build and run every test (release and sanitizer builds)
 # make bench  build and run the benchmarks
-.PHONY: all deps build run test test-release test-asan bench screenshots clean
+# make screenshots  render every window offscreen into docs/screenshots
+# make chartshots   draw the cycle diagrams and the GAX profile window into docs/screenshots
+.PHONY: all deps build run test test-release test-asan bench screenshots chartshots clean
 
 all: build
 
@@ -39,6 +41,10 @@ test-asan: deps build/asan/build.ninja
 
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_min_time=0.05; done
+
+chartshots: deps build/release/build.ninja
+	cmake --build --preset release --target kelvara-chartshots
+	./build/release/kelvara-chartshots docs/screenshots
 
 clean:
 	rm -rf build

@@ -18,8 +18,9 @@ struct PropArgs {
 void AddPropCommand(CLI::App& app, PropArgs& args);
 int RunProp(const PropArgs& args);
 
-// kelvara-cli cycle [options]: the main window's flow, headless.
-struct CycleArgs {
+// The scenario options shared by cycle, diagram and gax-profile: the actions
+// played on the main window before the command reports (cli/Scenario.h).
+struct ScenarioArgs {
     std::string cycle;    // --cycle N (text as given; empty: not given)
     std::string project;  // --project FILE
     std::vector<std::string> sets;     // --set KEY=TEXT
@@ -27,11 +28,25 @@ struct CycleArgs {
     std::string qevap;    // --qevap TEXT
     bool qevapGiven = false;
     bool equilibrer = false;
-    std::string save;     // --save FILE
     std::vector<std::string> prefs;    // --pref NAME=TEXT
+};
+
+// kelvara-cli cycle [options]: the main window's flow, headless.
+struct CycleArgs : ScenarioArgs {
+    std::string save;  // --save FILE
     std::string format = "text";
 };
 void AddCycleCommand(CLI::App& app, CycleArgs& args);
 int RunCycle(const CycleArgs& args);
+
+// kelvara-cli diagram / gax-profile [scenario options] [--format json|csv]: the
+// main window's cycle diagram, or the GAX profile window, after the scenario.
+struct ChartArgs : ScenarioArgs {
+    std::string format = "json";
+};
+void AddDiagramCommand(CLI::App& app, ChartArgs& args);
+int RunDiagram(const ChartArgs& args);
+void AddGaxProfileCommand(CLI::App& app, ChartArgs& args);
+int RunGaxProfile(const ChartArgs& args);
 
 }  // namespace kelvara::cli

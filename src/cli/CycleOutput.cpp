@@ -69,12 +69,6 @@ void PanelRow(std::ostringstream& out, const TMainFlow& flow, C left, std::optio
     out << line << "\n";
 }
 
-void NotesAndMessages(std::ostringstream& out, const std::vector<std::string>& messages,
-                      const std::vector<std::string>& notes) {
-    for (const auto& n : notes) out << "note: " << n << "\n";
-    for (const auto& m : messages) out << "! " << m << "\n";
-}
-
 }  // namespace
 
 json CycleJson(const TMainFlow& flow, const std::vector<std::string>& messages,
@@ -168,7 +162,7 @@ std::string CycleText(const TMainFlow& flow, const std::vector<std::string>& mes
         out << "\n";
     }
     if (!notes.empty() || !messages.empty()) out << "\n";
-    NotesAndMessages(out, messages, notes);
+    out << NotesAndMessages(messages, notes);
     return out.str();
 }
 
@@ -176,7 +170,7 @@ std::string CycleCsv(const TMainFlow& flow, const std::vector<std::string>& mess
                      const std::vector<std::string>& notes) {
     std::ostringstream out;
     out << flow.PointsTable().Csv();
-    NotesAndMessages(out, messages, notes);
+    out << NotesAndMessages(messages, notes);
     return out.str();
 }
 

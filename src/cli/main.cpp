@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
     AddPropCommand(app, prop);
     CycleArgs cycle;
     AddCycleCommand(app, cycle);
+    ChartArgs diagram, gaxProfile;
+    AddDiagramCommand(app, diagram);
+    AddGaxProfileCommand(app, gaxProfile);
 
     // The arguments of prop are numbers, negative ones included ("-50" is an
     // enthalpy, not an option): they are taken as they stand.
@@ -57,6 +60,8 @@ int main(int argc, char** argv) {
     try {
         if (app.got_subcommand("prop")) return RunProp(prop);
         if (app.got_subcommand("cycle")) return RunCycle(cycle);
+        if (app.got_subcommand("diagram")) return RunDiagram(diagram);
+        if (app.got_subcommand("gax-profile")) return RunGaxProfile(gaxProfile);
     } catch (const UsageError& e) {
         return UsageFailure(e.what());
     } catch (const std::exception& e) {

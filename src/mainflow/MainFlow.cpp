@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "common/NumberText.h"
+#include "cycles/UNH3Cycle.h"
 #include "messages/Messages.h"
 
 namespace kelvara {
@@ -69,7 +70,13 @@ void TMainFlow::Busy(bool on) {
 }
 
 void TMainFlow::TracerCycle() {
+    if (driver_ && fluidModel_) oldham_.TracerCycle(driver_->Cycle(), cycleIndex_, *fluidModel_);
     if (Hooks.TracerCycle) Hooks.TracerCycle();
+}
+
+const TProfilGAX* TMainFlow::ProfilGAX() const {
+    const auto* nh3 = dynamic_cast<const TNH3Cycle*>(CurrentCycle());
+    return nh3 && nh3->GAX ? &nh3->ProfilGAX : nullptr;
 }
 
 void TMainFlow::Put(C c, double value, int decimals) { Ctl(c).text = FloatToStrF(value, decimals); }
@@ -157,7 +164,12 @@ void TMainFlow::FluidInit() {
         diagram_.TMinDiag = -40;
         diagram_.TMaxDiag = 80;
         try {
-            diagram_.XRefDiag = Field(C::LeditWRef1) / 100;
+            // The refrigerant lines exist only strictly between pure water and
+            // pure ammonia (the cycle refuses the ends with its own message):
+            // outside, the lines keep their previous purity, as for a text that
+            // is not a number.
+            const double w = Field(C::LeditWRef1) / 100;
+            if (w > 0 && w < 1) diagram_.XRefDiag = w;
         } catch (const ConversionError& e) {
             // The refrigerant line keeps its previous purity; the rest goes on.
             ShowMessage(e.what());
@@ -188,6 +200,10 @@ void TMainFlow::FluidInit() {
     diagram_.Bottom = diagram_.TMinDiag;
     diagram_.Right = 220;
     diagram_.Top = diagram_.TMaxDiag + 10;
+    oldham_.SetTitle(TSerieId::VapRefSerie, diagram_.VapRefSerie);
+    oldham_.SetTitle(TSerieId::liqRefSerie, diagram_.liqRefSerie);
+    oldham_.SetExtent(diagram_.Left, diagram_.Bottom, diagram_.Right, diagram_.Top);
+    if (fluidModel_) oldham_.ConstruireOldham(*fluidModel_, fluide_, diagram_);
     if (Hooks.ConstruireOldham) Hooks.ConstruireOldham();
 }
 

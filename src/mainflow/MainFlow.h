@@ -23,30 +23,21 @@
 #include "mainflow/Controls.h"
 #include "mainflow/CycleDriver.h"
 #include "mainflow/CycleTable.h"
+#include "mainflow/Diagram.h"
 #include "mainflow/PointsTable.h"
 #include "mainflow/Preferences.h"
 #include "mainflow/ProjectFile.h"
 
 namespace kelvara {
 
-// Settings of the cycle diagram for the pair in force.
-struct TDiagramSettings {
-    double TMinDiag = 0;   // degC, low end of the temperature range
-    double TMaxDiag = 0;   // degC, high end
-    double XRefDiag = 0;   // refrigerant line: ammonia fraction or LiBr percentage
-    double PUnitDiv = 1;   // kPa per pressure unit shown
-    std::string PUnitName;  // "bar" or "kPa"
-    // Extent of the chart, degC.
-    double Left = 0, Bottom = 0, Right = 0, Top = 0;
-    // Titles of the two pair-dependent series.
-    std::string VapRefSerie, liqRefSerie;
-};
+struct TProfilGAX;
 
 // What the window does besides its controls: drawing and the cursor. Unset
-// hooks do nothing.
+// hooks do nothing. The two drawing hooks run once the diagram (Oldham()) holds
+// what was just drawn: the chart redraws from it.
 struct TFlowHooks {
-    std::function<void()> ConstruireOldham;  // redraw the pair's diagram background
-    std::function<void()> TracerCycle;       // redraw the current cycle on the diagram
+    std::function<void()> ConstruireOldham;  // the pair's diagram background changed
+    std::function<void()> TracerCycle;       // the current cycle was drawn again
     std::function<void(bool)> BusyCursor;    // hourglass on (true) or back to normal
 };
 
@@ -141,6 +132,12 @@ public:
     const std::string& Caption() const { return caption_; }
     int Picture() const { return picture_; }
     const TDiagramSettings& Diagram() const { return diagram_; }
+    // The cycle diagram as the chart shows it.
+    const TDiagram& Oldham() const { return oldham_; }
+    // What "Profil Gax" hands its window: the GAX exchanger profile of the
+    // current cycle (kJ/kg of refrigerant, K), with DebitRef(); nullptr unless
+    // the GAX cycle is selected.
+    const TProfilGAX* ProfilGAX() const;
     const std::array<TCheckItem, 2>& CheckGroup1() const { return checkGroup1_; }
 
     // The cycle object; nullptr before the first selection.
@@ -191,6 +188,7 @@ private:
     std::string caption_;
     int picture_ = 0;
     TDiagramSettings diagram_;
+    TDiagram oldham_;
     std::unique_ptr<TCycleDriver> driver_;
     std::unique_ptr<TMixture> fluidModel_;
     TProjectData projectData_;

@@ -51,6 +51,23 @@ public:
     virtual void LigneIsoTitre(char kind, double w, TLigneIsoTitre& points) = 0;
 };
 
+// The first output of a saturation operation, for callers that need only that.
+inline double BubblePressure(TMixture& m, double T, double x) {  // kPa, SatTX
+    double p = 0, y = 0;
+    m.SatTX(T, x, p, y);
+    return p;
+}
+inline double BubbleTemperature(TMixture& m, double p, double x) {  // K, SatPX
+    double T = 0, y = 0;
+    m.SatPX(p, x, T, y);
+    return T;
+}
+inline double DewTemperature(TMixture& m, double p, double y) {  // K, SatPY
+    double T = 0, x = 0;
+    m.SatPY(p, y, T, x);
+    return T;
+}
+
 // Gibbs free-energy equations of state of pure liquid and vapour ammonia or
 // water: Ziegler and Trepp (1984), with their published coefficients. The
 // reduced operations take Tr = T/100 (T in K) and Pr = p/1000 (p in kPa).

@@ -1,0 +1,70 @@
+#pragma once
+// A chart as the program's charts draw it, in plain data: a fixed extent, axis
+// titles, and series of points with their look (line, markers, per-point
+// colours, text labels). The window models are turned into one of these
+// (ModelCharts.h) and TChartView draws it; nothing here depends on the toolkit.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "mainflow/PlotSeries.h"
+
+namespace kelvara {
+
+struct TRgb {
+    std::uint8_t r = 0, g = 0, b = 0, a = 255;  // a = 0: not drawn
+    bool operator==(const TRgb&) const = default;
+};
+
+// The named colours of the charts.
+namespace colour {
+inline constexpr TRgb Black{0, 0, 0}, White{255, 255, 255}, Silver{192, 192, 192}, Blue{0, 0, 255},
+    Red{255, 0, 0}, Lime{0, 255, 0}, Yellow{255, 255, 0}, Aqua{0, 255, 255}, Navy{0, 0, 128},
+    Olive{128, 128, 0}, Green{0, 128, 0}, Maroon{128, 0, 0}, Purple{128, 0, 128}, Teal{0, 128, 128},
+    None{0, 0, 0, 0};
+}
+
+enum class TLine : std::uint8_t { None, Solid, Dash };
+
+// Where a point's label sits: its box centred above the point, centred on it,
+// with its lower left corner just above and right of it, or with its upper
+// right corner just below and left of it. Blanks at either end of a label
+// move its text as they would in the full text, but get no box.
+enum class TLabelPlace : std::uint8_t { Above, Centre, AboveRight, BelowLeft };
+
+struct TLabelLook {
+    int pixelSize = 12;
+    bool bold = false;
+    bool box = false;              // on a white box without frame
+    int padding = 2;               // pixels around the text inside its box
+    bool hideOverlapping = false;  // a label that overlaps one drawn before it in the series is hidden
+    TLabelPlace place = TLabelPlace::Above;
+    TRgb colour = colour::Black;
+};
+
+struct TChartSerie {
+    std::string name;    // the model's name of the series
+    std::string legend;  // legend text
+    bool inLegend = false;
+    TLine line = TLine::Solid;
+    double width = 1;  // line width, pixels
+    TRgb colour = colour::Black;
+    double marker = 0;  // diameter of the filled circle drawn at each point; 0: none
+    // Colour of each point's marker and of the segment that leaves it; empty:
+    // every point in the series colour.
+    std::vector<TRgb> pointColours;
+    TLabelLook labels;
+    std::vector<TPlotPoint> points;
+};
+
+struct TChart {
+    double xmin = 0, xmax = 1, ymin = 0, ymax = 1;  // fixed extent
+    std::string xTitle, yTitle;
+    // Names of x and y in the cursor readout, with their unit.
+    std::string xName, yName, xUnit, yUnit;
+    bool legend = false;              // top left inside the plot
+    std::vector<TChartSerie> series;  // in drawing and legend order
+};
+
+}  // namespace kelvara

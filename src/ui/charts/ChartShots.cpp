@@ -1,0 +1,64 @@
+// kelvara-chartshots [FOLDER]: draws the cycle diagram of each cycle at its
+// defaults, as the main window's chart shows it (602 x 691 pixels), and the
+// GAX profile window of the GAX cycle at a solution exchanger efficiency of
+// 0.7, into FOLDER/diagram-cycle<N>.png and FOLDER/gax-profile.png, without a
+// screen. Prints what it wrote, and the messages the cycles showed (status 1
+// when there were any).
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <clocale>
+#include <cstdio>
+
+#include "mainflow/MainFlow.h"
+#include "messages/Messages.h"
+#include "ui/charts/ChartView.h"
+#include "ui/charts/ModelCharts.h"
+#include "ui/charts/uFProfilGax.h"
+
+using namespace kelvara;
+
+namespace {
+
+bool Save(QWidget& w, const QString& path) {
+    w.show();
+    QApplication::processEvents();
+    const bool ok = w.grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
+    QDir().mkpath(dir);
+
+    ScopedMessageCapture messages;
+    bool ok = true;
+    for (int cycle = 0; cycle < kCycleCount; ++cycle) {
+        TMainFlow flow;
+        flow.FormCreate(TPreferences());
+        flow.SelectCycle(cycle);
+        TChartView view;
+        view.resize(602, 691);
+        view.Draw(DiagramChart(flow.Oldham()));
+        ok = Save(view, dir + QStringLiteral("/diagram-cycle%1.png").arg(cycle)) && ok;
+    }
+
+    TMainFlow flow;
+    flow.FormCreate(TPreferences());
+    flow.MenuItemNH3GAXClick();
+    flow.SetFieldText(C::LeditEff_Sol, "0.7");
+    flow.LeditKeyPress(C::LeditEff_Sol, '\r');
+    TFProfilGAX window;
+    window.Tracer(*flow.ProfilGAX(), flow.DebitRef());
+    ok = Save(window, dir + QStringLiteral("/gax-profile.png")) && ok;
+
+    for (const std::string& m : messages.Messages()) std::printf("! %s\n", m.c_str());
+    return ok && messages.Empty() ? 0 : 1;
+}

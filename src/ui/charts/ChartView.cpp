@@ -1,0 +1,360 @@
+// The chart widget over QCustomPlot. This is the one file that includes
+// qcustomplot.h (it costs about 12 s to compile).
+
+#include "ui/charts/ChartView.h"
+
+#include <qcustomplot.h>
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "common/NumberText.h"
+#include "messages/Messages.h"
+
+namespace kelvara {
+
+// One point's label as drawn: the text item and where it belongs.
+struct TChartView::TLabelItem {
+    QCPItemText* item = nullptr;
+    QString text;  // as given, blanks included (the item shows it trimmed)
+    std::size_t serie = 0;
+    double x = 0, y = 0;  // plot coordinates of the point
+    double lift = 0;      // pixels between the point and a label above it
+    TLabelLook look;
+};
+
+namespace {
+
+QColor Colour(TRgb c) {
+    return QColor(c.r, c.g, c.b, c.a);
+}
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QPen Pen(const TChartSerie& s, TRgb colour) {
+    if (s.line == TLine::None || colour.a == 0) return QPen(Qt::NoPen);
+    QPen pen(Colour(colour), s.width, s.line == TLine::Dash ? Qt::DashLine : Qt::SolidLine);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+// A curve through points, in their order (QCPCurve keeps it; x may go back).
+QCPCurve* AddCurve(QCustomPlot* plot, const std::vector<TPlotPoint>& points, std::size_t from,
+                   std::size_t to) {
+    auto* curve = new QCPCurve(plot->xAxis, plot->yAxis);
+    QVector<double> t, x, y;
+    for (std::size_t i = from; i < to; ++i) {
+        t.push_back(static_cast<double>(i));
+        x.push_back(points[i].x);
+        y.push_back(points[i].y);
+    }
+    curve->setData(t, x, y, true);
+    return curve;
+}
+
+QCPScatterStyle Marker(double size, TRgb colour) {
+    if (size <= 0 || colour.a == 0) return QCPScatterStyle(QCPScatterStyle::ssNone);
+    return QCPScatterStyle(QCPScatterStyle::ssDisc, Colour(colour), size);
+}
+
+// Draws one series: one curve when every point has the series colour; with
+// per-point colours, one curve per run of segments of one colour (neighbouring
+// runs share their boundary point) and one marker curve per colour. Only the
+// first curve carries the legend entry.
+void AddSerie(QCustomPlot* plot, const TChartSerie& s) {
+    std::vector<QCPCurve*> curves;
+    const std::size_t n = s.points.size();
+    if (s.pointColours.size() != n || n == 0) {
+        QCPCurve* c = AddCurve(plot, s.points, 0, n);
+        c->setPen(Pen(s, s.colour));
+        c->setScatterStyle(Marker(s.marker, s.colour));
+        if (s.line == TLine::None) c->setLineStyle(QCPCurve::lsNone);
+        curves.push_back(c);
+    } else {
+        // Segment i leaves point i in that point's colour.
+        for (std::size_t a = 0; a + 1 < n;) {
+            std::size_t b = a;
+            while (b + 2 < n && s.pointColours[b + 1] == s.pointColours[a]) ++b;
+            QCPCurve* c = AddCurve(plot, s.points, a, b + 2);
+            c->setPen(Pen(s, s.pointColours[a]));
+            if (s.line == TLine::None) c->setLineStyle(QCPCurve::lsNone);
+            curves.push_back(c);
+            a = b + 1;
+        }
+        if (s.marker > 0) {
+            std::vector<TRgb> done;
+            for (std::size_t i = 0; i < n; ++i) {
+                const TRgb col = s.pointColours[i];
+                if (std::find(done.begin(), done.end(), col) != done.end()) continue;
+                done.push_back(col);
+                std::vector<TPlotPoint> same;
+                for (std::size_t j = i; j < n; ++j)
+                    if (s.pointColours[j] == col) same.push_back(s.points[j]);
+                QCPCurve* c = AddCurve(plot, same, 0, same.size());
+                c->setLineStyle(QCPCurve::lsNone);
+                c->setPen(QPen(Colour(col)));
+                c->setScatterStyle(Marker(s.marker, col));
+                curves.push_back(c);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        curves[i]->setName(Q(s.legend));
+        curves[i]->setProperty("serie", Q(s.name));
+        if (i > 0 || !s.inLegend) curves[i]->removeFromLegend();
+    }
+}
+
+}  // namespace
+
+TChartView::TChartView(QWidget* parent) : QWidget(parent) {
+    plot_ = new QCustomPlot(this);
+    status_ = new QLabel(this);
+    QFont small = status_->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    status_->setFont(small);
+    status_->setMinimumHeight(QFontMetrics(small).height());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    layout->addWidget(plot_, 1);
+    layout->addWidget(status_);
+
+    plot_->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    plot_->setMouseTracking(true);
+    plot_->installEventFilter(this);
+    plot_->setContextMenuPolicy(Qt::CustomContextMenu);
+    plot_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
+    plot_->legend->setBrush(QColor(255, 255, 255, 230));
+    plot_->legend->setBorderPen(QPen(QColor(160, 160, 160)));
+    plot_->legend->setRowSpacing(0);
+
+    connect(plot_, &QCustomPlot::afterLayout, this, [this] { PlaceLabels(); });
+    connect(plot_, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent*) { RestoreExtent(); });
+    connect(plot_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* e) {
+        const QPointF p = e->position();
+        if (plot_->axisRect()->rect().contains(p.toPoint()))
+            ShowCursor(plot_->xAxis->pixelToCoord(p.x()), plot_->yAxis->pixelToCoord(p.y()));
+        else
+            status_->clear();
+    });
+    connect(plot_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { ContextMenu()->popup(plot_->mapToGlobal(pos)); });
+
+    fileDialog_ = [](QWidget* parent) {
+        return QFileDialog::getSaveFileName(
+            parent, QStringLiteral("Exporter l'image"), QString(),
+            QStringLiteral("Image PNG (*.png);;Document PDF (*.pdf);;Image SVG (*.svg)"));
+    };
+}
+
+TChartView::~TChartView() = default;
+
+bool TChartView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == plot_ && event->type() == QEvent::Leave) status_->clear();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TChartView::Draw(const TChart& chart) {
+    const bool sameExtent = drawn_ && chart.xmin == chart_.xmin && chart.xmax == chart_.xmax &&
+                            chart.ymin == chart_.ymin && chart.ymax == chart_.ymax;
+    drawn_ = true;
+    chart_ = chart;
+    plot_->clearItems();
+    plot_->clearPlottables();
+    labels_.clear();
+
+    plot_->xAxis->setLabel(Q(chart.xTitle));
+    plot_->yAxis->setLabel(Q(chart.yTitle));
+    plot_->legend->setVisible(chart.legend);
+    for (std::size_t si = 0; si < chart.series.size(); ++si) {
+        const TChartSerie& s = chart.series[si];
+        AddSerie(plot_, s);
+        QFont font = plot_->font();
+        font.setPixelSize(s.labels.pixelSize);
+        font.setBold(s.labels.bold);
+        for (const TPlotPoint& p : s.points) {
+            if (p.label.empty()) continue;
+            auto label = std::make_unique<TLabelItem>();
+            label->item = new QCPItemText(plot_);
+            label->text = Q(p.label);
+            label->item->setText(label->text.trimmed());
+            label->item->setFont(font);
+            label->item->setColor(Colour(s.labels.colour));
+            const int pad = s.labels.padding;
+            label->item->setPadding(QMargins(pad, pad, pad, pad));
+            if (s.labels.box) {
+                label->item->setBrush(Qt::white);
+                label->item->setPen(Qt::NoPen);
+            }
+            label->item->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+            // Kept inside the plot by PlaceLabels, so never cut by its edge.
+            label->item->setClipToAxisRect(false);
+            label->serie = si;
+            label->x = p.x;
+            label->y = p.y;
+            label->lift = s.marker > 0 ? s.marker / 2 + 1 : 0;
+            label->look = s.labels;
+            labels_.push_back(std::move(label));
+        }
+    }
+    if (sameExtent)
+        plot_->replot();
+    else
+        RestoreExtent();
+}
+
+void TChartView::RestoreExtent() {
+    plot_->xAxis->setRange(chart_.xmin, chart_.xmax);
+    plot_->yAxis->setRange(chart_.ymin, chart_.ymax);
+    plot_->replot();
+}
+
+void TChartView::PlaceLabels() {
+    const QRectF area = plot_->axisRect()->rect();
+    std::vector<QRectF> shown;  // labels of the current series drawn so far
+    std::size_t serie = static_cast<std::size_t>(-1);
+    for (const auto& l : labels_) {
+        if (l->serie != serie) {
+            serie = l->serie;
+            shown.clear();
+        }
+        const QPointF p(plot_->xAxis->coordToPixel(l->x), plot_->yAxis->coordToPixel(l->y));
+        const QFontMetricsF fm(l->item->font(), plot_);
+        const double pad = l->look.padding;
+        // The box of the whole text, blanks included, then the part behind the glyphs.
+        const QSizeF text = fm.boundingRect(QRectF(), Qt::TextDontClip, l->text).size();
+        QRectF r(QPointF(), text + QSizeF(2 * pad, 2 * pad));
+        const double gap = l->lift + 2;
+        switch (l->look.place) {
+            case TLabelPlace::Above:
+                r.moveCenter(QPointF(p.x(), p.y() - l->lift - r.height() / 2));
+                // No room above: below the point.
+                if (r.top() < area.top()) r.moveTop(p.y() + l->lift);
+                break;
+            case TLabelPlace::Centre:
+                r.moveCenter(p);
+                break;
+            case TLabelPlace::AboveRight:
+                r.moveBottomLeft(QPointF(p.x() + gap, p.y() - gap));
+                break;
+            case TLabelPlace::BelowLeft:
+                r.moveTopRight(QPointF(p.x() - gap, p.y() + gap));
+                break;
+        }
+        const QString trimmed = l->item->text();
+        const double lead = fm.horizontalAdvance(l->text.left(l->text.indexOf(trimmed)));
+        r.setLeft(r.left() + lead);
+        r.setWidth(fm.horizontalAdvance(trimmed) + 2 * pad);
+
+        // Within the plot, so that no edge cuts it.
+        if (r.right() > area.right()) r.moveRight(area.right());
+        if (r.left() < area.left()) r.moveLeft(area.left());
+        if (r.top() < area.top()) r.moveTop(area.top());
+        if (r.bottom() > area.bottom()) r.moveBottom(area.bottom());
+
+        // A point scrolled out of the plot takes its label with it.
+        bool visible = area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(p);
+        if (visible && l->look.hideOverlapping)
+            for (const QRectF& o : shown)
+                if (o.intersects(r)) {
+                    visible = false;
+                    break;
+                }
+        if (visible) shown.push_back(r);
+        l->item->setVisible(visible);
+        l->item->position->setPixelPosition(r.topLeft());
+    }
+}
+
+void TChartView::ShowCursor(double x, double y) {
+    status_->setText(Q(chart_.xName + " = " + FloatToStrF(x, 1) + " " + chart_.xUnit + "    " + chart_.yName +
+                       " = " + FloatToStrF(y, 1) + " " + chart_.yUnit));
+}
+
+QWidget* TChartView::PlotWidget() const {
+    return plot_;
+}
+
+QString TChartView::StatusText() const {
+    return status_->text();
+}
+
+bool TChartView::Export(const QString& path) {
+    // The labels are placed for the plot as laid out now.
+    plot_->replot(QCustomPlot::rpImmediateRefresh);
+    const int w = plot_->width(), h = plot_->height();
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("pdf")) return plot_->savePdf(path, w, h);
+    if (suffix == QLatin1String("svg")) {
+        QSvgGenerator svg;
+        svg.setFileName(path);
+        svg.setSize(QSize(w, h));
+        svg.setViewBox(QRect(0, 0, w, h));
+        svg.setResolution(96);
+        svg.setTitle(QStringLiteral("Kelvara"));
+        QCPPainter painter;
+        if (!painter.begin(&svg)) return false;
+        plot_->toPainter(&painter, w, h);
+        painter.end();
+        return QFileInfo(path).size() > 0;
+    }
+    const QString png = suffix == QLatin1String("png") ? path : path + QStringLiteral(".png");
+    return plot_->savePng(png, w, h);
+}
+
+QString TChartView::ExportWithDialog() {
+    const QString path = fileDialog_ ? fileDialog_(this) : QString();
+    if (path.isEmpty()) return {};
+    if (!Export(path)) {
+        ShowMessage("Impossible d'écrire l'image dans " + path.toStdString());
+        return {};
+    }
+    return path;
+}
+
+void TChartView::CopyToClipboard() {
+    plot_->replot(QCustomPlot::rpImmediateRefresh);
+    QGuiApplication::clipboard()->setPixmap(plot_->toPixmap());
+}
+
+QMenu* TChartView::ContextMenu() {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(QStringLiteral("Exporter l'image…"), this, [this] { ExportWithDialog(); });
+    menu->addAction(QStringLiteral("Copier"), this, [this] { CopyToClipboard(); });
+    return menu;
+}
+
+TDrawn TChartView::Drawn() const {
+    TDrawn d;
+    d.xmin = plot_->xAxis->range().lower;
+    d.xmax = plot_->xAxis->range().upper;
+    d.ymin = plot_->yAxis->range().lower;
+    d.ymax = plot_->yAxis->range().upper;
+    d.xTitle = plot_->xAxis->label();
+    d.yTitle = plot_->yAxis->label();
+    for (int i = 0; i < plot_->plottableCount(); ++i) {
+        auto* c = qobject_cast<QCPCurve*>(plot_->plottable(i));
+        if (!c) continue;
+        TDrawnCurve curve;
+        curve.name = c->property("serie").toString();
+        curve.points = c->data()->size();
+        if (plot_->legend->itemWithPlottable(c)) curve.legend = c->name();
+        d.curves.push_back(curve);
+    }
+    for (const auto& l : labels_) d.labels.push_back({l->text, l->x, l->y, l->item->visible()});
+    return d;
+}
+
+}  // namespace kelvara

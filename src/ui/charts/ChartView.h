@@ -1,0 +1,96 @@
+#pragma once
+// The one chart widget of the program: draws a TChart (Chart.h) with
+// QCustomPlot on its fixed extent, shows the (x, y) under the mouse in a small
+// status line, zooms with the wheel, pans by dragging, returns to the fixed
+// extent on a double click, and offers "Exporter l'image…" (PNG, PDF or SVG
+// after the file's extension) and "Copier" on a right click.
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ui/charts/Chart.h"
+
+class QCustomPlot;
+class QLabel;
+class QMenu;
+
+namespace kelvara {
+
+// What the plot holds, read back from it (for the views' tests).
+struct TDrawnCurve {
+    QString name;
+    int points = 0;
+    QString legend;  // its legend entry's text; empty when it has none
+};
+struct TDrawnLabel {
+    QString text;
+    double x = 0, y = 0;  // plot coordinates
+    bool visible = false;
+};
+struct TDrawn {
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;  // axis ranges now
+    QString xTitle, yTitle;
+    std::vector<TDrawnCurve> curves;  // in drawing order
+    std::vector<TDrawnLabel> labels;  // in drawing order
+};
+
+class TChartView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TChartView(QWidget* parent = nullptr);
+    ~TChartView() override;
+
+    // Clears the plot and draws chart. A chart with another fixed extent than
+    // the one drawn before is shown on its extent; with the same extent the
+    // view the user zoomed or panned to stays.
+    void Draw(const TChart& chart);
+    const TChart& Chart() const { return chart_; }
+
+    // Back to the chart's fixed extent (what a double click does).
+    void RestoreExtent();
+    // Writes the picture as the plot shows it now: PDF or SVG for those
+    // extensions, PNG otherwise (".png" added when the name has no known
+    // extension). False when the file could not be written.
+    bool Export(const QString& path);
+    // Puts the picture on the clipboard.
+    void CopyToClipboard();
+
+    // "Exporter l'image…" asks this for the file name (empty: cancelled). The
+    // default is the toolkit's save dialog; tests put their own.
+    using TFileDialog = std::function<QString(QWidget* parent)>;
+    void SetFileDialog(TFileDialog dialog) { fileDialog_ = std::move(dialog); }
+    // The right-click menu, built afresh for each click (for tests: its actions).
+    QMenu* ContextMenu();
+    // Runs "Exporter l'image…": the dialog, then Export. The file written, or empty.
+    QString ExportWithDialog();
+
+    // The cursor readout ("" while the mouse is outside the plot).
+    QString StatusText() const;
+    TDrawn Drawn() const;
+    QCustomPlot* Plot() const { return plot_; }
+    // The plot as a plain widget (for events), without QCustomPlot's header.
+    QWidget* PlotWidget() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Hides the labels that overlap one drawn before them in their series and
+    // keeps every label inside the plot; runs after each layout of the plot.
+    void PlaceLabels();
+    void ShowCursor(double x, double y);
+
+    QCustomPlot* plot_ = nullptr;
+    QLabel* status_ = nullptr;
+    TChart chart_;
+    bool drawn_ = false;
+    TFileDialog fileDialog_;
+    struct TLabelItem;
+    std::vector<std::unique_ptr<TLabelItem>> labels_;
+};
+
+}  // namespace kelvara

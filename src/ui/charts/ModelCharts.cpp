@@ -1,0 +1,152 @@
+#include "ui/charts/ModelCharts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/NumberText.h"
+#include "mainflow/Diagram.h"
+#include "mainflow/GaxProfile.h"
+
+namespace kelvara {
+
+namespace {
+
+struct TLook {
+    TLine line;
+    double width;
+    TRgb colour;
+    double marker;
+    TLabelLook labels;
+};
+
+// The state points' numbers: bold, on a white box, the later of two that
+// overlap hidden so that the numbers stay readable.
+constexpr TLabelLook kNumbers{13, true, true, 3, true, TLabelPlace::Above, colour::Black};
+// The labels of the lines of constant concentration, centred on their place.
+constexpr TLabelLook kConcentrations{10, false, true, 1, false, TLabelPlace::Centre, colour::Black};
+constexpr TLabelLook kPlain{};
+
+// Looks of the diagram's series, in the model's order.
+constexpr TLook kDiagramLooks[kDiagramSerieCount] = {
+    {TLine::Solid, 2, colour::Black, 0, kPlain},          // liqRefSerie
+    {TLine::Dash, 2, colour::Black, 0, kPlain},           // VapRefSerie
+    {TLine::None, 0, colour::Green, 8, kNumbers},         // PointSerie
+    {TLine::Solid, 2, colour::Blue, 0, kPlain},           // Serie1
+    {TLine::Solid, 2, colour::Red, 0, kPlain},            // Serie2
+    {TLine::Solid, 2, colour::Lime, 0, kPlain},           // Serie3
+    {TLine::Solid, 2, colour::Yellow, 0, kPlain},         // Serie4
+    {TLine::Solid, 2, colour::Aqua, 0, kPlain},           // SerieRef
+    {TLine::Solid, 1, colour::Navy, 0, kPlain},           // Sol60Serie
+    {TLine::Solid, 1, colour::Olive, 0, kPlain},          // Sol50Serie
+    {TLine::Solid, 1, colour::Green, 0, kPlain},          // Sol40Serie
+    {TLine::Solid, 1, colour::Maroon, 0, kPlain},         // Sol30Serie
+    {TLine::Solid, 1, colour::Purple, 0, kPlain},         // Sol20Serie
+    {TLine::Solid, 1, colour::Teal, 0, kPlain},           // Sol10Serie
+    {TLine::None, 0, colour::Black, 0, kConcentrations},  // labelSerie
+};
+
+TChartSerie Serie(const TPlotSerie& s, const TLook& look) {
+    TChartSerie c;
+    c.name = std::string(s.name);
+    c.line = look.line;
+    c.width = look.width;
+    c.colour = look.colour;
+    c.marker = look.marker;
+    c.labels = look.labels;
+    c.points = s.points;
+    return c;
+}
+
+// The end labels of the GAX profile: plain text above a small circle.
+constexpr TLabelLook kEnds{12, false, false, 4, true, TLabelPlace::Above, colour::Black};
+constexpr TLabelLook kPinch{12, true, true, 2, false, TLabelPlace::AboveRight, colour::Black};
+constexpr TLook kGaxLooks[] = {
+    {TLine::Solid, 2, colour::Red, 0, kPlain},   // SerieTChaud
+    {TLine::Solid, 2, colour::Blue, 0, kPlain},  // SerieTFroid
+    {TLine::None, 0, colour::Black, 6, kEnds},   // SerieLegende
+};
+constexpr TLook kPinchLook{TLine::Dash, 1.5, colour::Black, 5, kPinch};
+
+// Range of the finite values, widened by a margin on both sides so that the
+// end labels stay in the plot; [-1, 1] around a single value.
+void Range(const std::vector<double>& v, double margin, double& lo, double& hi) {
+    lo = INFINITY;
+    hi = -INFINITY;
+    for (double d : v)
+        if (std::isfinite(d)) {
+            lo = std::min(lo, d);
+            hi = std::max(hi, d);
+        }
+    if (!(lo <= hi)) lo = hi = 0;
+    const double pad = hi > lo ? (hi - lo) * margin : 1;
+    lo -= pad;
+    hi += pad;
+}
+
+}  // namespace
+
+TChart DiagramChart(const TDiagram& d) {
+    TChart chart;
+    const TDiagramExtent& e = d.Extent();
+    chart.xmin = e.xmin;
+    chart.xmax = e.xmax;
+    chart.ymin = e.ymin;
+    chart.ymax = e.ymax;
+    chart.xTitle = "Température de la solution (°C)";
+    chart.yTitle = "Température de saturation du réfrigérant (°C)";
+    chart.xName = "T solution";
+    chart.yName = "T saturation";
+    chart.xUnit = chart.yUnit = "°C";
+    chart.legend = true;
+    for (const TDiagramSerie& s : d.Series()) {
+        TChartSerie c = Serie(s, kDiagramLooks[static_cast<std::size_t>(s.id)]);
+        c.legend = s.title;
+        c.inLegend = s.legend;
+        chart.series.push_back(std::move(c));
+    }
+    return chart;
+}
+
+TChart GaxProfileChart(const TGaxProfile& p) {
+    TChart chart;
+    chart.xTitle = "Puissance échangée (kW)";
+    chart.yTitle = "Température (°C)";
+    // (std::string temporaries: GCC 12 warns wrongly about assigning a
+    // one-letter literal in place.)
+    chart.xName = std::string("Q");
+    chart.xUnit = std::string("kW");
+    chart.yName = std::string("T");
+    chart.yUnit = std::string("°C");
+    std::vector<double> xs, ys;
+    for (std::size_t i = 0; i < p.Series().size(); ++i) {
+        const TPlotSerie& s = p.Serie(i);
+        chart.series.push_back(Serie(s, kGaxLooks[i]));
+        for (const TPlotPoint& pt : s.points) {
+            xs.push_back(pt.x);
+            ys.push_back(pt.y);
+        }
+    }
+    Range(xs, 0.04, chart.xmin, chart.xmax);
+    Range(ys, 0.08, chart.ymin, chart.ymax);
+
+    // The pinch: a dashed segment from the hot profile down to the cold one,
+    // its value beside it where neither profile runs. Both profiles fall as
+    // the heat grows, so above right of the hot point and below left of the
+    // cold point are free; the side with more room takes the text.
+    const TGaxPinch& pinch = p.Pinch();
+    if (std::isfinite(pinch.DT)) {
+        std::string text = "Pincement GAX ";
+        text += FloatToStrF(pinch.DT, 1);
+        text += " °C";
+        const bool left = pinch.Q <= (chart.xmin + chart.xmax) / 2;
+        TPlotSerie s{"Pincement", {}};
+        s.Add(pinch.Q, pinch.TChaud, left ? text : std::string());
+        s.Add(pinch.Q, pinch.TFroid, left ? std::string() : text);
+        TChartSerie c = Serie(s, kPinchLook);
+        c.labels.place = left ? TLabelPlace::AboveRight : TLabelPlace::BelowLeft;
+        chart.series.push_back(std::move(c));
+    }
+    return chart;
+}
+
+}  // namespace kelvara

@@ -1,0 +1,21 @@
+#pragma once
+// The window models as charts: the look of each series of the cycle diagram
+// and of the GAX profile window.
+
+#include "ui/charts/Chart.h"
+
+namespace kelvara {
+
+class TDiagram;
+class TGaxProfile;
+
+// The main window's cycle diagram: every series of the model in its order,
+// with its colour and style, on the model's fixed extent.
+TChart DiagramChart(const TDiagram& diagram);
+
+// The GAX profile window: the hot and cold profiles, the four end labels and,
+// when the profile has one, the pinch as a dashed segment between the two
+// profiles with its value.
+TChart GaxProfileChart(const TGaxProfile& profile);
+
+}  // namespace kelvara

@@ -1,0 +1,283 @@
+// The chart widget and the GAX profile window, offscreen: what the plot holds
+// after drawing a model, the fixed extent and the mouse, the picture's export,
+// the context menu.
+
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include "TestSupport.h"
+#include "common/NumberText.h"
+#include "cycles/UNH3Cycle.h"
+#include "mainflow/MainFlow.h"
+#include "ui/charts/ChartView.h"
+#include "ui/charts/ModelCharts.h"
+#include "ui/charts/uFProfilGax.h"
+
+using namespace kelvara;
+
+namespace {
+
+// A started window on cycle index, its messages kept out of the way.
+struct Flow {
+    test::CapturedMessages messages;
+    TMainFlow flow;
+    explicit Flow(int index) {
+        flow.FormCreate(TPreferences());
+        flow.SelectCycle(index);
+    }
+};
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// A chart view the size of the main window's chart, shown offscreen.
+struct View {
+    TChartView view;
+    View() {
+        view.resize(602, 691);
+        view.show();
+        QVERIFY2(QTest::qWaitForWindowExposed(&view), "the view was not shown");
+    }
+};
+
+const TDrawnLabel* LabelOf(const TDrawn& d, const QString& text) {
+    for (const TDrawnLabel& l : d.labels)
+        if (l.text == text) return &l;
+    return nullptr;
+}
+
+}  // namespace
+
+class ChartViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void drawsEverySeriesOfTheDiagram() {
+        for (int index : {0, 1, 4}) {
+            Flow f(index);
+            View v;
+            const TDiagram& model = f.flow.Oldham();
+            v.view.Draw(DiagramChart(model));
+            const TDrawn d = v.view.Drawn();
+
+            // The fixed extent, both axes titled.
+            QCOMPARE(d.xmin, model.Extent().xmin);
+            QCOMPARE(d.xmax, model.Extent().xmax);
+            QCOMPARE(d.ymin, model.Extent().ymin);
+            QCOMPARE(d.ymax, model.Extent().ymax);
+            QVERIFY(!d.xTitle.isEmpty() && !d.yTitle.isEmpty());
+
+            // One curve per series in chart order with all its points; the
+            // legend shows the titles of the series that have an entry.
+            QCOMPARE(d.curves.size(), kDiagramSerieCount);
+            std::vector<QString> labels;
+            for (std::size_t i = 0; i < kDiagramSerieCount; ++i) {
+                const TDiagramSerie& s = model.Series()[i];
+                QCOMPARE(d.curves[i].name, Q(std::string(s.name)));
+                QCOMPARE(d.curves[i].points, static_cast<int>(s.points.size()));
+                QCOMPARE(d.curves[i].legend, s.legend ? Q(s.title) : QString());
+                for (const TPlotPoint& p : s.points)
+                    if (!p.label.empty()) labels.push_back(Q(p.label));
+            }
+            QCOMPARE(d.labels.size(), labels.size());
+            for (std::size_t i = 0; i < labels.size(); ++i) QCOMPARE(d.labels[i].text, labels[i]);
+        }
+    }
+
+    void hidesAStatePointLabelThatOverlapsOneDrawnBefore() {
+        // The parallel double effect numbers the LP desorber's feed twice ("7",
+        // then "7-1'" at the same place): the second is hidden.
+        Flow f(1);
+        View v;
+        v.view.Draw(DiagramChart(f.flow.Oldham()));
+        const TDrawn d = v.view.Drawn();
+        QVERIFY(LabelOf(d, "7") && LabelOf(d, "7-1'"));
+        QVERIFY(LabelOf(d, "7")->visible);
+        QVERIFY(!LabelOf(d, "7-1'")->visible);
+        QVERIFY(LabelOf(d, "8'")->visible);
+        // The concentration labels are all shown, overlapping or not.
+        for (const char* text : {"  60%", "  50%", "  45%", "  40%", "  35%", "  30%"})
+            QVERIFY2(LabelOf(d, text) && LabelOf(d, text)->visible, text);
+
+        // Zoomed in, the two points of "4" and "6'" part and both show.
+        QVERIFY(!LabelOf(d, "6'")->visible);
+        TChart zoom = DiagramChart(f.flow.Oldham());
+        zoom.xmin = 60, zoom.xmax = 110, zoom.ymin = 20, zoom.ymax = 50;
+        v.view.Draw(zoom);
+        QVERIFY(LabelOf(v.view.Drawn(), "6'")->visible);
+        QVERIFY(LabelOf(v.view.Drawn(), "4")->visible);
+        // A point outside the view takes its label away.
+        QVERIFY(!LabelOf(v.view.Drawn(), "9-10")->visible);
+    }
+
+    void wheelZoomsDoubleClickRestoresAndRedrawKeepsTheView() {
+        Flow f(0);
+        View v;
+        const TChart chart = DiagramChart(f.flow.Oldham());
+        v.view.Draw(chart);
+        QWidget* plot = v.view.PlotWidget();
+        const QPoint centre = plot->rect().center();
+        auto wheel = [&] {
+            QWheelEvent e(QPointF(centre), plot->mapToGlobal(QPointF(centre)), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(plot, &e);
+        };
+        wheel();
+        const TDrawn zoomed = v.view.Drawn();
+        QVERIFY(zoomed.xmax - zoomed.xmin < chart.xmax - chart.xmin);
+        QVERIFY(zoomed.ymax - zoomed.ymin < chart.ymax - chart.ymin);
+
+        // A recompute draws the same extent again: the user's view stays.
+        v.view.Draw(chart);
+        QCOMPARE(v.view.Drawn().xmin, zoomed.xmin);
+        QCOMPARE(v.view.Drawn().ymax, zoomed.ymax);
+
+        QTest::mouseDClick(plot, Qt::LeftButton, Qt::NoModifier, centre);
+        QCOMPARE(v.view.Drawn().xmin, chart.xmin);
+        QCOMPARE(v.view.Drawn().xmax, chart.xmax);
+        QCOMPARE(v.view.Drawn().ymin, chart.ymin);
+
+        // The other pair's diagram comes on its own extent.
+        wheel();
+        Flow nh3(4);
+        v.view.Draw(DiagramChart(nh3.flow.Oldham()));
+        QCOMPARE(v.view.Drawn().ymin, -40.0);
+        QCOMPARE(v.view.Drawn().ymax, 90.0);
+    }
+
+    void mouseShowsTheCoordinatesUnderIt() {
+        Flow f(0);
+        View v;
+        v.view.Draw(DiagramChart(f.flow.Oldham()));
+        QWidget* plot = v.view.PlotWidget();
+        const QRegularExpression readout(
+            QStringLiteral("^T solution = (-?\\d+\\.\\d) °C +T saturation = (-?\\d+\\.\\d) °C$"));
+        auto at = [&](QPoint p) {
+            // Sent to the plot itself: the window-level mouse state that an
+            // earlier test's clicks leave behind does not matter then.
+            QMouseEvent move(QEvent::MouseMove, QPointF(p), plot->mapToGlobal(QPointF(p)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(plot, &move);
+            const auto m = readout.match(v.view.StatusText());
+            if (!m.hasMatch()) return QPointF(qQNaN(), qQNaN());
+            return QPointF(m.captured(1).toDouble(), m.captured(2).toDouble());
+        };
+        // Outside the plot (in the axis margin): nothing.
+        at(QPoint(2, 2));
+        QCOMPARE(v.view.StatusText(), QString());
+        const QPointF a = at(plot->rect().center());
+        const QPointF b = at(plot->rect().center() + QPoint(100, -100));
+        QVERIFY2(!qIsNaN(a.x()), qPrintable(v.view.StatusText()));
+        QVERIFY(a.x() > -10 && a.x() < 220 && a.y() > -10 && a.y() < 145);
+        QVERIFY(b.x() > a.x() && b.y() > a.y());  // right and up
+    }
+
+    void exportsEachKindAndCopies() {
+        Flow f(2);
+        View v;
+        v.view.Draw(DiagramChart(f.flow.Oldham()));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QSize size = v.view.PlotWidget()->size();
+
+        QVERIFY(v.view.Export(dir.filePath("d.png")));
+        QCOMPARE(QImage(dir.filePath("d.png")).size(), size);
+        QVERIFY(v.view.Export(dir.filePath("d.pdf")));
+        QFile pdf(dir.filePath("d.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QVERIFY(pdf.size() > 1000);
+        QVERIFY(v.view.Export(dir.filePath("d.SVG")));
+        QFile svg(dir.filePath("d.SVG"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QByteArray text = svg.readAll();
+        QVERIFY(text.contains("<svg") && text.contains("</svg>"));
+        QVERIFY(text.size() > 10000);
+        // No known extension: a PNG picture, named so.
+        QVERIFY(v.view.Export(dir.filePath("plain")));
+        QVERIFY(!QImage(dir.filePath("plain.png")).isNull());
+        QVERIFY(!v.view.Export(dir.filePath("missing/folder/d.png")));
+
+        // "Exporter l'image…" through the dialog; cancelled; refused.
+        test::CapturedMessages messages;
+        QString answer = dir.filePath("menu.pdf");
+        v.view.SetFileDialog([&](QWidget*) { return answer; });
+        QMenu* menu = v.view.ContextMenu();
+        const QList<QAction*> actions = menu->actions();
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions[0]->text(), QStringLiteral("Exporter l'image…"));
+        QCOMPARE(actions[1]->text(), QStringLiteral("Copier"));
+        actions[0]->trigger();
+        QVERIFY(QFile(answer).size() > 0);
+        answer.clear();
+        QCOMPARE(v.view.ExportWithDialog(), QString());
+        answer = dir.filePath("missing/menu.png");
+        QCOMPARE(v.view.ExportWithDialog(), QString());
+        QCOMPARE(messages.texts.size(), std::size_t{1});
+        QVERIFY(messages.texts[0].find("missing/menu.png") != std::string::npos);
+
+        QGuiApplication::clipboard()->clear();
+        actions[1]->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), size);
+        delete menu;
+    }
+
+    void gaxProfileWindowDrawsTheProfileAndItsPinch() {
+        Flow f(5);
+        f.flow.SetFieldText(C::LeditEff_Sol, "0.7");
+        f.flow.LeditKeyPress(C::LeditEff_Sol, '\r');
+        QVERIFY(f.flow.ProfilGAX());
+        TFProfilGAX window;
+        window.Tracer(*f.flow.ProfilGAX(), f.flow.DebitRef());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Profil de température dans le GAX"));
+        QVERIFY(window.isModal());
+        QCOMPARE(window.size(), QSize(593, 394));
+
+        const TDrawn d = window.Chart()->Drawn();
+        QCOMPARE(d.curves.size(), std::size_t{4});
+        const std::pair<const char*, int> curves[] = {
+            {"SerieTChaud", 101}, {"SerieTFroid", 101}, {"SerieLegende", 4}, {"Pincement", 2}};
+        for (std::size_t i = 0; i < 4; ++i) {
+            QCOMPARE(d.curves[i].name, QString(curves[i].first));
+            QCOMPARE(d.curves[i].points, curves[i].second);
+            QCOMPARE(d.curves[i].legend, QString());  // no legend
+        }
+        const double dt = window.Model().Pinch().DT;
+        const auto& nh3 = static_cast<const TNH3Cycle&>(*f.flow.CurrentCycle());
+        QVERIFY(qAbs(dt - nh3.PincementGAX) < 1e-9);
+        const QString pinch = Q("Pincement GAX " + FloatToStrF(dt, 1) + " °C");
+        std::vector<QString> texts;
+        for (const TDrawnLabel& l : d.labels) {
+            texts.push_back(l.text);
+            QVERIFY2(l.visible, qPrintable(l.text));
+        }
+        QCOMPARE(texts, (std::vector<QString>{"15", "16", "11", "12", pinch}));
+        // The extent holds every point of both profiles.
+        for (const TPlotPoint& p : window.Model().Serie(TGaxProfile::kSerieTFroid).points)
+            QVERIFY(p.x >= d.xmin && p.x <= d.xmax && p.y >= d.ymin && p.y <= d.ymax);
+        window.close();
+
+        // Afficher shows the window modally and returns when it is closed.
+        TFProfilGAX modal;
+        QTimer::singleShot(0, &modal, [&] {
+            QVERIFY(modal.isVisible());
+            modal.accept();
+        });
+        QCOMPARE(modal.Afficher(*f.flow.ProfilGAX(), f.flow.DebitRef()), int(QDialog::Accepted));
+    }
+};
+
+QTEST_MAIN(ChartViewTest)
+#include "ChartViewTest.moc"
