@@ -31,6 +31,10 @@
 #include "ui/uPref.h"
 #include "ui/uTab.h"
 #include "ui/uficheapropos.h"
+#include "ui/charts/ChartView.h"
+#include "ui/charts/ModelCharts.h"
+#include "ui/charts/uFProfilGax.h"
+#include "mainflow/Diagram.h"
 
 namespace kelvara::ui {
 
@@ -75,6 +79,18 @@ TFMain::TFMain(TAppPaths paths, QWidget* parent) : QMainWindow(parent), paths_(s
     BuildWidgets();
     BuildMenus();
 
+    // The diagram follows the flow: redrawn once per action, in Refresh.
+    flow_.Hooks.ConstruireOldham = [this] { diagramChanged_ = true; };
+    flow_.Hooks.TracerCycle = [this] { diagramChanged_ = true; };
+    DiagramImage = [this] { return chart_->PlotWidget()->grab().toImage(); };
+    OpenGaxProfile = [](TFMain& w) {
+        const TProfilGAX* profile = w.Flow().ProfilGAX();
+        if (!profile) return;
+        auto* window = new TFProfilGAX(&w);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->Tracer(*profile, w.Flow().DebitRef());
+        w.ExecModal(window);
+    };
     flow_.Hooks.BusyCursor = [](bool on) {
         if (on)
             QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -139,6 +155,10 @@ void TFMain::Refresh() {
     }
     schematic_->SetPicture(flow_.Picture());
     tab_->Remplir(flow_.PointsTable());
+    if (diagramChanged_) {
+        chart_->Draw(DiagramChart(flow_.Oldham()));
+        diagramChanged_ = false;
+    }
     FitLeftColumn();
 }
 

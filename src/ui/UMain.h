@@ -29,6 +29,13 @@ class SchematicView;
 class TFAPropos;
 class TFPref;
 class TFTab;
+}  // namespace kelvara::ui
+
+namespace kelvara {
+class TChartView;
+}
+
+namespace kelvara::ui {
 
 class TFMain : public QMainWindow {
     Q_OBJECT
@@ -79,6 +86,7 @@ public:
     QAction* ActionReport() const { return actReport_; }
     QAction* ActionPointsCsv() const { return actCsv_; }
     QWidget* ChartArea() const { return chartArea_; }
+    TChartView* Chart() const { return chart_; }
     SchematicView* Schematic() const { return schematic_; }
     TFPref* Preferences() const { return pref_; }
     TFTab* PointsWindow() const { return tab_; }
@@ -140,6 +148,8 @@ private:
     QString projectFile_;  // the project last opened or saved
     QLabel* label3_ = nullptr;  // "BP"
     QWidget* chartArea_ = nullptr;
+    TChartView* chart_ = nullptr;
+    bool diagramChanged_ = false;  // the flow redrew the diagram since the chart was drawn
     QScrollArea* leftScroll_ = nullptr;
     SchematicView* schematic_ = nullptr;
     QLabel* statusFile_ = nullptr;

@@ -18,6 +18,7 @@
 
 #include "mainflow/CycleTable.h"
 #include "ui/SchematicView.h"
+#include "ui/charts/ChartView.h"
 #include "ui/UMain.h"
 
 namespace kelvara::ui {
@@ -294,6 +295,9 @@ void TFMain::BuildWidgets() {
     chartArea_->setPalette(white);
     auto* chartLayout = new QVBoxLayout(chartArea_);
     chartLayout->setContentsMargins(0, 0, 0, 0);
+    chart_ = new TChartView(chartArea_);
+    chart_->setObjectName(QStringLiteral("Chart1View"));
+    chartLayout->addWidget(chart_);
     columns->addWidget(chartArea_, 1);
 
     statusFile_ = new QLabel(this);
