@@ -232,6 +232,31 @@ private slots:
         delete menu;
     }
 
+    void perPointColoursDrawRunsOfOneColour() {
+        // Segment i in the colour of point i: blue 0-1-2, nothing 2-3, red 3-4;
+        // markers per colour, none for "none"; one legend entry.
+        TChart chart;
+        chart.xmax = chart.ymax = 5;
+        chart.legend = true;
+        TChartSerie s;
+        s.name = "plates";
+        s.legend = "Plateaux";
+        s.inLegend = true;
+        s.width = 2;
+        s.marker = 6;
+        s.pointColours = {colour::Blue, colour::Blue, colour::None, colour::Red, colour::Red};
+        for (int i = 0; i < 5; ++i) s.points.push_back({double(i), double(i), ""});
+        chart.series.push_back(s);
+        View v;
+        v.view.Draw(chart);
+        const TDrawn d = v.view.Drawn();
+        std::vector<int> points;
+        for (const TDrawnCurve& c : d.curves) points.push_back(c.points);
+        QCOMPARE(points, (std::vector<int>{3, 2, 2, 2}));
+        QCOMPARE(d.curves[0].legend, QStringLiteral("Plateaux"));
+        for (std::size_t i = 1; i < d.curves.size(); ++i) QCOMPARE(d.curves[i].legend, QString());
+    }
+
     void gaxProfileWindowDrawsTheProfileAndItsPinch() {
         Flow f(5);
         f.flow.SetFieldText(C::LeditEff_Sol, "0.7");

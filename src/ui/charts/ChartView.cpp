@@ -69,8 +69,8 @@ QCPScatterStyle Marker(double size, TRgb colour) {
 
 // Draws one series: one curve when every point has the series colour; with
 // per-point colours, one curve per run of segments of one colour (neighbouring
-// runs share their boundary point) and one marker curve per colour. Only the
-// first curve carries the legend entry.
+// runs share their boundary point) and one marker curve per colour, nothing
+// for the colour "none". Only the first curve carries the legend entry.
 void AddSerie(QCustomPlot* plot, const TChartSerie& s) {
     std::vector<QCPCurve*> curves;
     const std::size_t n = s.points.size();
@@ -82,20 +82,21 @@ void AddSerie(QCustomPlot* plot, const TChartSerie& s) {
         curves.push_back(c);
     } else {
         // Segment i leaves point i in that point's colour.
-        for (std::size_t a = 0; a + 1 < n;) {
+        for (std::size_t a = 0; s.line != TLine::None && a + 1 < n;) {
             std::size_t b = a;
             while (b + 2 < n && s.pointColours[b + 1] == s.pointColours[a]) ++b;
-            QCPCurve* c = AddCurve(plot, s.points, a, b + 2);
-            c->setPen(Pen(s, s.pointColours[a]));
-            if (s.line == TLine::None) c->setLineStyle(QCPCurve::lsNone);
-            curves.push_back(c);
+            if (s.pointColours[a].a != 0) {
+                QCPCurve* c = AddCurve(plot, s.points, a, b + 2);
+                c->setPen(Pen(s, s.pointColours[a]));
+                curves.push_back(c);
+            }
             a = b + 1;
         }
         if (s.marker > 0) {
             std::vector<TRgb> done;
             for (std::size_t i = 0; i < n; ++i) {
                 const TRgb col = s.pointColours[i];
-                if (std::find(done.begin(), done.end(), col) != done.end()) continue;
+                if (col.a == 0 || std::find(done.begin(), done.end(), col) != done.end()) continue;
                 done.push_back(col);
                 std::vector<TPlotPoint> same;
                 for (std::size_t j = i; j < n; ++j)
