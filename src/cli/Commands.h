@@ -18,8 +18,9 @@ struct PropArgs {
 void AddPropCommand(CLI::App& app, PropArgs& args);
 int RunProp(const PropArgs& args);
 
-// kelvara-cli cycle [options]: the main window's flow, headless.
-struct CycleArgs {
+// The scenario options shared by cycle and column: the actions played on the
+// main window before the command reports (cli/Scenario.h).
+struct ScenarioArgs {
     std::string cycle;    // --cycle N (text as given; empty: not given)
     std::string project;  // --project FILE
     std::vector<std::string> sets;     // --set KEY=TEXT
@@ -27,11 +28,28 @@ struct CycleArgs {
     std::string qevap;    // --qevap TEXT
     bool qevapGiven = false;
     bool equilibrer = false;
-    std::string save;     // --save FILE
     std::vector<std::string> prefs;    // --pref NAME=TEXT
+};
+
+// kelvara-cli cycle [options]: the main window's flow, headless.
+struct CycleArgs : ScenarioArgs {
+    std::string save;  // --save FILE
     std::string format = "text";
 };
 void AddCycleCommand(CLI::App& app, CycleArgs& args);
 int RunCycle(const CycleArgs& args);
+
+// kelvara-cli column [scenario options] [--track POS]... [--plates TEXT]... [--close]:
+// the column window opened on the cycle's column after the scenario.
+struct ColumnArgs : ScenarioArgs {
+    struct Action {
+        bool track = false;  // --track POS, else --plates TEXT
+        std::string text;
+    };
+    std::vector<Action> actions;  // in the order given
+    bool close = false;           // --close
+};
+void AddColumnCommand(CLI::App& app, ColumnArgs& args);
+int RunColumn(const ColumnArgs& args);
 
 }  // namespace kelvara::cli

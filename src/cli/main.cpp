@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
     AddPropCommand(app, prop);
     CycleArgs cycle;
     AddCycleCommand(app, cycle);
+    ColumnArgs column;
+    AddColumnCommand(app, column);
 
     // The arguments of prop are numbers, negative ones included ("-50" is an
     // enthalpy, not an option): they are taken as they stand.
@@ -57,6 +59,7 @@ int main(int argc, char** argv) {
     try {
         if (app.got_subcommand("prop")) return RunProp(prop);
         if (app.got_subcommand("cycle")) return RunCycle(cycle);
+        if (app.got_subcommand("column")) return RunColumn(column);
     } catch (const UsageError& e) {
         return UsageFailure(e.what());
     } catch (const std::exception& e) {

@@ -29,6 +29,8 @@
 
 namespace kelvara {
 
+class TColonne;
+
 // Settings of the cycle diagram for the pair in force.
 struct TDiagramSettings {
     double TMinDiag = 0;   // degC, low end of the temperature range
@@ -106,6 +108,16 @@ public:
     void ButtonEqClick();
     // "propriétés thermo.": shows the points table under the window's caption.
     void ButtonTabClick();
+    // "Colonne de Rectification": the column the column window opens on, the
+    // cycle's own. nullptr when the button is hidden or disabled, or when the
+    // cycle holds no computed column (a message says so). The window is modal:
+    // once it has closed (TFicheColonneModel::FormClose wrote its plate count
+    // back), call BtnColClosed.
+    //   if (TColonne* c = flow.BtnColClick()) { window.Afficher(*c); ...; flow.BtnColClosed(); }
+    TColonne* BtnColClick();
+    // The column window has closed: the cycle is computed again, which searches
+    // the reflux for the column's plate count, and the panels are refreshed.
+    void BtnColClosed();
     // A click on an item of the option group of the ammonia-water panel
     // (0 "Colonne de rectification", 1 "Récup Qrectification"), the box now
     // showing checked. Nothing while the group is hidden or the item disabled.
