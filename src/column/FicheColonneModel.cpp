@@ -148,6 +148,8 @@ void TFicheColonneModel::Afficher(TColonne& column) {
 
 void TFicheColonneModel::FormClose() {
     if (colonne_) colonne_->SetNp(np_);
+    // The cycle owning the column may be replaced before the window opens again.
+    colonne_ = nullptr;
 }
 
 // --- the track bar ---------------------------------------------------------------------

@@ -122,7 +122,8 @@ public:
     // Fills the window from the column (which must stay alive until FormClose);
     // the window is then shown modally.
     void Afficher(TColonne& column);
-    // The window closes: its plate count goes back into the column.
+    // The window closes: its plate count goes back into the column, which the
+    // window then lets go (its handlers do nothing until the next Afficher).
     void FormClose();
     // The user moves the track bar to a position (kept within its range, as a
     // slider keeps it). Moving it to the position it has fires nothing.
