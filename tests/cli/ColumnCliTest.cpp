@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
 #include "cli/CliRunner.h"
 #include "column/FicheColonneModel.h"
-#include "mainflow/MainFlow.h"
+#include "mainflow/FlowFixture.h"
 
 namespace kelvara {
 namespace {
@@ -64,9 +63,8 @@ TEST(ColumnCli, WindowShowsWhatTheModelShowsAfterTheActionsInOrder) {
         const json j = r.Json();
 
         // The same actions in this process.
-        test::CapturedMessages messages;
-        TMainFlow flow;
-        flow.FormCreate(TPreferences());
+        test::StartedFlow s;
+        TMainFlow& flow = s.flow;
         flow.SelectCycle(t.cycle);
         flow.CheckGroup1ItemClick(0, true);
         TColonne* colonne = flow.BtnColClick();
@@ -102,7 +100,7 @@ TEST(ColumnCli, WindowShowsWhatTheModelShowsAfterTheActionsInOrder) {
             EXPECT_EQ(j["cycle"]["panel"]["LEditReflux"]["text"], flow.Text(C::LEditReflux));
         }
         EXPECT_EQ(j["messages"], json(t.messages));
-        EXPECT_EQ(messages.texts, t.messages);
+        EXPECT_EQ(s.messages.texts, t.messages);
     }
 }
 
@@ -117,10 +115,7 @@ TEST(ColumnCli, WindowOnlyWhereAUserCouldOpenIt) {
     };
     for (const auto& args : usage) {
         SCOPED_TRACE(args.back());
-        const auto r = RunCli(args);
-        EXPECT_EQ(r.status, 2);
-        EXPECT_TRUE(r.out.empty()) << r.out;
-        EXPECT_EQ(r.err.rfind("kelvara-cli: ", 0), 0u) << r.err;
+        test::ExpectUsageError(RunCli(args));
     }
 
     // The button can be pressed, but the cycle never computed its column.
