@@ -2,9 +2,8 @@
 // Rectification" pressed, the track bar moved and plate counts typed in the
 // order given, and the window closed when asked.
 
-#include <iostream>
-
 #include <CLI/CLI.hpp>
+#include <iostream>
 
 #include "cli/Commands.h"
 #include "cli/CycleOutput.h"
@@ -64,11 +63,17 @@ void AddColumnCommand(CLI::App& app, ColumnArgs& args) {
     // Each occurrence is recorded as it is read, so that the two kinds of
     // action keep the order in which they were given.
     cmd->add_option_function<std::string>(
-           "--track", [&args](const std::string& t) { args.actions.push_back({true, t}); },
+           "--track",
+           [&args](const std::string& t) {
+               args.actions.push_back({true, t});
+           },
            "move the reflux track bar to POS (1..1000) (repeatable)")
         ->trigger_on_parse();
     cmd->add_option_function<std::string>(
-           "--plates", [&args](const std::string& t) { args.actions.push_back({false, t}); },
+           "--plates",
+           [&args](const std::string& t) {
+               args.actions.push_back({false, t});
+           },
            "type TEXT into \"Nbre Plateau\" and end the editing (repeatable)")
         ->trigger_on_parse();
     cmd->add_flag("--close", args.close, "close the window at the end (the cycle is recomputed)");
@@ -91,11 +96,13 @@ int RunColumn(const ColumnArgs& a) {
         // The project file could not be read: the window of the cycle it held cannot open.
         notes.push_back("column: the project was not opened; the window did not open");
     } else if (!flow.Control(C::BtnCol).visible) {
-        throw UsageError("column: \"Colonne de Rectification\" belongs to the ammonia-water cycles (4 and 5); cycle " +
-                         std::to_string(flow.CycleIndex()) + " has none");
+        throw UsageError(
+            "column: \"Colonne de Rectification\" belongs to the ammonia-water cycles (4 and 5); cycle " +
+            std::to_string(flow.CycleIndex()) + " has none");
     } else if (!flow.EffectiveEnabled(C::BtnCol)) {
-        throw UsageError("column: \"Colonne de Rectification\" is disabled until the column option is ticked "
-                         "(--option column)");
+        throw UsageError(
+            "column: \"Colonne de Rectification\" is disabled until the column option is ticked "
+            "(--option column)");
     } else if (TColonne* colonne = flow.BtnColClick()) {
         window.Afficher(*colonne);
         for (const auto& action : a.actions) {

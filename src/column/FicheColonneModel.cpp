@@ -39,8 +39,11 @@ constexpr TSerieStyle kPointsTXES{.markerOutline = "maroon",
                                   .labelColour = "maroon",
                                   .labelCentred = true};
 // The pole line: RGB(255, 192, 0).
-constexpr TSerieStyle kPoles{
-    .lineColour = "#ffc000", .lineWidth = 2, .markerOutline = "teal", .markerSize = 5, .labelColour = "purple"};
+constexpr TSerieStyle kPoles{.lineColour = "#ffc000",
+                             .lineWidth = 2,
+                             .markerOutline = "teal",
+                             .markerSize = 5,
+                             .labelColour = "purple"};
 
 TChart NewChart(std::string_view name, std::string_view yTitle,
                 std::initializer_list<std::pair<std::string_view, TSerieStyle>> series) {
@@ -203,7 +206,9 @@ void TFicheColonneModel::CalculColonne() {
 
 // --- the number of plates -----------------------------------------------------------------
 
-void TFicheColonneModel::SetNpText(std::string text) { Edit(ColonneField::LabeledEditNp).text = std::move(text); }
+void TFicheColonneModel::SetNpText(std::string text) {
+    Edit(ColonneField::LabeledEditNp).text = std::move(text);
+}
 
 void TFicheColonneModel::LabeledEditNpEditingDone() {
     if (!colonne_) return;
@@ -238,7 +243,9 @@ void TFicheColonneModel::CopyPlateaux() {
     ecart_ = c.Ecart;
 }
 
-void TFicheColonneModel::ShowNp() { Edit(ColonneField::LabeledEditNp).text = std::to_string(np_); }
+void TFicheColonneModel::ShowNp() {
+    Edit(ColonneField::LabeledEditNp).text = std::to_string(np_);
+}
 
 void TFicheColonneModel::ShowColumn(int decimalsTauR) {
     const TColonne& c = *colonne_;
@@ -327,7 +334,8 @@ void TFicheColonneModel::TracerPlateaux() {
         }
     for (std::size_t g = 0; g < n; ++g) {
         const TPlateau& p = plateaux_[g];
-        grid_[g < f ? g + 1 : g + 2] = {std::to_string(g), Cell(p.T - kKelvin, 1), Cell(p.x, 4), Cell(p.y, 4)};
+        grid_[g < f ? g + 1 : g + 2] = {std::to_string(g), Cell(p.T - kKelvin, 1), Cell(p.x, 4),
+                                        Cell(p.y, 4)};
     }
     grid_[f + 1] = {"Alimentation", Cell(TF - kKelvin, 1), Cell(xF, 4), qF > 0 ? Cell(yF, 3) : "-"};
     grid_[1][0] = "Rectifieur";

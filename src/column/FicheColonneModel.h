@@ -56,13 +56,13 @@ struct TChartPoint {
 // How a series looks, from the window's layout. Colours are names a chart
 // takes ("red", "maroon", "#ffc000"); "" means none.
 struct TSerieStyle {
-    std::string_view lineColour{};  // "" with a width: the points' own colours
-    int lineWidth = 0;            // 0: no line
-    bool perPointColours = false; // each point and the segment before it in the point's colour
+    std::string_view lineColour{};     // "" with a width: the points' own colours
+    int lineWidth = 0;                 // 0: no line
+    bool perPointColours = false;      // each point and the segment before it in the point's colour
     std::string_view markerOutline{};  // "": no markers
     std::string_view markerFill{};     // "": unfilled
     int markerSize = 0;
-    std::string_view labelColour{};    // labels bold, font height 13, no frame
+    std::string_view labelColour{};  // labels bold, font height 13, no frame
     bool labelCentred = false;
 };
 
@@ -86,7 +86,14 @@ struct TChart {
 };
 
 // The five fields of the window, in the window's order.
-enum class ColonneField : std::size_t { EditAlpha, EditTauR, LabeledEditNp, LabeledEditQr, LabeledEditQb, Count };
+enum class ColonneField : std::size_t {
+    EditAlpha,
+    EditTauR,
+    LabeledEditNp,
+    LabeledEditQr,
+    LabeledEditQb,
+    Count
+};
 inline constexpr std::size_t kColonneFieldCount = static_cast<std::size_t>(ColonneField::Count);
 std::string_view ColonneFieldName(ColonneField f);
 

@@ -46,7 +46,7 @@ TEST(ColumnCli, WindowShowsWhatTheModelShowsAfterTheActionsInOrder) {
     };
     const Case cases[] = {
         {4, {}, false, {}, "opened on the single effect's column"},
-        {4, {{true, "1"}, {false, "6"}}, false, {}, "lowest reflux, then 6 plates"},
+        {4, {{true, "1"}, {false, "6"}, {true, "300"}}, false, {}, "lowest reflux, 6 plates, then K = 1.3"},
         {4, {{false, "6"}, {true, "1"}}, true, {}, "6 plates, then the lowest reflux; closed"},
         {5, {{false, "abc"}}, false, {"'abc' is an invalid integer"}, "GAX; a plate count that is not one"},
     };
@@ -119,7 +119,8 @@ TEST(ColumnCli, WindowOnlyWhereAUserCouldOpenIt) {
     }
 
     // The button can be pressed, but the cycle never computed its column.
-    const auto r = RunCli({"column", "--cycle", "4", "--set", "TDes=35", "--option", "column", "--track", "5"});
+    const auto r =
+        RunCli({"column", "--cycle", "4", "--set", "TDes=35", "--option", "column", "--track", "5"});
     ASSERT_EQ(r.status, 0) << r.err;
     const json j = r.Json();
     EXPECT_TRUE(j["window"].is_null());

@@ -96,7 +96,9 @@ TEST_F(FicheColonneTest, AfficherShowsTheColumnAndClosingKeepsItsPlates) {
     for (std::size_t g = 0; g < plates.size(); ++g) {
         SCOPED_TRACE("plate " + std::to_string(g));
         const auto& row = grid[g < f ? g + 1 : g + 2];
-        const std::string name = g == 0 ? "Rectifieur" : g + 1 == plates.size() ? "Bouilleur" : std::to_string(g);
+        const std::string name = g == 0                   ? "Rectifieur"
+                                 : g + 1 == plates.size() ? "Bouilleur"
+                                                          : std::to_string(g);
         EXPECT_EQ(row[0], name);
         ExpectCell(row[1], plates[g].T - kKelvin, 1);
         ExpectCell(row[2], plates[g].x, 4);
@@ -114,8 +116,8 @@ TEST_F(FicheColonneTest, AfficherShowsTheColumnAndClosingKeepsItsPlates) {
     for (const auto& s : hx.series) names.push_back(s.name);
     for (const auto& s : tx.series) names.push_back(s.name);
     EXPECT_EQ(names, (std::vector<std::string_view>{"pliqSerie", "pVapSerie", "PAuxSerie", "OperatoireSerie",
-                                                     "ESSerie", "PAPSerie", "LiqSerie", "VapSerie", "PlateauSerie",
-                                                     "TXESSerie"}));
+                                                    "ESSerie", "PAPSerie", "LiqSerie", "VapSerie",
+                                                    "PlateauSerie", "TXESSerie"}));
     TIsobareHW iso{};
     model.IsobareHW(Col().P, iso);
     const auto& liq = hx.Serie("pliqSerie")->points;
@@ -386,7 +388,8 @@ TEST_F(FicheColonneTest, CountAtItsLimitWarnsOnce) {
     // A bottom composition that cannot be compared runs the count to its limit.
     const TColonne& c = Col();
     TColonne col;
-    col.Initialiser(c.P, c.XAlim, c.HAlim, std::numeric_limits<double>::quiet_NaN(), c.HPied, c.YTete, c.HTete);
+    col.Initialiser(c.P, c.XAlim, c.HAlim, std::numeric_limits<double>::quiet_NaN(), c.HPied, c.YTete,
+                    c.HTete);
     col.CalculReflux(1.05);
     w.Afficher(col);
     messages.texts.clear();

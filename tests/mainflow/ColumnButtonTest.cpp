@@ -16,7 +16,9 @@ namespace {
 
 using test::StartedFlow;
 
-TNH3Cycle& NH3(StartedFlow& s) { return dynamic_cast<TNH3Cycle&>(*s.flow.CurrentCycle()); }
+TNH3Cycle& NH3(StartedFlow& s) {
+    return dynamic_cast<TNH3Cycle&>(*s.flow.CurrentCycle());
+}
 
 TEST(ColumnButton, OpensOnTheCycleColumnOnlyWhenAUserCould) {
     struct Case {
@@ -47,7 +49,8 @@ TEST(ColumnButton, OpensOnTheCycleColumnOnlyWhenAUserCould) {
         } else {
             EXPECT_EQ(colonne, nullptr);
         }
-        EXPECT_EQ(s.messages.texts, t.message ? std::vector<std::string>{t.message} : std::vector<std::string>{});
+        EXPECT_EQ(s.messages.texts,
+                  t.message ? std::vector<std::string>{t.message} : std::vector<std::string>{});
     }
 }
 
