@@ -62,20 +62,17 @@ void AddColumnCommand(CLI::App& app, ColumnArgs& args) {
     AddScenarioOptions(*cmd, args);
     // Each occurrence is recorded as it is read, so that the two kinds of
     // action keep the order in which they were given.
-    cmd->add_option_function<std::string>(
-           "--track",
-           [&args](const std::string& t) {
-               args.actions.push_back({true, t});
-           },
-           "move the reflux track bar to POS (1..1000) (repeatable)")
-        ->trigger_on_parse();
-    cmd->add_option_function<std::string>(
-           "--plates",
-           [&args](const std::string& t) {
-               args.actions.push_back({false, t});
-           },
-           "type TEXT into \"Nbre Plateau\" and end the editing (repeatable)")
-        ->trigger_on_parse();
+    const auto action = [&](const char* name, bool track, const char* help) {
+        cmd->add_option_function<std::string>(
+               name,
+               [&args, track](const std::string& t) {
+                   args.actions.push_back({track, t});
+               },
+               help)
+            ->trigger_on_parse();
+    };
+    action("--track", true, "move the reflux track bar to POS (1..1000) (repeatable)");
+    action("--plates", false, "type TEXT into \"Nbre Plateau\" and end the editing (repeatable)");
     cmd->add_flag("--close", args.close, "close the window at the end (the cycle is recomputed)");
 }
 
