@@ -18,8 +18,8 @@ struct PropArgs {
 void AddPropCommand(CLI::App& app, PropArgs& args);
 int RunProp(const PropArgs& args);
 
-// The scenario options shared by cycle, diagram and gax-profile: the actions
-// played on the main window before the command reports (cli/Scenario.h).
+// The scenario options shared by cycle, diagram, gax-profile and column: the
+// actions played on the main window before the command reports (cli/Scenario.h).
 struct ScenarioArgs {
     std::string cycle;    // --cycle N (text as given; empty: not given)
     std::string project;  // --project FILE
@@ -48,5 +48,18 @@ void AddDiagramCommand(CLI::App& app, ChartArgs& args);
 int RunDiagram(const ChartArgs& args);
 void AddGaxProfileCommand(CLI::App& app, ChartArgs& args);
 int RunGaxProfile(const ChartArgs& args);
+
+// kelvara-cli column [scenario options] [--track POS]... [--plates TEXT]... [--close]:
+// the column window opened on the cycle's column after the scenario.
+struct ColumnArgs : ScenarioArgs {
+    struct Action {
+        bool track = false;  // --track POS, else --plates TEXT
+        std::string text;
+    };
+    std::vector<Action> actions;  // in the order given
+    bool close = false;           // --close
+};
+void AddColumnCommand(CLI::App& app, ColumnArgs& args);
+int RunColumn(const ColumnArgs& args);
 
 }  // namespace kelvara::cli

@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
     ChartArgs diagram, gaxProfile;
     AddDiagramCommand(app, diagram);
     AddGaxProfileCommand(app, gaxProfile);
+    ColumnArgs column;
+    AddColumnCommand(app, column);
 
     // The arguments of prop are numbers, negative ones included ("-50" is an
     // enthalpy, not an option): they are taken as they stand.
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
         if (app.got_subcommand("cycle")) return RunCycle(cycle);
         if (app.got_subcommand("diagram")) return RunDiagram(diagram);
         if (app.got_subcommand("gax-profile")) return RunGaxProfile(gaxProfile);
+        if (app.got_subcommand("column")) return RunColumn(column);
     } catch (const UsageError& e) {
         return UsageFailure(e.what());
     } catch (const std::exception& e) {

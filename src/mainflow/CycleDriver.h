@@ -17,6 +17,7 @@
 namespace kelvara {
 
 class TMainFlow;
+class TColonne;
 struct TCheckItem;
 
 // One numeric field of a cycle object, named as in its class.
@@ -54,6 +55,8 @@ public:
     // The options of the ammonia-water cycles as the cycle holds them.
     virtual bool OptColonne() const { return false; }
     virtual bool OptRecupRect() const { return false; }
+    // The rectification column of the ammonia-water cycles; nullptr for the others.
+    virtual TColonne* Colonne() { return nullptr; }
 
 protected:
     // What drivers may touch of the flow.

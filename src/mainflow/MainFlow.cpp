@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "column/FicheColonneModel.h"
 #include "common/NumberText.h"
 #include "cycles/UNH3Cycle.h"
 #include "messages/Messages.h"
@@ -314,6 +315,28 @@ void TMainFlow::DoOptionClick() {
     if (driver_->Cycle().Valide) CalculProcess();
     Busy(false);
     UpdateForm();
+}
+
+TColonne* TMainFlow::BtnColClick() {
+    if (!driver_ || !Control(C::BtnCol).visible || !EffectiveEnabled(C::BtnCol)) return nullptr;
+    TColonne* colonne = driver_->Colonne();
+    if (!colonne) return nullptr;
+    // The option was ticked on a cycle that failed its check: its column was
+    // never computed and there is nothing to show.
+    if (!ColonneConstruite(*colonne)) {
+        ShowMessage(kMessageColonneNonCalculee);
+        return nullptr;
+    }
+    return colonne;
+}
+
+void TMainFlow::BtnColClosed() {
+    if (!driver_) return;
+    Guard([&] {
+        // As after Enter, a cycle that failed its check is not computed.
+        if (driver_->Cycle().Valide) CalculProcess();
+        UpdateForm();
+    });
 }
 
 void TMainFlow::ButtonTabClick() {

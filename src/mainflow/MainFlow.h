@@ -31,6 +31,7 @@
 namespace kelvara {
 
 struct TProfilGAX;
+class TColonne;
 
 // What the window does besides its controls: drawing and the cursor. Unset
 // hooks do nothing. The two drawing hooks run once the diagram (Oldham()) holds
@@ -97,6 +98,16 @@ public:
     void ButtonEqClick();
     // "propriétés thermo.": shows the points table under the window's caption.
     void ButtonTabClick();
+    // "Colonne de Rectification": the column the column window opens on, the
+    // cycle's own. nullptr when the button is hidden or disabled, or when the
+    // cycle holds no computed column (a message says so). The window is modal:
+    // once it has closed (TFicheColonneModel::FormClose wrote its plate count
+    // back), call BtnColClosed.
+    //   if (TColonne* c = flow.BtnColClick()) { window.Afficher(*c); ...; flow.BtnColClosed(); }
+    TColonne* BtnColClick();
+    // The column window has closed: the cycle is computed again, which searches
+    // the reflux for the column's plate count, and the panels are refreshed.
+    void BtnColClosed();
     // A click on an item of the option group of the ammonia-water panel
     // (0 "Colonne de rectification", 1 "Récup Qrectification"), the box now
     // showing checked. Nothing while the group is hidden or the item disabled.

@@ -25,6 +25,7 @@ public:
     void ListFields(std::vector<TNamedValue>& out) const override;
     bool OptColonne() const override { return cycle_.OptColonne; }
     bool OptRecupRect() const override { return cycle_.OptRecupRect; }
+    TColonne* Colonne() override { return cycle_.Colonne.get(); }
 
 private:
     TNH3Cycle cycle_;

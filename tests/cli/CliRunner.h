@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 namespace kelvara::test {
@@ -61,6 +62,15 @@ inline CliResult RunCli(const std::vector<std::string>& args) {
     }
     std::remove(errPath);
     return r;
+}
+
+// A usage error: status 2, nothing on standard output, one line on standard
+// error starting with "kelvara-cli: ".
+inline void ExpectUsageError(const CliResult& r) {
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_EQ(r.err.rfind("kelvara-cli: ", 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
 }  // namespace kelvara::test

@@ -247,11 +247,7 @@ TEST_F(CycleCli, UsageErrorsPrintOneLineAndNothingOnStandardOutput) {
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args.back());
-        const auto r = RunCli(args);
-        EXPECT_EQ(r.status, 2);
-        EXPECT_TRUE(r.out.empty()) << r.out;
-        EXPECT_EQ(r.err.rfind("kelvara-cli:", 0), 0u) << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        test::ExpectUsageError(RunCli(args));
     }
 }
 

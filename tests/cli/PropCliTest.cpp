@@ -83,11 +83,7 @@ TEST(PropCli, UsageErrorsAreOneLineWithStatusTwo) {
         std::string joined;
         for (const auto& a : args) joined += a + " ";
         SCOPED_TRACE(joined);
-        const auto r = RunCli(args);
-        EXPECT_EQ(r.status, 2);
-        EXPECT_TRUE(r.out.empty()) << r.out;
-        EXPECT_EQ(r.err.rfind("kelvara-cli: ", 0), 0u) << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        test::ExpectUsageError(RunCli(args));
     }
 }
 
