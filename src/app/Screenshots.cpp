@@ -64,6 +64,14 @@ int main(int argc, char** argv) {
         window.Option(0)->click();
         window.Option(1)->click();
         ok &= Save(&window, dir, QStringLiteral("main-cycle5-options"));
+        // Its column window and its GAX profile window.
+        window.ExecModal = [&](QDialog* d) {
+            ok &= Save(d, dir, QString::fromLatin1(d->metaObject()->className()).section(QLatin1Char(':'), -1));
+            d->close();
+        };
+        window.Button(kelvara::C::BtnCol)->click();
+        window.Button(kelvara::C::BtnGAX)->click();
+        window.ExecModal = [](QDialog* d) { d->show(); };
         // The smallest common laptop screen.
         window.CycleAction(0)->trigger();
         window.resize(1366, 768 - 30);

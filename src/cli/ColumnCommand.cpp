@@ -32,11 +32,11 @@ int TrackPosition(const std::string& text) {
     return position;
 }
 
-json ChartJson(const TChart& chart) {
+json ChartJson(const TColonneChart& chart) {
     json series = json::array();
-    for (const TChartSerie& s : chart.series) {
+    for (const TColonneSerie& s : chart.series) {
         json points = json::array();
-        for (const TChartPoint& p : s.points) points.push_back({Number(p.x), Number(p.y), p.label, p.colour});
+        for (const TColonnePoint& p : s.points) points.push_back({Number(p.x), Number(p.y), p.label, p.colour});
         series.push_back({{"name", s.name}, {"points", std::move(points)}});
     }
     return series;

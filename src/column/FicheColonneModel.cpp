@@ -45,9 +45,9 @@ constexpr TSerieStyle kPoles{.lineColour = "#ffc000",
                              .markerSize = 5,
                              .labelColour = "purple"};
 
-TChart NewChart(std::string_view name, std::string_view yTitle,
+TColonneChart NewChart(std::string_view name, std::string_view yTitle,
                 std::initializer_list<std::pair<std::string_view, TSerieStyle>> series) {
-    TChart chart;
+    TColonneChart chart;
     chart.name = name;
     chart.xTitle = "x, y (kg NH3/kg)";
     chart.yTitle = yTitle;
@@ -62,7 +62,7 @@ std::string Cell(double value, int decimals) {
     return s;
 }
 
-void Add(TChartSerie& serie, double x, double y, std::string label = {}, std::string_view colour = {}) {
+void Add(TColonneSerie& serie, double x, double y, std::string label = {}, std::string_view colour = {}) {
     serie.points.push_back({x, y, std::move(label), colour});
 }
 
@@ -80,8 +80,8 @@ void Guard(F&& f) {
 
 }  // namespace
 
-const TChartSerie* TChart::Serie(std::string_view serieName) const {
-    for (const TChartSerie& s : series)
+const TColonneSerie* TColonneChart::Serie(std::string_view serieName) const {
+    for (const TColonneSerie& s : series)
         if (s.name == serieName) return &s;
     return nullptr;
 }
@@ -260,10 +260,10 @@ void TFicheColonneModel::WarnSmallReflux(bool tooSmall) {
 
 // --- drawing ------------------------------------------------------------------------------------
 
-void TFicheColonneModel::UpdateExtent(TChart& chart) {
+void TFicheColonneModel::UpdateExtent(TColonneChart& chart) {
     double lo = INFINITY, hi = -INFINITY;
-    for (const TChartSerie& s : chart.series)
-        for (const TChartPoint& p : s.points)
+    for (const TColonneSerie& s : chart.series)
+        for (const TColonnePoint& p : s.points)
             if (std::isfinite(p.y)) {
                 lo = std::min(lo, p.y);
                 hi = std::max(hi, p.y);
@@ -300,12 +300,12 @@ void TFicheColonneModel::TracerLignesTX() {
 }
 
 void TFicheColonneModel::TracerPlateaux() {
-    TChartSerie& es = Serie(merckel_, kES);
-    TChartSerie& txes = Serie(tx_, kTXES);
-    TChartSerie& plateau = Serie(tx_, kPlateau);
-    TChartSerie& operatoire = Serie(merckel_, kOperatoire);
-    TChartSerie& pap = Serie(merckel_, kPAP);
-    for (TChartSerie* s : {&es, &txes, &plateau, &operatoire, &pap}) s->points.clear();
+    TColonneSerie& es = Serie(merckel_, kES);
+    TColonneSerie& txes = Serie(tx_, kTXES);
+    TColonneSerie& plateau = Serie(tx_, kPlateau);
+    TColonneSerie& operatoire = Serie(merckel_, kOperatoire);
+    TColonneSerie& pap = Serie(merckel_, kPAP);
+    for (TColonneSerie* s : {&es, &txes, &plateau, &operatoire, &pap}) s->points.clear();
     gridVisible_ = true;
     grid_.assign(1, TGridRow{"", "T (°C)", "x", "y"});
     // The top plate, Np plates, the bottom plate: a column never computed has no construction to show.

@@ -46,7 +46,7 @@ inline constexpr std::string_view kAucune = "none";    // neither point nor segm
 // One point of a series: chart coordinates, the text shown beside it ("" for
 // none) and, in a series coloured point by point, the colour of the point and
 // of the segment leading to it (see couleur; "" in the other series).
-struct TChartPoint {
+struct TColonnePoint {
     double x = 0;
     double y = 0;
     std::string label;
@@ -66,23 +66,23 @@ struct TSerieStyle {
     bool labelCentred = false;
 };
 
-struct TChartSerie {
+struct TColonneSerie {
     std::string_view name;
     TSerieStyle style;
-    std::vector<TChartPoint> points;  // in the order added
+    std::vector<TColonnePoint> points;  // in the order added
 };
 
 // One chart: its series in drawing order and its extent. The horizontal axis
 // is fixed to the ammonia fraction range 0..1; the vertical one spans the
 // points of every series (no legend, no title).
-struct TChart {
+struct TColonneChart {
     std::string_view name;
     std::string_view xTitle, yTitle;
     double xMin = 0, xMax = 1;
     double yMin = 0, yMax = 1;
-    std::vector<TChartSerie> series;
+    std::vector<TColonneSerie> series;
 
-    const TChartSerie* Serie(std::string_view serieName) const;
+    const TColonneSerie* Serie(std::string_view serieName) const;
 };
 
 // The five fields of the window, in the window's order.
@@ -155,8 +155,8 @@ public:
     const std::vector<TGridRow>& Grid() const { return grid_; }
     bool GridVisible() const { return gridVisible_; }
     int GridHeight() const { return static_cast<int>(grid_.size()) * (kGridRowHeight + 1); }  // pixels
-    const TChart& ChartMerckel() const { return merckel_; }  // enthalpy against composition
-    const TChart& ChartTX() const { return tx_; }            // temperature against composition
+    const TColonneChart& ChartMerckel() const { return merckel_; }  // enthalpy against composition
+    const TColonneChart& ChartTX() const { return tx_; }            // temperature against composition
 
     double Alpha() const { return alpha_; }  // reflux excess, K - 1
     std::int8_t Np() const { return np_; }
@@ -174,8 +174,8 @@ private:
     // Moves the track bar itself to the position of Alpha, firing nothing.
     void PlaceAlphafactor();
     void WarnSmallReflux(bool tooSmall);
-    TChartSerie& Serie(TChart& chart, std::size_t index) { return chart.series[index]; }
-    static void UpdateExtent(TChart& chart);
+    TColonneSerie& Serie(TColonneChart& chart, std::size_t index) { return chart.series[index]; }
+    static void UpdateExtent(TColonneChart& chart);
 
     TColonne* colonne_ = nullptr;
     double p_ = 0;  // kPa
@@ -192,8 +192,8 @@ private:
     int position_ = kAlphaMin;
     std::vector<TGridRow> grid_;
     bool gridVisible_ = false;
-    TChart merckel_;
-    TChart tx_;
+    TColonneChart merckel_;
+    TColonneChart tx_;
 };
 
 }  // namespace kelvara

@@ -105,6 +105,8 @@ public:
     // back), call BtnColClosed.
     //   if (TColonne* c = flow.BtnColClick()) { window.Afficher(*c); ...; flow.BtnColClosed(); }
     TColonne* BtnColClick();
+    // The column of the ammonia-water cycle in force (nullptr for the others).
+    TColonne* Colonne() { return driver_ ? driver_->Colonne() : nullptr; }
     // The column window has closed: the cycle is computed again, which searches
     // the reflux for the column's plate count, and the panels are refreshed.
     void BtnColClosed();

@@ -28,6 +28,7 @@
 #include "ui/HelpWindow.h"
 #include "ui/SchematicView.h"
 #include "ui/Ucalculette.h"
+#include "ui/UFichecolonne.h"
 #include "ui/uPref.h"
 #include "ui/uTab.h"
 #include "ui/uficheapropos.h"
@@ -35,6 +36,7 @@
 #include "ui/charts/ModelCharts.h"
 #include "ui/charts/uFProfilGax.h"
 #include "mainflow/Diagram.h"
+#include "column/FicheColonneModel.h"
 
 namespace kelvara::ui {
 
@@ -83,6 +85,25 @@ TFMain::TFMain(TAppPaths paths, QWidget* parent) : QMainWindow(parent), paths_(s
     flow_.Hooks.ConstruireOldham = [this] { diagramChanged_ = true; };
     flow_.Hooks.TracerCycle = [this] { diagramChanged_ = true; };
     DiagramImage = [this] { return chart_->PlotWidget()->grab().toImage(); };
+    OpenColumnWindow = [](TFMain& w) {
+        TColonne* column = w.Flow().BtnColClick();
+        if (!column) return;
+        TFicheColonne window(&w);
+        window.Afficher(*column);
+        w.ExecModal(&window);
+        window.FormClose();
+        w.Flow().BtnColClosed();
+    };
+    PlateRows = [this] {
+        std::vector<std::vector<std::string>> rows;
+        TColonne* column = flow_.CheckGroup1()[0].checked ? flow_.Colonne() : nullptr;
+        if (!column || !ColonneConstruite(*column)) return rows;
+        ScopedMessageCapture quiet;  // the column is only read
+        TFicheColonneModel table;
+        table.Afficher(*column);
+        for (const auto& row : table.Grid()) rows.emplace_back(row.begin(), row.end());
+        return rows;  // not closed: the plate count is not written back
+    };
     OpenGaxProfile = [](TFMain& w) {
         const TProfilGAX* profile = w.Flow().ProfilGAX();
         if (!profile) return;

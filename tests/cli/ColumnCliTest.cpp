@@ -16,17 +16,17 @@ namespace {
 using nlohmann::json;
 using test::RunCli;
 
-void ExpectChart(const json& j, const TChart& chart) {
+void ExpectChart(const json& j, const TColonneChart& chart) {
     SCOPED_TRACE(std::string(chart.name));
     ASSERT_EQ(j.size(), chart.series.size());
     for (std::size_t s = 0; s < chart.series.size(); ++s) {
-        const TChartSerie& serie = chart.series[s];
+        const TColonneSerie& serie = chart.series[s];
         SCOPED_TRACE(std::string(serie.name));
         EXPECT_EQ(j[s]["name"], serie.name);
         const json& points = j[s]["points"];
         ASSERT_EQ(points.size(), serie.points.size());
         for (std::size_t i = 0; i < points.size(); ++i) {
-            const TChartPoint& p = serie.points[i];
+            const TColonnePoint& p = serie.points[i];
             EXPECT_EQ(points[i], json({p.x, p.y, p.label, p.colour})) << "point " << i;
         }
     }

@@ -110,8 +110,8 @@ TEST_F(FicheColonneTest, AfficherShowsTheColumnAndClosingKeepsItsPlates) {
     ExpectCell(grid[f + 1][3], yF, 3);
 
     // Saturation lines at the column pressure.
-    const TChart& hx = w.ChartMerckel();
-    const TChart& tx = w.ChartTX();
+    const TColonneChart& hx = w.ChartMerckel();
+    const TColonneChart& tx = w.ChartTX();
     std::vector<std::string_view> names;
     for (const auto& s : hx.series) names.push_back(s.name);
     for (const auto& s : tx.series) names.push_back(s.name);
@@ -138,7 +138,7 @@ TEST_F(FicheColonneTest, AfficherShowsTheColumnAndClosingKeepsItsPlates) {
     EXPECT_DOUBLE_EQ(bubble[49].y, T - kKelvin);
 
     // The extents hold every point; the horizontal one is the fraction range.
-    for (const TChart* chart : {&hx, &tx}) {
+    for (const TColonneChart* chart : {&hx, &tx}) {
         EXPECT_EQ(chart->xMin, 0.0);
         EXPECT_EQ(chart->xMax, 1.0);
         for (const auto& s : chart->series)
@@ -204,7 +204,7 @@ TEST_F(FicheColonneTest, ConstructionFollowsThePlatesAndThePoles) {
         EXPECT_EQ(pl[i].colour, top ? "blue" : "none");
         EXPECT_EQ(pl[i + 1].colour, op[i + 1].colour);
         if (bottom) break;
-        const TChartPoint& pole = op[i + 2];
+        const TColonnePoint& pole = op[i + 2];
         EXPECT_EQ(pole.colour, "silver");
         EXPECT_EQ(pl[i + 2].colour, "none");
         EXPECT_EQ(pl[i + 2].y, plates[g + 1].T - kKelvin);

@@ -24,6 +24,9 @@
 #include "ui/SchematicView.h"
 #include "ui/UMain.h"
 #include "ui/Ucalculette.h"
+#include "ui/UFichecolonne.h"
+#include "ui/charts/ChartView.h"
+#include "column/ucolonne.h"
 #include "ui/uPref.h"
 #include "ui/uTab.h"
 
@@ -339,6 +342,40 @@ private slots:
         w_->ActionPointsCsv()->trigger();
         QCOMPARE(boxes_.size(), 1);
         QVERIFY(boxes_[0].startsWith(QStringLiteral("Unable to write file")));
+    }
+
+    void columnWindowFromTheButton() {
+        w_->CycleAction(4)->trigger();
+        QTest::mouseClick(w_->Option(0), Qt::LeftButton, {}, QPoint(4, w_->Option(0)->height() / 2));
+        QPushButton* col = w_->Button(C::BtnCol);
+        QVERIFY(col->isVisible() && col->isEnabled());
+        bool opened = false;
+        w_->ExecModal = [&](QDialog* d) {
+            auto* window = qobject_cast<TFicheColonne*>(d);
+            QVERIFY(window);
+            opened = true;
+            QCOMPARE(window->windowTitle(), QStringLiteral("Colonne"));
+            QCOMPARE(window->Edit(kelvara::ColonneField::LabeledEditNp)->text(), QStringLiteral("4"));
+            QVERIFY(window->Grid()->rowCount() > 4);
+            QVERIFY(!window->ChartMerckel()->Drawn().curves.empty());
+            // The track bar recomputes the column at once.
+            const QString tauR = window->Edit(kelvara::ColonneField::EditTauR)->text();
+            window->TrackBar()->setValue(window->TrackBar()->value() + 200);
+            QVERIFY(window->Edit(kelvara::ColonneField::EditTauR)->text() != tauR);
+            // Six plates typed: the reflux follows.
+            QLineEdit* np = window->Edit(kelvara::ColonneField::LabeledEditNp);
+            np->setFocus();
+            np->selectAll();
+            QTest::keyClicks(np, QStringLiteral("6"));
+            QTest::keyClick(np, Qt::Key_Return);
+            QCOMPARE(np->text(), QStringLiteral("6"));
+        };
+        QTest::mouseClick(col, Qt::LeftButton);
+        QVERIFY(opened);
+        // Closed: the cycle is computed again with the column's six plates.
+        QCOMPARE(w_->Flow().Colonne()->Np, 6);
+        QCOMPARE(Text(C::LEditCOP).toStdString(), w_->Flow().Text(C::LEditCOP));
+        QVERIFY(boxes_.isEmpty());
     }
 
     void schematicsAreAllReadable() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/NumberText.h"
+#include "column/FicheColonneModel.h"
 #include "mainflow/Diagram.h"
 #include "mainflow/GaxProfile.h"
 
@@ -144,6 +145,69 @@ TChart GaxProfileChart(const TGaxProfile& p) {
         s.Add(pinch.Q, pinch.TFroid, left ? std::string() : text);
         TChartSerie c = Serie(s, kPinchLook);
         c.labels.place = left ? TLabelPlace::AboveRight : TLabelPlace::BelowLeft;
+        chart.series.push_back(std::move(c));
+    }
+    return chart;
+}
+
+namespace {
+// The colours the column model names: a few names and "#rrggbb"; "none" and ""
+// are not drawn.
+TRgb Named(std::string_view name) {
+    struct TName {
+        std::string_view name;
+        TRgb rgb;
+    };
+    static constexpr TName kNames[] = {
+        {"black", colour::Black}, {"white", colour::White},   {"silver", colour::Silver},
+        {"blue", colour::Blue},   {"red", colour::Red},       {"lime", colour::Lime},
+        {"yellow", colour::Yellow}, {"aqua", colour::Aqua},   {"navy", colour::Navy},
+        {"olive", colour::Olive}, {"green", colour::Green},   {"maroon", colour::Maroon},
+        {"purple", colour::Purple}, {"teal", colour::Teal},
+    };
+    for (const TName& n : kNames)
+        if (n.name == name) return n.rgb;
+    if (name.size() == 7 && name[0] == '#') {
+        auto hex = [&](std::size_t i) {
+            return static_cast<std::uint8_t>(std::stoi(std::string(name.substr(i, 2)), nullptr, 16));
+        };
+        return {hex(1), hex(3), hex(5)};
+    }
+    return colour::None;
+}
+}  // namespace
+
+TChart ColonneChart(const TColonneChart& in) {
+    TChart chart;
+    chart.xmin = in.xMin;
+    chart.xmax = in.xMax;
+    chart.ymin = in.yMin;
+    chart.ymax = in.yMax;
+    chart.xTitle = std::string(in.xTitle);
+    chart.yTitle = std::string(in.yTitle);
+    chart.xName = std::string("x");
+    chart.yName = std::string(in.yTitle);
+    for (const TColonneSerie& s : in.series) {
+        TChartSerie c;
+        c.name = std::string(s.name);
+        c.line = s.style.lineWidth > 0 ? TLine::Solid : TLine::None;
+        c.width = s.style.lineWidth;
+        // A series without a line shows its markers in their fill, else their outline.
+        c.colour = Named(!s.style.lineColour.empty()   ? s.style.lineColour
+                         : !s.style.markerFill.empty() ? s.style.markerFill
+                                                       : s.style.markerOutline);
+        c.marker = s.style.markerOutline.empty() ? 0 : s.style.markerSize;
+        c.labels = TLabelLook{13, true, false, 2, false,
+                              s.style.labelCentred ? TLabelPlace::Centre : TLabelPlace::Above,
+                              Named(s.style.labelColour)};
+        for (std::size_t i = 0; i < s.points.size(); ++i) {
+            const TColonnePoint& pt = s.points[i];
+            c.points.push_back({pt.x, pt.y, pt.label});
+            // The model colours the segment that leads to a point, the chart the
+            // one that leaves it: each point takes its successor's colour.
+            if (s.style.perPointColours)
+                c.pointColours.push_back(Named(s.points[std::min(i + 1, s.points.size() - 1)].colour));
+        }
         chart.series.push_back(std::move(c));
     }
     return chart;

@@ -8,6 +8,7 @@ namespace kelvara {
 
 class TDiagram;
 class TGaxProfile;
+struct TColonneChart;
 
 // The main window's cycle diagram: every series of the model in its order,
 // with its colour and style, on the model's fixed extent.
@@ -17,5 +18,9 @@ TChart DiagramChart(const TDiagram& diagram);
 // when the profile has one, the pinch as a dashed segment between the two
 // profiles with its value.
 TChart GaxProfileChart(const TGaxProfile& profile);
+
+// One chart of the column window: the construction as the column model lays it
+// out, with the colours it names.
+TChart ColonneChart(const TColonneChart& chart);
 
 }  // namespace kelvara

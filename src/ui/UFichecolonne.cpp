@@ -1,0 +1,153 @@
+#include "ui/UFichecolonne.h"
+
+#include <QGridLayout>
+#include <algorithm>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "ui/GuiMessages.h"
+#include "ui/charts/ChartView.h"
+#include "ui/charts/ModelCharts.h"
+
+namespace kelvara::ui {
+
+namespace {
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+constexpr int kGridWidths[TFicheColonneModel::kGridColumns] = {80, 58, 58, 60};
+}  // namespace
+
+TFicheColonne::TFicheColonne(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FicheColonne"));
+    setWindowTitle(Q(TFicheColonneModel::Caption()));
+    resize(1190, 493);
+    auto* row = new QHBoxLayout(this);
+
+    merckel_ = new TChartView(this);
+    merckel_->setObjectName(QStringLiteral("Chart_Merckel"));
+    tx_ = new TChartView(this);
+    tx_->setObjectName(QStringLiteral("Chart_TX"));
+    row->addWidget(merckel_, 1);
+    row->addWidget(tx_, 1);
+
+    // The reflux: the top of the bar is the smallest excess over the minimum reflux.
+    slider_ = new QSlider(Qt::Vertical, this);
+    slider_->setObjectName(QStringLiteral("alphafactor"));
+    slider_->setRange(TFicheColonneModel::kAlphaMin, TFicheColonneModel::kAlphaMax);
+    slider_->setPageStep(1);
+    slider_->setInvertedAppearance(true);
+    slider_->setCursor(Qt::PointingHandCursor);
+    slider_->setToolTip(QStringLiteral("Taux de reflux : excès sur le reflux minimal"));
+    connect(slider_, &QSlider::valueChanged, this, [this](int v) { OnTrack(v); });
+    row->addWidget(slider_);
+
+    auto* right = new QVBoxLayout;
+    auto* fields = new QGridLayout;
+    fields->setVerticalSpacing(3);
+    for (std::size_t i = 0; i < kColonneFieldCount; ++i) {
+        const auto f = static_cast<ColonneField>(i);
+        auto* caption = new QLabel(this);
+        auto* edit = new QLineEdit(this);
+        auto* unit = new QLabel(this);
+        edit->setObjectName(Q(ColonneFieldName(f)));
+        edit->setFixedWidth(80);
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        caption->setBuddy(edit);
+        fields->addWidget(caption, static_cast<int>(i), 0);
+        fields->addWidget(edit, static_cast<int>(i), 1);
+        fields->addWidget(unit, static_cast<int>(i), 2);
+        edits_[i] = edit;
+        captions_[i] = caption;
+        units_[i] = unit;
+    }
+    QLineEdit* np = Edit(ColonneField::LabeledEditNp);
+    connect(np, &QLineEdit::textEdited, this, [this](const QString& t) { model_.SetNpText(t.toStdString()); });
+    connect(np, &QLineEdit::editingFinished, this, [this] { OnPlatesDone(); });
+    right->addLayout(fields);
+
+    grid_ = new QTableWidget(this);
+    grid_->setObjectName(QStringLiteral("StringGrid1"));
+    grid_->setColumnCount(TFicheColonneModel::kGridColumns);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->horizontalHeader()->hide();
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setDefaultSectionSize(TFicheColonneModel::kGridRowHeight);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int width = 0;
+    for (int c = 0; c < TFicheColonneModel::kGridColumns; ++c) {
+        grid_->setColumnWidth(c, kGridWidths[c]);
+        width += kGridWidths[c];
+    }
+    grid_->setFixedWidth(width + grid_->verticalScrollBar()->sizeHint().width() + 4);
+    right->addWidget(grid_, 1);
+    row->addLayout(right);
+}
+
+TFicheColonne::~TFicheColonne() = default;
+
+void TFicheColonne::Afficher(TColonne& column) {
+    ActionMessages messages(this);
+    model_.Afficher(column);
+    Refresh();
+}
+
+void TFicheColonne::FormClose() { model_.FormClose(); }
+
+void TFicheColonne::OnTrack(int position) {
+    if (refreshing_) return;
+    ActionMessages messages(this);
+    model_.MoveAlphafactor(position);
+    Refresh();
+}
+
+void TFicheColonne::OnPlatesDone() {
+    ActionMessages messages(this);
+    model_.SetNpText(Edit(ColonneField::LabeledEditNp)->text().toStdString());
+    model_.LabeledEditNpEditingDone();
+    Refresh();
+}
+
+void TFicheColonne::Refresh() {
+    refreshing_ = true;
+    for (std::size_t i = 0; i < kColonneFieldCount; ++i) {
+        const TColonneFieldState& st = model_.Field(static_cast<ColonneField>(i));
+        captions_[i]->setText(QString::fromStdString(st.caption));
+        units_[i]->setText(QString::fromStdString(st.unit));
+        if (edits_[i]->text() != QString::fromStdString(st.text)) edits_[i]->setText(QString::fromStdString(st.text));
+        edits_[i]->setEnabled(st.enabled);
+        edits_[i]->setFocusPolicy(st.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    slider_->setValue(model_.Alphafactor());
+
+    const auto& rows = model_.Grid();
+    grid_->setVisible(model_.GridVisible());
+    grid_->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+        for (int c = 0; c < TFicheColonneModel::kGridColumns; ++c) {
+            QTableWidgetItem* item = grid_->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                grid_->setItem(r, c, item);
+            }
+            item->setText(QString::fromStdString(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+            const bool fixed = r == 0 || c == 0;
+            item->setTextAlignment(fixed ? Qt::Alignment(Qt::AlignCenter) : (Qt::AlignRight | Qt::AlignVCenter));
+            if (fixed) item->setBackground(palette().button());
+        }
+    // The row names ("Alimentation") are not cut: the first column widens to them.
+    grid_->resizeColumnToContents(0);
+    const int names = std::max(kGridWidths[0], grid_->columnWidth(0) + 6);
+    grid_->setColumnWidth(0, names);
+    grid_->setFixedWidth(names + kGridWidths[1] + kGridWidths[2] + kGridWidths[3] +
+                         grid_->verticalScrollBar()->sizeHint().width() + 4);
+    merckel_->Draw(ColonneChart(model_.ChartMerckel()));
+    tx_->Draw(ColonneChart(model_.ChartTX()));
+    refreshing_ = false;
+}
+
+}  // namespace kelvara::ui
