@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "mainflow/Scenario.h"
+
 namespace CLI {
 class App;
 }
@@ -18,18 +20,7 @@ struct PropArgs {
 void AddPropCommand(CLI::App& app, PropArgs& args);
 int RunProp(const PropArgs& args);
 
-// The scenario options shared by cycle, diagram, gax-profile and column: the
-// actions played on the main window before the command reports (cli/Scenario.h).
-struct ScenarioArgs {
-    std::string cycle;    // --cycle N (text as given; empty: not given)
-    std::string project;  // --project FILE
-    std::vector<std::string> sets;     // --set KEY=TEXT
-    std::vector<std::string> options;  // --option column|recup
-    std::string qevap;    // --qevap TEXT
-    bool qevapGiven = false;
-    bool equilibrer = false;
-    std::vector<std::string> prefs;    // --pref NAME=TEXT
-};
+// The scenario options (ScenarioArgs) are in mainflow/Scenario.h.
 
 // kelvara-cli cycle [options]: the main window's flow, headless.
 struct CycleArgs : ScenarioArgs {
@@ -61,5 +52,15 @@ struct ColumnArgs : ScenarioArgs {
 };
 void AddColumnCommand(CLI::App& app, ColumnArgs& args);
 int RunColumn(const ColumnArgs& args);
+
+// kelvara-cli sweep [scenario options] --vary KEY=FROM:TO:N [--jobs J] [--format csv|json]:
+// a parametric study, each point computed alone as cycle would compute it.
+struct SweepArgs : ScenarioArgs {
+    std::string vary;  // KEY=FROM:TO:N
+    int jobs = 0;      // 0: one thread per core
+    std::string format = "csv";
+};
+void AddSweepCommand(CLI::App& app, SweepArgs& args);
+int RunSweep(const SweepArgs& args);
 
 }  // namespace kelvara::cli

@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     AddGaxProfileCommand(app, gaxProfile);
     ColumnArgs column;
     AddColumnCommand(app, column);
+    SweepArgs sweep;
+    AddSweepCommand(app, sweep);
 
     // The arguments of prop are numbers, negative ones included ("-50" is an
     // enthalpy, not an option): they are taken as they stand.
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
         if (app.got_subcommand("diagram")) return RunDiagram(diagram);
         if (app.got_subcommand("gax-profile")) return RunGaxProfile(gaxProfile);
         if (app.got_subcommand("column")) return RunColumn(column);
+        if (app.got_subcommand("sweep")) return RunSweep(sweep);
     } catch (const UsageError& e) {
         return UsageFailure(e.what());
     } catch (const std::exception& e) {

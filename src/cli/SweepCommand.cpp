@@ -1,0 +1,116 @@
+// kelvara-cli sweep: a parametric study, one input field set to evenly spaced
+// values, each point computed alone through the scenario (mainflow/Sweep.h).
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <sstream>
+
+#include "cli/Commands.h"
+#include "cli/Format.h"
+#include "cli/Scenario.h"
+#include "common/NumberText.h"
+#include "mainflow/CycleTable.h"
+#include "mainflow/Sweep.h"
+
+namespace kelvara::cli {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+struct TVary {
+    std::string key;
+    double from = 0, to = 0;
+    int n = 0;
+};
+
+// "KEY=FROM:TO:N".
+TVary ParseVary(const std::string& text) {
+    const std::string what = "--vary";
+    const auto eq = text.find('=');
+    if (eq == std::string::npos || eq == 0) throw UsageError(what + ": expected KEY=FROM:TO:N, got '" + text + "'");
+    TVary v;
+    v.key = text.substr(0, eq);
+    if (!InputFieldByKey(kFluideH2OLiBr, v.key) && !InputFieldByKey(kFluideNH3H2O, v.key))
+        throw UsageError(what + ": unknown key '" + v.key + "'");
+    std::vector<std::string> parts;
+    std::string rest = text.substr(eq + 1);
+    for (std::size_t at; (at = rest.find(':')) != std::string::npos; rest.erase(0, at + 1))
+        parts.push_back(rest.substr(0, at));
+    parts.push_back(rest);
+    if (parts.size() != 3) throw UsageError(what + ": expected KEY=FROM:TO:N, got '" + text + "'");
+    v.from = ParseNumber(parts[0], what + " FROM");
+    v.to = ParseNumber(parts[1], what + " TO");
+    try {
+        v.n = StrToInt(parts[2]);
+    } catch (const ConversionError&) {
+        throw UsageError(what + ": N '" + parts[2] + "' is not a whole number");
+    }
+    if (v.n < 2) throw UsageError(what + ": N must be 2 or more, got " + parts[2]);
+    return v;
+}
+
+json ControlJson(const TControlState& s) {
+    return {{"text", s.text},           {"level", static_cast<int>(s.level)}, {"visible", s.visible},
+            {"enabled", s.enabled},     {"caption", s.caption},               {"redText", s.redText}};
+}
+
+std::string Json(const TVary& vary, const std::vector<TSweepPoint>& points) {
+    json rows = json::array();
+    for (const TSweepPoint& p : points) {
+        json results = json::object();
+        for (const TNamedValue& v : p.results) results[std::string(v.name)] = Number(v.value);
+        json panel = json::object();
+        for (std::size_t i = 0; i < kPanelControls.size(); ++i)
+            panel[std::string(ControlName(kPanelControls[i]))] = ControlJson(p.panel[i]);
+        rows.push_back({{"value", Number(p.value)},
+                        {"valide", p.valide},
+                        {"results", std::move(results)},
+                        {"panel", std::move(panel)},
+                        {"notes", p.notes},
+                        {"messages", p.messages}});
+    }
+    return Dump({{"vary", vary.key}, {"rows", std::move(rows)}});
+}
+
+std::string Csv(const TVary& vary, const std::vector<TSweepPoint>& points) {
+    std::ostringstream out;
+    out << CsvCell(vary.key) << ",valide,COP";
+    for (C c : kPanelControls) out << ',' << ControlName(c);
+    out << "\n";
+    for (const TSweepPoint& p : points) {
+        out << CsvNumber(p.value) << ',' << (p.valide ? "true" : "false") << ',' << (p.valide ? CsvNumber(p.cop) : "");
+        for (const TControlState& s : p.panel) out << ',' << CsvCell(s.text);
+        out << "\n";
+    }
+    return out.str();
+}
+
+}  // namespace
+
+void AddSweepCommand(CLI::App& app, SweepArgs& args) {
+    CLI::App* cmd = app.add_subcommand("sweep", "A parametric study: one input field over N values (CSV or JSON out)");
+    AddScenarioOptions(*cmd, args);
+    cmd->add_option("--vary", args.vary, "KEY=FROM:TO:N: N values of input field KEY from FROM to TO")->required();
+    cmd->add_option("--jobs", args.jobs, "threads (default: one per core)")->check(CLI::PositiveNumber);
+    cmd->add_option("--format", args.format, "csv or json")->check(CLI::IsMember({"csv", "json"}));
+}
+
+int RunSweep(const SweepArgs& a) {
+    const TVary vary = ParseVary(a.vary);
+    const Scenario check(a);  // the scenario's own mistakes first, before any point runs
+    TSweepControl control;
+    control.jobs = a.jobs;
+    std::vector<TSweepPoint> points;
+    try {
+        points = kelvara::RunSweep(a, vary.key, SweepValues(vary.from, vary.to, vary.n), control);
+    } catch (const ScenarioError& e) {
+        throw UsageError(e.what());
+    }
+    std::cout << (a.format == "json" ? Json(vary, points) : Csv(vary, points));
+    for (const TSweepPoint& p : points)
+        if (p.status) return 1;
+    return 0;
+}
+
+}  // namespace kelvara::cli
