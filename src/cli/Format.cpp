@@ -33,19 +33,6 @@ std::string Dump(const nlohmann::ordered_json& j) {
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
-std::string CsvCell(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string q = "\"";
-    for (char ch : text) {
-        if (ch == '"') q.push_back('"');
-        q.push_back(ch);
-    }
-    q.push_back('"');
-    return q;
-}
-
-std::string CsvNumber(double v) { return std::isfinite(v) ? FloatToStrShortest(v) : std::string(); }
-
 std::string NotesAndMessages(const std::vector<std::string>& messages, const std::vector<std::string>& notes) {
     std::string out;
     for (const auto& n : notes) out += "note: " + n + "\n";

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/NumberText.h"
+
 namespace kelvara::cli {
 
 // A usage error: one line "kelvara-cli: <what>" on stderr, exit status 2.
@@ -37,10 +39,6 @@ private:
 // JSON text as printed: one object, then a newline.
 std::string Dump(const nlohmann::ordered_json& j);
 
-// One CSV cell: quoted when it holds a comma, a quote or a line break.
-std::string CsvCell(const std::string& text);
-// A number in a CSV cell: shortest round-trip text, empty when not finite.
-std::string CsvNumber(double v);
 // The lines after a text or CSV output: "note: ..." for each note, then
 // "! ..." for each message.
 std::string NotesAndMessages(const std::vector<std::string>& messages, const std::vector<std::string>& notes);

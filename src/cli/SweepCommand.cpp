@@ -73,19 +73,6 @@ std::string Json(const TVary& vary, const std::vector<TSweepPoint>& points) {
     return Dump({{"vary", vary.key}, {"rows", std::move(rows)}});
 }
 
-std::string Csv(const TVary& vary, const std::vector<TSweepPoint>& points) {
-    std::ostringstream out;
-    out << CsvCell(vary.key) << ",valide,COP";
-    for (C c : kPanelControls) out << ',' << ControlName(c);
-    out << "\n";
-    for (const TSweepPoint& p : points) {
-        out << CsvNumber(p.value) << ',' << (p.valide ? "true" : "false") << ',' << (p.valide ? CsvNumber(p.cop) : "");
-        for (const TControlState& s : p.panel) out << ',' << CsvCell(s.text);
-        out << "\n";
-    }
-    return out.str();
-}
-
 }  // namespace
 
 void AddSweepCommand(CLI::App& app, SweepArgs& args) {
@@ -107,7 +94,7 @@ int RunSweep(const SweepArgs& a) {
     } catch (const ScenarioError& e) {
         throw UsageError(e.what());
     }
-    std::cout << (a.format == "json" ? Json(vary, points) : Csv(vary, points));
+    std::cout << (a.format == "json" ? Json(vary, points) : SweepCsv(vary.key, points));
     for (const TSweepPoint& p : points)
         if (p.status) return 1;
     return 0;

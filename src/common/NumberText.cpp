@@ -62,4 +62,17 @@ std::string FloatToStrShortest(double value) {
     return ec == std::errc() ? std::string(buf, end) : std::string("NaN");
 }
 
+std::string CsvCell(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string q = "\"";
+    for (char ch : text) {
+        if (ch == '"') q.push_back('"');
+        q.push_back(ch);
+    }
+    q.push_back('"');
+    return q;
+}
+
+std::string CsvNumber(double v) { return std::isfinite(v) ? FloatToStrShortest(v) : std::string(); }
+
 }  // namespace kelvara

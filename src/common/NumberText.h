@@ -30,4 +30,9 @@ std::string FloatToStrF(double value, int decimals);
 // Shortest text that reads back to the same double ("0.1", "1e-08").
 std::string FloatToStrShortest(double value);
 
+// One CSV cell: quoted when it holds a comma, a quote or a line break.
+std::string CsvCell(const std::string& text);
+// A number in a CSV cell: shortest round-trip text, empty when not finite.
+std::string CsvNumber(double v);
+
 }  // namespace kelvara

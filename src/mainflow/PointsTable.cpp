@@ -76,13 +76,7 @@ std::string TPointsTable::Csv() const {
         for (std::size_t c = 0; c < row.size(); ++c) {
             const std::string& cell = (r == 0 && c == 0) ? std::string("Point") : row[c];
             if (c) out += ',';
-            if (cell.find_first_of(",\"") != std::string::npos) {
-                out += '"';
-                for (char ch : cell) out += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-                out += '"';
-            } else {
-                out += cell;
-            }
+            out += CsvCell(cell);
         }
         out += '\n';
     }

@@ -88,4 +88,24 @@ std::vector<TSweepPoint> RunSweep(const ScenarioArgs& base, const std::string& k
     return points;
 }
 
+std::string SweepCsv(const std::string& key, const std::vector<TSweepPoint>& points) {
+    std::string out = CsvCell(key) + ",valide,COP";
+    for (C c : kPanelControls) {
+        out += ',';
+        out += ControlName(c);
+    }
+    out += "\n";
+    for (const TSweepPoint& p : points) {
+        out += CsvNumber(p.value);
+        out += p.valide ? ",true," : ",false,";
+        if (p.valide) out += CsvNumber(p.cop);
+        for (const TControlState& s : p.panel) {
+            out += ',';
+            out += CsvCell(s.text);
+        }
+        out += "\n";
+    }
+    return out;
+}
+
 }  // namespace kelvara

@@ -51,4 +51,9 @@ struct TSweepControl {
 std::vector<TSweepPoint> RunSweep(const ScenarioArgs& base, const std::string& key, const std::vector<double>& values,
                                   const TSweepControl& control = {});
 
+// The study as CSV: a header line (key, valide, COP, the panel controls' names),
+// then one line per point: the value, whether it passed its check, the COP
+// (empty when not computed) and every panel control's text.
+std::string SweepCsv(const std::string& key, const std::vector<TSweepPoint>& points);
+
 }  // namespace kelvara
