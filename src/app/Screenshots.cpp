@@ -20,6 +20,10 @@
 #include "ui/uPref.h"
 #include "ui/uTab.h"
 #include "ui/uficheapropos.h"
+#include "ui/uEtude.h"
+#include <QListWidget>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 bool Save(QWidget* w, const QDir& dir, const QString& name) {
@@ -84,6 +88,21 @@ int main(int argc, char** argv) {
             return dir.filePath(QStringLiteral("report-") + QFileInfo(suggested).fileName());
         };
         window.ActionReport()->trigger();
+        // A parametric study of the desorber temperature: the COP and the
+        // desorber duty (a second unit, on the right axis).
+        window.CycleAction(0)->trigger();
+        window.ActionStudy()->trigger();
+        kelvara::ui::TFEtude* study = window.Study();
+        study->From()->setText(QStringLiteral("75"));
+        study->To()->setText(QStringLiteral("100"));
+        for (int i = 0; i < study->Quantities()->count(); ++i)
+            if (study->Quantities()->item(i)->text().startsWith(QStringLiteral("Désorbeur")))
+                study->Quantities()->item(i)->setCheckState(Qt::Checked);
+        study->Calculer()->click();
+        while (study->Running()) QApplication::processEvents(QEventLoop::AllEvents, 50);
+        ok &= Save(study, dir, QStringLiteral("study"));
+        study->close();
+        window.CycleAction(1)->trigger();
         window.Button(kelvara::C::ButtonTab)->click();
         ok &= Save(window.PointsWindow(), dir, QStringLiteral("points-table"));
         ok &= Save(window.Preferences(), dir, QStringLiteral("preferences"));

@@ -47,13 +47,17 @@ std::string WithStage(std::string caption, const char* stage) {
     return name + " " + stage + " " + caption.substr(unit);
 }
 
-std::string Caption(const TMainFlow& flow, C c) {
+}  // namespace
+
+std::string ReportCaption(const TMainFlow& flow, C c) {
     std::string caption = flow.Control(c).caption;
     if (!caption.empty()) return caption;
     for (const auto& s : kSecond)
         if (s.field == c) return WithStage(flow.Control(s.besides).caption, "HP");
     return caption;
 }
+
+namespace {
 
 // The flag of a field in words and a symbol, so that it reads in black and white.
 std::string Flag(const TControlState& st) {
@@ -96,7 +100,7 @@ std::string ReportInputLabel(const TMainFlow& flow, int control) {
             default: return std::string(f->caption);
         }
     }
-    return Caption(flow, c);
+    return ReportCaption(flow, c);
 }
 
 std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
@@ -124,7 +128,7 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
     for (C c : kPanelControls) {
         if (InResultPanel(c) || c == C::ButtonEq || !flow.Control(c).visible) continue;
         const TControlState& st = flow.Control(c);
-        out << "<tr><td>" << Escape(Caption(flow, c)) << "</td><td align=\"right\">" << Escape(st.text)
+        out << "<tr><td>" << Escape(ReportCaption(flow, c)) << "</td><td align=\"right\">" << Escape(st.text)
             << "</td><td>" << Flag(st) << "</td></tr>\n";
     }
     out << "</table>\n<p style=\"font-size:8pt\">&#9650; avertissement : limite dépassée, valeur physiquement "
@@ -140,7 +144,7 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
             if (!InResultPanel(c) || !flow.Control(c).visible) continue;
             const TControlState& st = flow.Control(c);
             const bool isFlow = static_cast<std::size_t>(c) >= static_cast<std::size_t>(C::LEditFlowRef);
-            std::string caption = Caption(flow, c);
+            std::string caption = ReportCaption(flow, c);
             while (!caption.empty() && caption.back() == ' ') caption.pop_back();
             out << "<tr><td>" << Escape(caption) << "</td><td align=\"right\">" << Escape(st.text) << "</td><td>"
                 << (isFlow ? "kg/s" : "kW") << "</td><td>" << Flag(st) << "</td></tr>\n";

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "mainflow/Controls.h"
+
 namespace kelvara {
 
 class TMainFlow;
@@ -25,5 +27,8 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras);
 // title or the stage it belongs to ("Sortie évaporateur (°C)", "Température de
 // condensation HP (°C)").
 std::string ReportInputLabel(const TMainFlow& flow, int control);
+// The caption of a panel field, a blank one named after the field beside it
+// ("Condenseur HP").
+std::string ReportCaption(const TMainFlow& flow, C control);
 
 }  // namespace kelvara

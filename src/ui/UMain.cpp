@@ -29,6 +29,7 @@
 #include "ui/SchematicView.h"
 #include "ui/Ucalculette.h"
 #include "ui/UFichecolonne.h"
+#include "ui/uEtude.h"
 #include "ui/uPref.h"
 #include "ui/uTab.h"
 #include "ui/uficheapropos.h"
@@ -265,6 +266,23 @@ void TFMain::OnOptions() {
 }
 
 void TFMain::OnAbout() { ExecModal(about_); }
+
+void TFMain::OnStudy() {
+    if (!study_) {
+        study_ = new TFEtude(this);
+        study_->ApplyValue = [this](C c, const QString& text) { TypeAndEnter(c, text); };
+    }
+    study_->Start(flow_, pref_->Prefs());
+    study_->show();
+    study_->raise();
+}
+
+void TFMain::TypeAndEnter(C c, const QString& text) {
+    QLineEdit* edit = Edit(c);
+    if (!edit || !edit->isVisible()) return;
+    edit->setText(text);
+    OnEnter(c);
+}
 
 void TFMain::OnCalculette() {
     // On the window's own property model, captioned after the pair in force.

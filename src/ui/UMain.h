@@ -29,6 +29,7 @@ class SchematicView;
 class TFAPropos;
 class TFPref;
 class TFTab;
+class TFEtude;
 }  // namespace kelvara::ui
 
 namespace kelvara {
@@ -84,6 +85,10 @@ public:
     QAction* ActionHelp() const { return actHelp_; }
     QAction* ActionCalculette() const { return actCalc_; }
     QAction* ActionReport() const { return actReport_; }
+    QAction* ActionStudy() const { return actStudy_; }
+    TFEtude* Study() const { return study_; }
+    // Types text into an input field and presses Enter there, as the user does.
+    void TypeAndEnter(C c, const QString& text);
     QAction* ActionPointsCsv() const { return actCsv_; }
     QWidget* ChartArea() const { return chartArea_; }
     TChartView* Chart() const { return chart_; }
@@ -127,6 +132,7 @@ private:
     void OnOptions();
     void OnAbout();
     void OnCalculette();
+    void OnStudy();
     void OnReport();
     void OnPointsCsv();
     QString AskExport(const QString& title, const QString& suffix, const QString& filter);
@@ -144,7 +150,8 @@ private:
     std::array<QAction*, kCycleCount> cycleActions_{};
     QAction *actOpen_ = nullptr, *actSave_ = nullptr, *actOptions_ = nullptr, *actQuit_ = nullptr;
     QAction *actAbout_ = nullptr, *actHelp_ = nullptr, *actCalc_ = nullptr;
-    QAction *actReport_ = nullptr, *actCsv_ = nullptr;
+    QAction *actReport_ = nullptr, *actCsv_ = nullptr, *actStudy_ = nullptr;
+    TFEtude* study_ = nullptr;
     QString projectFile_;  // the project last opened or saved
     QLabel* label3_ = nullptr;  // "BP"
     QWidget* chartArea_ = nullptr;

@@ -338,6 +338,7 @@ void TFMain::BuildMenus() {
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Outils"));
     actCalc_ = tools->addAction(QStringLiteral("Calculette"), this, [this] { OnCalculette(); });
+    actStudy_ = tools->addAction(QStringLiteral("Étude paramétrique…"), this, [this] { OnStudy(); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("?"));
     actAbout_ = help->addAction(QStringLiteral("A propos"), this, [this] { OnAbout(); });

@@ -25,6 +25,11 @@
 #include "ui/UMain.h"
 #include "ui/Ucalculette.h"
 #include "ui/UFichecolonne.h"
+#include "ui/uEtude.h"
+#include "common/NumberText.h"
+#include <QComboBox>
+#include <QListWidget>
+#include <QSpinBox>
 #include "ui/charts/ChartView.h"
 #include "column/ucolonne.h"
 #include "ui/uPref.h"
@@ -375,6 +380,56 @@ private slots:
         // Closed: the cycle is computed again with the column's six plates.
         QCOMPARE(w_->Flow().Colonne()->Np, 6);
         QCOMPARE(Text(C::LEditCOP).toStdString(), w_->Flow().Text(C::LEditCOP));
+        QVERIFY(boxes_.isEmpty());
+    }
+
+    void parametricStudyRunsAndCancels() {
+        w_->ActionStudy()->trigger();
+        TFEtude* study = w_->Study();
+        QVERIFY(study && study->isVisible());
+        QCOMPARE(study->Input()->currentText(), QStringLiteral("Température sortie désorbeur (°C)"));
+        QCOMPARE(study->From()->text(), QStringLiteral("71.28"));  // 89.1 less 20 %
+        QCOMPARE(study->Quantities()->item(0)->checkState(), Qt::Checked);  // the COP
+        study->From()->setText(QStringLiteral("80"));
+        study->To()->setText(QStringLiteral("100"));
+        study->Count()->setValue(5);
+        QTest::mouseClick(study->Calculer(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!study->Running(), 20000);
+        QCOMPARE(study->Table()->rowCount(), 5);
+        QCOMPARE(study->Table()->item(2, 0)->text(), QStringLiteral("90"));
+        QVERIFY(study->Points()[0].valide);
+        QVERIFY(!study->Points()[4].valide);  // 100 degC crystallises: marked, left out of the line
+        QCOMPARE(study->Table()->item(4, 1)->text(), QStringLiteral("✖ contrôle non passé"));
+        QVERIFY(!study->Chart()->Drawn().curves.empty());
+
+        // The CSV has the command line's columns.
+        const QString csvPath = dir_.filePath(QStringLiteral("etude.csv"));
+        study->CsvDialog = [&](QWidget*) { return csvPath; };
+        QTest::mouseClick(study->ExportCsv(), Qt::LeftButton);
+        QFile csv(csvPath);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(csv.readAll().toStdString(), kelvara::SweepCsv("TDes", study->Points()));
+
+        // A double click puts the value into the main window, which recomputes.
+        const QRect cell = study->Table()->visualItemRect(study->Table()->item(0, 0));
+        QTest::mouseClick(study->Table()->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(study->Table()->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(Text(C::LeditTDes), QStringLiteral("80"));
+        QCOMPARE(Text(C::LEditCOP), QString::fromStdString(kelvara::FloatToStrF(study->Points()[0].cop, 3)));
+
+        // A long study on the GAX cycle, cancelled at once: the window answers
+        // and keeps the points done.
+        w_->CycleAction(5)->trigger();
+        w_->ActionStudy()->trigger();
+        study->Count()->setValue(400);
+        QTest::mouseClick(study->Calculer(), Qt::LeftButton);
+        QVERIFY(study->Running());
+        QTest::mouseClick(study->Annuler(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!study->Running(), 20000);
+        const auto& points = study->Points();
+        QCOMPARE(points.size(), std::size_t(400));
+        const auto done = std::count_if(points.begin(), points.end(), [](const auto& p) { return p.computed; });
+        QVERIFY2(done < 400, qPrintable(QString::number(done)));
         QVERIFY(boxes_.isEmpty());
     }
 

@@ -56,6 +56,7 @@ struct TChartSerie {
     std::vector<TRgb> pointColours;
     TLabelLook labels;
     std::vector<TPlotPoint> points;
+    bool onY2 = false;  // plotted against the second (right) vertical axis
 };
 
 struct TChart {
@@ -64,6 +65,10 @@ struct TChart {
     // Names of x and y in the cursor readout, with their unit.
     std::string xName, yName, xUnit, yUnit;
     bool legend = false;              // top left inside the plot
+    // The second vertical axis (right), for series of another unit.
+    bool y2 = false;
+    double y2min = 0, y2max = 1;
+    std::string y2Title;
     std::vector<TChartSerie> series;  // in drawing and legend order
 };
 

@@ -168,7 +168,8 @@ bool TChartView::eventFilter(QObject* watched, QEvent* event) {
 
 void TChartView::Draw(const TChart& chart) {
     const bool sameExtent = drawn_ && chart.xmin == chart_.xmin && chart.xmax == chart_.xmax &&
-                            chart.ymin == chart_.ymin && chart.ymax == chart_.ymax;
+                            chart.ymin == chart_.ymin && chart.ymax == chart_.ymax && chart.y2 == chart_.y2 &&
+                            chart.y2min == chart_.y2min && chart.y2max == chart_.y2max;
     drawn_ = true;
     chart_ = chart;
     plot_->clearItems();
@@ -177,10 +178,15 @@ void TChartView::Draw(const TChart& chart) {
 
     plot_->xAxis->setLabel(Q(chart.xTitle));
     plot_->yAxis->setLabel(Q(chart.yTitle));
+    plot_->yAxis2->setVisible(chart.y2);
+    plot_->yAxis2->setLabel(Q(chart.y2Title));
     plot_->legend->setVisible(chart.legend);
     for (std::size_t si = 0; si < chart.series.size(); ++si) {
         const TChartSerie& s = chart.series[si];
+        const int before = plot_->plottableCount();
         AddSerie(plot_, s);
+        if (s.onY2)
+            for (int i = before; i < plot_->plottableCount(); ++i) plot_->plottable(i)->setValueAxis(plot_->yAxis2);
         QFont font = plot_->font();
         font.setPixelSize(s.labels.pixelSize);
         font.setBold(s.labels.bold);
@@ -218,6 +224,7 @@ void TChartView::Draw(const TChart& chart) {
 void TChartView::RestoreExtent() {
     plot_->xAxis->setRange(chart_.xmin, chart_.xmax);
     plot_->yAxis->setRange(chart_.ymin, chart_.ymax);
+    if (chart_.y2) plot_->yAxis2->setRange(chart_.y2min, chart_.y2max);
     plot_->replot();
 }
 

@@ -6,6 +6,7 @@
 #include "common/NumberText.h"
 #include "column/FicheColonneModel.h"
 #include "mainflow/Diagram.h"
+#include "mainflow/Study.h"
 #include "mainflow/GaxProfile.h"
 
 namespace kelvara {
@@ -209,6 +210,62 @@ TChart ColonneChart(const TColonneChart& in) {
                 c.pointColours.push_back(Named(s.points[std::min(i + 1, s.points.size() - 1)].colour));
         }
         chart.series.push_back(std::move(c));
+    }
+    return chart;
+}
+
+TChart StudyChart(const std::string& inputCaption, const std::vector<TSweepPoint>& points,
+                  const std::vector<TStudyQuantity>& plotted) {
+    static constexpr TRgb kColours[] = {colour::Blue, colour::Red, colour::Green, colour::Purple,
+                                        colour::Olive, colour::Teal, colour::Maroon, colour::Navy};
+    TChart chart;
+    chart.xTitle = inputCaption;
+    chart.xName = std::string("x");
+    chart.legend = true;
+    std::vector<double> xs, y1, y2;
+    std::string units[2];
+    for (std::size_t q = 0; q < plotted.size(); ++q) {
+        const TStudyQuantity& quantity = plotted[q];
+        int axis = 0;
+        if (units[0].empty() || units[0] == quantity.unit)
+            units[0] = quantity.unit;
+        else
+            axis = 1, units[1] = quantity.unit;
+        // One series per run of computed points: a point that failed leaves a gap.
+        bool first = true;
+        TChartSerie run;
+        auto flush = [&] {
+            if (run.points.empty()) return;
+            run.inLegend = first;
+            first = false;
+            chart.series.push_back(run);
+            run.points.clear();
+        };
+        run.name = quantity.caption;
+        run.legend = StudyLabel(quantity);
+        run.width = 2;
+        run.colour = kColours[q % std::size(kColours)];
+        run.marker = 5;
+        run.onY2 = axis == 1;
+        for (const TSweepPoint& p : points) {
+            const double v = StudyValue(p, quantity.control);
+            xs.push_back(p.value);
+            if (!std::isfinite(v)) {
+                flush();
+                continue;
+            }
+            run.points.push_back({p.value, v, {}});
+            (axis == 0 ? y1 : y2).push_back(v);
+        }
+        flush();
+    }
+    Range(xs, 0, chart.xmin, chart.xmax);
+    Range(y1, 0.08, chart.ymin, chart.ymax);
+    chart.yTitle = units[0].empty() ? std::string() : "(" + units[0] + ")";
+    if (!units[1].empty()) {
+        chart.y2 = true;
+        Range(y2, 0.08, chart.y2min, chart.y2max);
+        chart.y2Title = "(" + units[1] + ")";
     }
     return chart;
 }

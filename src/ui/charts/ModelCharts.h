@@ -2,6 +2,9 @@
 // The window models as charts: the look of each series of the cycle diagram
 // and of the GAX profile window.
 
+#include <string>
+#include <vector>
+
 #include "ui/charts/Chart.h"
 
 namespace kelvara {
@@ -9,6 +12,8 @@ namespace kelvara {
 class TDiagram;
 class TGaxProfile;
 struct TColonneChart;
+struct TSweepPoint;
+struct TStudyQuantity;
 
 // The main window's cycle diagram: every series of the model in its order,
 // with its colour and style, on the model's fixed extent.
@@ -22,5 +27,11 @@ TChart GaxProfileChart(const TGaxProfile& profile);
 // One chart of the column window: the construction as the column model lays it
 // out, with the colours it names.
 TChart ColonneChart(const TColonneChart& chart);
+
+// A parametric study: each quantity against the input varied, the first unit
+// on the left axis and a second one on the right; points that were not
+// computed or failed their check leave a gap.
+TChart StudyChart(const std::string& inputCaption, const std::vector<TSweepPoint>& points,
+                  const std::vector<TStudyQuantity>& plotted);
 
 }  // namespace kelvara
