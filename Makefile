@@ -28,6 +28,8 @@ run: build
 # Renders every window offscreen into docs/screenshots/*.png.
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./build/release/kelvara-screenshots docs/screenshots
+	QT_QPA_PLATFORM=offscreen ./build/release/kelvara-chartshots docs/screenshots
+	pdftoppm -r 60 -png docs/screenshots/report.pdf docs/screenshots/report
 
 test: test-release test-asan
 

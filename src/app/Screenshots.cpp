@@ -21,6 +21,7 @@
 #include "ui/uTab.h"
 #include "ui/uficheapropos.h"
 #include "ui/uEtude.h"
+#include "ui/UFichecolonne.h"
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
         ok &= Save(&window, dir, QStringLiteral("main-cycle5-options"));
         // Its column window and its GAX profile window.
         window.ExecModal = [&](QDialog* d) {
-            ok &= Save(d, dir, QString::fromLatin1(d->metaObject()->className()).section(QLatin1Char(':'), -1));
+            ok &= Save(d, dir, qobject_cast<kelvara::ui::TFicheColonne*>(d) ? QStringLiteral("column") : QStringLiteral("gax-window"));
             d->close();
         };
         window.Button(kelvara::C::BtnCol)->click();
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
         window.CycleAction(1)->trigger();
         // The design report of the same cycle.
         window.ExportDialog = [&dir](QWidget*, const QString&, const QString& suggested, const QString&) {
-            return dir.filePath(QStringLiteral("report-") + QFileInfo(suggested).fileName());
+            return dir.filePath(QStringLiteral("report.") + QFileInfo(suggested).suffix());
         };
         window.ActionReport()->trigger();
         // A parametric study of the desorber temperature: the COP and the

@@ -152,9 +152,6 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
         out << "</table>\n";
     }
 
-    if (!extras.diagramImage.empty())
-        out << "<h3>Diagramme</h3>\n<p align=\"center\"><img src=\"" << Escape(extras.diagramImage)
-            << "\" width=\"600\"></p>\n";
 
     out << "<h3>Points caractéristiques</h3>\n";
     std::vector<std::vector<std::string>> rows;
@@ -162,6 +159,11 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
     for (int r = 0; r < t.RowCount(); ++r) rows.emplace_back(t.RowAt(r).begin(), t.RowAt(r).end());
     rows[0][0] = "Point";
     Table(out, rows, true);
+
+    // The diagram on a page of its own: a picture does not break across pages.
+    if (!extras.diagramImage.empty())
+        out << "<h3 style=\"page-break-before: always\">Diagramme</h3>\n<p align=\"center\"><img src=\""
+            << Escape(extras.diagramImage) << "\" width=\"600\"></p>\n";
 
     if (!extras.plates.empty()) {
         out << "<h3>Colonne de rectification</h3>\n";
