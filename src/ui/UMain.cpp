@@ -176,7 +176,8 @@ void TFMain::Refresh() {
         options_[i]->setEnabled(item.enabled);
     }
     schematic_->SetPicture(flow_.Picture());
-    tab_->Remplir(flow_.PointsTable());
+    // The points table is refilled while it is open (and when it opens).
+    if (tab_->isVisible()) tab_->Remplir(flow_.PointsTable());
     if (diagramChanged_) {
         chart_->Draw(DiagramChart(flow_.Oldham()));
         diagramChanged_ = false;
