@@ -105,25 +105,31 @@ void TCalculette::SinglePhase() {
     }
 }
 
-void TCalculette::ButtonPhwClick() {
-    const double p = ReadP(), w = lireComposition(F::Editwsol), h = Num(F::Edithsol);
-    P = p, W = w, H = h;
-    Mixture->EtatPHW(P, H, W, T, X, Y, QV);
+// A state from the pressure, the composition and the enthalpy (or the
+// entropy), which keeps the value typed; the other follows from the phases.
+void TCalculette::EtatPW(bool byEnthalpy) {
+    const double p = ReadP(), w = lireComposition(F::Editwsol);
+    const double typed = Num(byEnthalpy ? F::Edithsol : F::Editssol);
+    P = p, W = w;
+    if (byEnthalpy) {
+        H = typed;
+        Mixture->EtatPHW(P, H, W, T, X, Y, QV);
+    } else {
+        S = typed;
+        Mixture->EtatPSW(P, S, W, T, X, Y, QV);
+    }
     Phases();
-    S = (1 - QV) * SL + QV * SV;
+    if (byEnthalpy)
+        S = (1 - QV) * SL + QV * SV;
+    else
+        H = (1 - QV) * HL + QV * HV;
     SinglePhase();
     MAJ();
 }
 
-void TCalculette::ButtonPswClick() {
-    const double p = ReadP(), w = lireComposition(F::Editwsol), s = Num(F::Editssol);
-    P = p, W = w, S = s;
-    Mixture->EtatPSW(P, S, W, T, X, Y, QV);
-    Phases();
-    H = (1 - QV) * HL + QV * HV;
-    SinglePhase();
-    MAJ();
-}
+void TCalculette::ButtonPhwClick() { EtatPW(true); }
+void TCalculette::ButtonPswClick() { EtatPW(false); }
+
 
 void TCalculette::ButtonhliqClick() {
     const double p = ReadP(), x = lireComposition(F::Editx), t = ReadT();

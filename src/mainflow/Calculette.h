@@ -61,6 +61,7 @@ private:
     void Saturated(double qv);
     void Phases();
     void SinglePhase();
+    void EtatPW(bool byEnthalpy);
     void MAJ();
 
     TMixture* Mixture = nullptr;
