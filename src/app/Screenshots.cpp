@@ -21,7 +21,6 @@
 #include "ui/uTab.h"
 #include "ui/uficheapropos.h"
 #include "ui/uEtude.h"
-#include "ui/UFichecolonne.h"
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,13 +68,26 @@ int main(int argc, char** argv) {
         window.Option(0)->click();
         window.Option(1)->click();
         ok &= Save(&window, dir, QStringLiteral("main-cycle5-options"));
-        // Its column window and its GAX profile window.
+        // The modal windows, pictured as they open.
+        QString name;
         window.ExecModal = [&](QDialog* d) {
-            ok &= Save(d, dir, qobject_cast<kelvara::ui::TFicheColonne*>(d) ? QStringLiteral("column") : QStringLiteral("gax-window"));
+            ok &= Save(d, dir, name);
             d->close();
         };
+        name = QStringLiteral("column-cycle5");
         window.Button(kelvara::C::BtnCol)->click();
+        name = QStringLiteral("gax-window");
         window.Button(kelvara::C::BtnGAX)->click();
+        name = QStringLiteral("calculator-nh3");
+        window.ActionCalculette()->trigger();
+        window.CycleAction(4)->trigger();
+        if (!window.Option(0)->isChecked()) window.Option(0)->click();
+        if (window.Option(1)->isChecked()) window.Option(1)->click();
+        name = QStringLiteral("column-cycle4");
+        window.Button(kelvara::C::BtnCol)->click();
+        window.CycleAction(0)->trigger();
+        name = QStringLiteral("calculator-libr");
+        window.ActionCalculette()->trigger();
         window.ExecModal = [](QDialog* d) { d->show(); };
         // The smallest common laptop screen.
         window.CycleAction(0)->trigger();

@@ -71,7 +71,7 @@ void TMainFlow::Busy(bool on) {
 }
 
 void TMainFlow::TracerCycle() {
-    if (driver_ && fluidModel_) oldham_.TracerCycle(driver_->Cycle(), cycleIndex_, *fluidModel_);
+    if (DrawDiagram && driver_ && fluidModel_) oldham_.TracerCycle(driver_->Cycle(), cycleIndex_, *fluidModel_);
     if (Hooks.TracerCycle) Hooks.TracerCycle();
 }
 
@@ -204,7 +204,7 @@ void TMainFlow::FluidInit() {
     oldham_.SetTitle(TSerieId::VapRefSerie, diagram_.VapRefSerie);
     oldham_.SetTitle(TSerieId::liqRefSerie, diagram_.liqRefSerie);
     oldham_.SetExtent(diagram_.Left, diagram_.Bottom, diagram_.Right, diagram_.Top);
-    if (fluidModel_) oldham_.ConstruireOldham(*fluidModel_, fluide_, diagram_);
+    if (DrawDiagram && fluidModel_) oldham_.ConstruireOldham(*fluidModel_, fluide_, diagram_);
     if (Hooks.ConstruireOldham) Hooks.ConstruireOldham();
 }
 

@@ -60,6 +60,9 @@ public:
     TMainFlow& operator=(const TMainFlow&) = delete;
 
     TFlowHooks Hooks;
+    // Whether the diagram (Oldham()) follows the flow. A flow that nobody looks
+    // at (a point of a parametric study) skips its lines: nothing else reads them.
+    bool DrawDiagram = true;
 
     // --- creation and menus ---------------------------------------------------
     // Copies the limits of the preferences and selects cycle 0 as its menu entry does.

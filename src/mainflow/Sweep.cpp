@@ -31,6 +31,7 @@ TSweepPoint RunSweepPoint(const ScenarioArgs& base, const std::string& key, doub
     // The messages of this point only (the sink is per thread).
     ScopedMessageCapture messages;
     TMainFlow flow;
+    flow.DrawDiagram = false;
     p.status = scenario.Play(flow, p.notes);
     p.messages = messages.Messages();
     p.computed = true;
