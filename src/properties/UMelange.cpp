@@ -40,6 +40,10 @@ TPureFluid::TPureFluid(std::string_view name) {
         hL0 = 21.821141; hG0 = 60.965058; sL0 = 5.733498; sG0 = 13.45343;
         Tr0 = 5.0705; Pr0 = 3; MolarMass = 0.018;
     }
+    if (Tcrit > 0) {
+        pSatMin_ = PSat(TSatMin());
+        pSatMax_ = PSat(Tcrit - kCriticalMargin);
+    }
 }
 
 double TPureFluid::GrLiq(double Tr, double Pr) const {
@@ -169,5 +173,14 @@ double TPureFluid::TSat(double p) {
     lastTSat_ = 100 * Tr[1];
     return lastTSat_;
 }
+
+namespace {
+// v brought into [lo, hi]; a NaN stays a NaN (and reaches the search as one).
+double Clamp(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
+}  // namespace
+
+double TPureFluid::PSatClamped(double T) { return PSat(Clamp(T, TSatMin(), Tcrit)); }
+
+double TPureFluid::TSatClamped(double p) { return TSat(Clamp(p, pSatMin_, pSatMax_)); }
 
 }  // namespace kelvara

@@ -116,7 +116,29 @@ public:
     double PSat(double T);  // saturation pressure at T, kPa
     double TSat(double p);  // saturation temperature at p, K
 
+    // The stretch of the saturation line that PSat and TSat find: from a little
+    // above the triple point to the critical point. Beyond it their scans see no
+    // sign change, or a spurious one: below the triple temperature PSat lands on a
+    // high-pressure root (about 2320 kPa for ammonia at 195.4 K), above the
+    // pressure of the critical point TSat lands on a low-temperature one (about
+    // 306 K for water at 19 265 kPa). Callers that need a point of the line (a
+    // starting value, a bound) take it through the clamped forms.
+    double TSatMin() const { return Ttriple + kTripleMargin; }  // K
+    double PSatMin() const { return pSatMin_; }                 // kPa, PSat(TSatMin())
+    double PSatMax() const { return pSatMax_; }                 // kPa, the highest pressure TSat finds
+    // PSat with T brought into [TSatMin(), Tcrit], TSat with p into [PSatMin(), PSatMax()].
+    double PSatClamped(double T);  // kPa
+    double TSatClamped(double p);  // K
+
 private:
+    // The equations' own triple point lies a little above the stated one (ammonia:
+    // PSat reaches ptriple at about 195.48 K, water at about 273.21 K).
+    static constexpr double kTripleMargin = 0.5;  // K
+    // TSat's scan ends at Tcrit and sees no sign change for a root on its very end:
+    // the highest pressure it is asked for is that of Tcrit less this.
+    static constexpr double kCriticalMargin = 0.01;  // K
+    double pSatMin_ = 0, pSatMax_ = 0;
+
     // The mixture models ask again and again for the saturation point at the same
     // pressure (a column works at one pressure, a cycle at two); the last answer of
     // each search is kept. The coefficients are fixed at construction, so a repeated

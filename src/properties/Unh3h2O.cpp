@@ -464,46 +464,49 @@ bool SolveSaturation(TNH3H2O& m, TUnknown a, TUnknown b, int maxIter, double sta
 }
 
 // Saturation pressures of the pure components used for starting values, each
-// taken inside the temperature range where its saturation search is meaningful.
-double StartPSatAmmonia(TPureFluid& ammonia, double T) { return ammonia.PSat(std::min(T, 405.5)); }
-double StartPSatWater(TPureFluid& water, double T) { return water.PSat(std::max(T, 274.0)); }
+// taken on the stretch of its saturation line that PSat finds (water, as a
+// start, no lower than 274 K).
+double StartPSatAmmonia(TPureFluid& ammonia, double T) { return ammonia.PSatClamped(T); }
+double StartPSatWater(TPureFluid& water, double T) { return water.PSatClamped(std::max(T, 274.0)); }
 
-// Ideal-solution (Raoult) bubble point of liquid x (mole fraction) at p, K:
-// x.PSat1(T) + (1 - x).PSat2(T) = p. yOut is the ideal vapour, kept off the
-// pure components so that its tanh unknown stays finite.
-double IdealBubbleTemperature(TPureFluid& ammonia, TPureFluid& water, double p, double x, double& yOut) {
+// Ideal-solution (Raoult) bubble point of liquid x (mole fraction) at p:
+// x.PSat1(T) + (1 - x).PSat2(T) = p, sought between a little above ammonia's
+// triple point and what water can reach. False when p lies outside what that
+// range gives (or is not a number): there is then no ideal start. T in K; yOut
+// is the ideal vapour, kept off the pure components so that its tanh unknown
+// stays finite.
+bool IdealBubbleTemperature(TPureFluid& ammonia, TPureFluid& water, double p, double x, double& TOut,
+                            double& yOut) {
     // ln(x.PSat1 + (1 - x).PSat2) - ln p rises with T and is close to linear in
     // 1/T (Clausius-Clapeyron): regula falsi on 1/T (Illinois variant).
     auto g = [&](double T) {
         return std::log(x * StartPSatAmmonia(ammonia, T) + (1 - x) * StartPSatWater(water, T)) - std::log(p);
     };
-    double Ta = ammonia.Ttriple, Tb = 640.0;  // up to what water can reach
+    double Ta = ammonia.TSatMin(), Tb = 640.0;
     double ga = g(Ta), gb = g(Tb);
+    if (!(ga < 0 && gb > 0)) return false;
     double T = Ta;
-    if (ga < 0 && gb > 0) {
-        int side = 0;
-        for (int k = 0; k < 60 && Tb - Ta > 1e-9 * Tb; ++k) {
-            T = 1 / (1 / Tb - gb * (1 / Tb - 1 / Ta) / (gb - ga));
-            if (!(T > Ta && T < Tb)) T = (Ta + Tb) / 2;
-            const double gT = g(T);
-            if (std::fabs(gT) < 1e-12) break;
-            if (gT < 0) {
-                Ta = T;
-                ga = gT;
-                if (side == -1) gb /= 2;
-                side = -1;
-            } else {
-                Tb = T;
-                gb = gT;
-                if (side == 1) ga /= 2;
-                side = 1;
-            }
+    int side = 0;
+    for (int k = 0; k < 60 && Tb - Ta > 1e-9 * Tb; ++k) {
+        T = 1 / (1 / Tb - gb * (1 / Tb - 1 / Ta) / (gb - ga));
+        if (!(T > Ta && T < Tb)) T = (Ta + Tb) / 2;
+        const double gT = g(T);
+        if (std::fabs(gT) < 1e-12) break;
+        if (gT < 0) {
+            Ta = T;
+            ga = gT;
+            if (side == -1) gb /= 2;
+            side = -1;
+        } else {
+            Tb = T;
+            gb = gT;
+            if (side == 1) ga /= 2;
+            side = 1;
         }
-    } else if (!(ga >= 0)) {
-        T = Tb;  // even water's range does not reach p (or p is not a number)
     }
+    TOut = T;
     yOut = std::clamp(x * StartPSatAmmonia(ammonia, T) / p, 1e-6, 1 - 1e-6);
-    return T;
+    return true;
 }
 
 }  // namespace
@@ -511,8 +514,11 @@ double IdealBubbleTemperature(TPureFluid& ammonia, TPureFluid& water, double p, 
 void TNH3H2O::SatTP(double T, double p, double& xOut, double& yOut) {
     // Outside the range between the boiling points of the pure components at p
     // there is no two-phase mixture.
-    const double TNH3 = Ammonia->TSat(p);
-    const double TH2O = Water->TSat(p);
+    // (Beyond the pressures of their saturation lines, the ends of the lines: above
+    // the critical pressure a component does not boil, below the triple pressure
+    // its liquid would be frozen.)
+    const double TNH3 = Ammonia->TSatClamped(p);
+    const double TH2O = Water->TSatClamped(p);
     if (T < TNH3) {
         ShowMessage("T < TNH3");
         return;
@@ -549,20 +555,26 @@ void TNH3H2O::SatPX(double p, double xw, double& TOut, double& yOut) {
     x = MassToMole(xw);
     double TrSol = 0, ym = 0;
     if (x > 0.1) {
-        SolveSaturation(*this, TUnknown::Tr, TUnknown::Y, 100, Ammonia->TSat(p) / 100, x, TrSol, ym);
+        SolveSaturation(*this, TUnknown::Tr, TUnknown::Y, 100, Ammonia->TSatClamped(p) / 100, x, TrSol, ym);
     } else {
         // A dilute liquid boils near pure water, but started there with y = x the
         // Newton iteration misses the ammonia-rich vapour. When it fails, start
         // again from the ideal-solution bubble point of the same liquid; the user
-        // sees only what that second solve reports.
-        const double TrStart = Water->TSat(p) / 100;
-        nh3detail::TFirstAttempt first;
-        const bool ok = SolveSaturation(*this, TUnknown::Tr, TUnknown::Y, 100, TrStart, x, TrSol, ym);
-        first.End();
+        // sees only what that second solve reports. Where there is no ideal
+        // bubble point to start from, the first solve's failure stands, and it is
+        // run again for the user to see.
+        const double TrStart = Water->TSatClamped(p) / 100;
+        bool ok = false;
+        {
+            nh3detail::TFirstAttempt first;
+            ok = SolveSaturation(*this, TUnknown::Tr, TUnknown::Y, 100, TrStart, x, TrSol, ym);
+        }
         if (!ok) {
-            double yIdeal = 0;
-            const double TIdeal = IdealBubbleTemperature(*Ammonia, *Water, p, x, yIdeal);
-            SolveSaturation(*this, TUnknown::Tr, TUnknown::Y, 100, TIdeal / 100, yIdeal, TrSol, ym);
+            double TIdeal = 0, yIdeal = 0;
+            if (IdealBubbleTemperature(*Ammonia, *Water, p, x, TIdeal, yIdeal))
+                SolveSaturation(*this, TUnknown::Tr, TUnknown::Y, 100, TIdeal / 100, yIdeal, TrSol, ym);
+            else
+                SolveSaturation(*this, TUnknown::Tr, TUnknown::Y, 100, TrStart, x, TrSol, ym);
         }
     }
     TOut = 100 * TrSol;
@@ -580,7 +592,7 @@ void TNH3H2O::SatTY(double T, double yw, double& pOut, double& xOut) {
     // (ammonia is the more volatile component throughout). Either way, start again
     // from the ideal-solution dew point 1/p = y/PSat1 + (1 - y)/PSat2 and let the
     // user see only what that second solve reports.
-    const double pSat1 = Ammonia->PSat(T);
+    const double pSat1 = Ammonia->PSatClamped(T);
     nh3detail::TFirstAttempt first;
     bool ok = SolveSaturation(*this, TUnknown::LnPr, TUnknown::X, 100, pSat1 * y / 1000, y / 2, PrSol, xm);
     first.End();
@@ -599,7 +611,7 @@ void TNH3H2O::SatPY(double p, double yw, double& TOut, double& xOut) {
     Pr = p / 1000;
     y = MassToMole(yw);
     double TrSol = 0, xm = 0;
-    const double TStart = (y > 0.1 ? Ammonia->TSat(p) : Water->TSat(p)) / 100;
+    const double TStart = (y > 0.1 ? Ammonia->TSatClamped(p) : Water->TSatClamped(p)) / 100;
     SolveSaturation(*this, TUnknown::Tr, TUnknown::X, 127, TStart, y / 1.5, TrSol, xm);
     TOut = 100 * TrSol;
     xOut = MoleToMass(xm);

@@ -252,8 +252,9 @@ void TH2OLiBr::SatTX(double Tk, double xp, double& pOut, double& yOut) {
     T = Tk;
     x = xp;
     // Raoult's law on the mole fraction gives the start; water's saturation pressure is
-    // taken no lower than 274 K, where its search finds the liquid-vapour branch.
-    const double p0 = Water->PSat(std::max(T, 274.0)) * (1 - FractionMolaireLiBr(x));
+    // taken no lower than 274 K, where its search finds the liquid-vapour branch, and
+    // no higher than its critical temperature.
+    const double p0 = Water->PSatClamped(std::max(T, 274.0)) * (1 - FractionMolaireLiBr(x));
     if (!(x > 1e-8)) {
         pOut = p0;
         yOut = 0;
@@ -282,8 +283,9 @@ void TH2OLiBr::SatPX(double pk, double xp, double& TOut, double& yOut) {
     x = xp;
     double Tstart;
     if (x <= 1e-8 && p > 0.7) {
-        // Pure water (the state functions raise w to 1e-8): its own boiling point.
-        Tstart = Water->TSat(p);
+        // Pure water (the state functions raise w to 1e-8): its own boiling point
+        // (above the pressure of its critical point, the end of its saturation line).
+        Tstart = Water->TSatClamped(p);
     } else {
         // Below 0.7 kPa water would boil under the triple point: start on the
         // crystallisation line, where the solution is still liquid.

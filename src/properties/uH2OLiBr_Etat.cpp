@@ -37,7 +37,7 @@ void TH2OLiBr::Etat(bool entropy, double pk, double target, double w, double& TO
     double Tb = 0, yDummy = 0;
     SatPX(p, w, Tb, yDummy);
     x = w;  // overall concentration from here on
-    const double Tw = Water->TSat(p);
+    const double Tw = Water->TSatClamped(p);  // saturated water vapour, the dew state
     const double bubble = entropy ? SLiq(Tb, p, w) : HLiq(Tb, p, w);
     const double dew = entropy ? Water->EntropyVap(Tw, p) : Water->EnthalpyVap(Tw, p);
     double qEstimate;

@@ -110,6 +110,41 @@ TEST(NH3CycleGAXTest, NoExchangeAtZeroEfficiency) {
     ExpectProfileConsistent(*c);
 }
 
+// A cold evaporator and a warm absorber leave a poor solution so dilute, at so low
+// a pressure, that its bubble point needs the ideal-solution retry: that retry once
+// started on pure water vapour (366.95 K, y = 0), which gave the throttled poor
+// solution a wrong flash and showed three solver messages (nine with the recovery).
+TEST(NH3CycleGAXTest, DilutePoorSolutionAtLowPressureFlashesWithoutAMessage) {
+    NH3Inputs in = NH3Defaults(kNH3GAX);
+    in.TEvap = -12.9;
+    in.TCond = 29.4;
+    in.TAbs = 41.0;
+    in.Eff_LV = 0.95;
+    in.Eff = 0.5;
+    in.WRef = 0.99285;
+    for (bool recup : {false, true}) {
+        SCOPED_TRACE(recup ? "with the recovery" : "without options");
+        test::CapturedMessages messages;
+        in.RecupRect = recup;
+        auto c = NewNH3Cycle(kNH3GAX, in);
+        test::Run(*c);
+        EXPECT_TRUE(messages.texts.empty()) << (messages.texts.empty() ? "" : messages.texts[0]);
+        EXPECT_FALSE(c->Valide);  // the profiles cross
+        EXPECT_LT(c->PincementGAX, 0.0);
+        // Point 5 is the flash of the poor solution: the same phases from T and p.
+        const TEtat& e5 = c->Points[5];
+        double Tb = 0, yb = 0, x = 0, y = 0, q = 0;
+        TNH3H2O m;
+        m.SatPX(c->PEvap, c->XPauvre, Tb, yb);
+        EXPECT_NEAR(Tb, 367.52, 0.01);
+        EXPECT_GT(e5.T, Tb);
+        m.EtatTPW(e5.T, c->PEvap, c->XPauvre, x, y, q);
+        EXPECT_NEAR(q, e5.q, 1e-6);
+        EXPECT_NEAR((1 - q) * m.HLiq(e5.T, c->PEvap, x) + q * m.HVap(e5.T, c->PEvap, y), e5.h, 1e-3);
+        EXPECT_TRUE(messages.texts.empty());
+    }
+}
+
 TEST(NH3CycleGAXTest, RecoveryNeedsAWarmerRectifier) {
     test::CapturedMessages messages;
     // A hot absorber puts the pump outlet above the reflux temperature.

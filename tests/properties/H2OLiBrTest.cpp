@@ -218,6 +218,12 @@ TEST(H2OLiBr, DiluteLimitSkipsTheSolve) {
         m.SatPX(5, x, T, y);
         EXPECT_EQ(T, m.Water->TSat(5)) << "x=" << x;
     }
+    // Beyond the ends of water's saturation line, its ends: above the pressure of
+    // its critical point TSat's scan lands on a root near 314 K.
+    m.SatPX(21000, 0, T, y);
+    EXPECT_NEAR(T, m.Water->Tcrit, 0.02);
+    m.SatTX(700, 0, p, y);
+    EXPECT_EQ(p, m.Water->PSat(m.Water->Tcrit));
     EXPECT_TRUE(msgs.texts.empty());
 }
 

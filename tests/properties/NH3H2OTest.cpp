@@ -134,6 +134,10 @@ TEST(NH3H2O, SatTPOutsideThePureBoilingPointsWritesNothing) {
         {460, 1000, "T > TH2O"},  // water boils near 453 K
         {200, 20, "T < TNH3"},    // ammonia boils near 221 K at 20 kPa
         {340, 20, "T > TH2O"},    // water boils near 333 K
+        // Above ammonia's critical pressure the end of its saturation line (405.5 K)
+        // bounds the check, not the spurious root near 386 K of TSat there.
+        {390, 15000, "T < TNH3"},
+        {190, 3, "T < TNH3"},  // below ammonia's triple point: its liquid is frozen
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "T=" << c.T << " p=" << c.p);
@@ -145,6 +149,15 @@ TEST(NH3H2O, SatTPOutsideThePureBoilingPointsWritesNothing) {
         EXPECT_EQ(x, -1);
         EXPECT_EQ(y, -2);
     }
+    // Above water's critical pressure the end of its line bounds the check (TSat's
+    // spurious root there, near 310 K, refused this two-phase state with "T > TH2O").
+    test::CapturedMessages msgs;
+    double x = 0, y = 0, p = 0, yb = 0;
+    m.SatTP(600, 20000, x, y);
+    EXPECT_TRUE(msgs.texts.empty());
+    m.SatTX(600, x, p, yb);
+    EXPECT_NEAR(p, 20000, 1e-3);
+    EXPECT_NEAR(yb, y, 1e-6);
 }
 
 // --- identities and derivatives -------------------------------------------------------
@@ -349,13 +362,58 @@ TEST(NH3H2O, DiluteBubbleTemperatureConvergesWithoutMessages) {
     }
 }
 
-// Far below the pressures of the program (a few kPa) neither start converges;
-// the user then sees the failure of the second solve only.
-TEST(NH3H2O, DiluteBubbleTemperatureReportsOnlyTheRetry) {
+// Where the start at pure water's boiling point fails, the ideal-solution start
+// is sought from a little above ammonia's triple point, where its saturation
+// pressure is found (at the triple point itself it is a spurious 2320 kPa, which
+// hid the ideal bubble point below about x.2320 + (1 - x).0.65 kPa and started the
+// retry on pure water vapour: 366.95 K with y = 0 for the first case).
+TEST(NH3H2O, DiluteRetryBelowTheOldThresholdFindsTheBubblePoint) {
+    test::CapturedMessages msgs;
+    TNH3H2O m;
+    struct Case {
+        double p, x;
+        const char* why;
+    };
+    const Case cases[] = {
+        {206.88338212990342, 0.08465530358700746, "poor solution of the GAX cycle, throttled"},
+        {200, 0.0846553, "just below the old threshold"},
+        {206.88, 0.09, "richer than the threshold allows"},
+        {5, 0.05, "a few kPa"},
+        {2, 0.02, "2 kPa, very dilute"},
+        {1, 0.05, "1 kPa"},
+    };
+    TPureFluid ammonia("NH3"), water("H2O");
+    const double pTriple1 = ammonia.PSat(ammonia.Ttriple), p2 = water.PSat(274);
+    ASSERT_GT(pTriple1, 2000);  // the spurious root
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const double xm = m.MassToMole(c.x);
+        ASSERT_LT(c.p, xm * pTriple1 + (1 - xm) * p2);
+        double T = 0, y = 0;
+        m.SatPX(c.p, c.x, T, y);
+        EXPECT_TRUE(msgs.texts.empty()) << (msgs.texts.empty() ? "" : msgs.texts[0]);
+        msgs.texts.clear();
+        // A true bubble point: the liquid boils at p there, with that vapour.
+        double pBack = 0, yBack = 0;
+        m.SatTX(T, c.x, pBack, yBack);
+        EXPECT_NEAR(pBack, c.p, 1e-6 * c.p);
+        EXPECT_NEAR(yBack, y, 1e-6);
+        EXPECT_GT(y, 0.3);
+    }
+    double T = 0, y = 0;
+    m.SatPX(206.88338212990342, 0.08465530358700746, T, y);
+    EXPECT_NEAR(T, 367.52, 0.01);
+    EXPECT_NEAR(y, 0.6175, 1e-4);
+}
+
+// Below x.PSat1 + (1 - x).PSat2 taken at the lowest temperatures of the lines
+// (about 1.07 kPa for this liquid) there is no ideal bubble point to start from:
+// the failure of the specified solve stands, and the user sees it.
+TEST(NH3H2O, DiluteBubbleTemperatureWithoutIdealStartReportsTheFailure) {
     test::CapturedMessages msgs;
     TNH3H2O m;
     double T = 0, y = 0;
-    m.SatPX(2, 0.05, T, y);
+    m.SatPX(1, 0.09, T, y);
     ASSERT_EQ(msgs.texts.size(), 2u);
     EXPECT_EQ(msgs.texts[0], "Jacobian invverse calc failed");
     EXPECT_EQ(msgs.texts[1].rfind("Residual tolerance not met in ", 0), 0u);

@@ -105,6 +105,40 @@ TEST(PureFluid, UnknownNameHasAllCoefficientsZero) {
     for (double v : fields) EXPECT_EQ(v, 0.0);
 }
 
+// The clamped forms stay on the stretch of the saturation line the searches find:
+// every point of it round-trips, and an argument beyond it gives the line's end
+// instead of a spurious root (ammonia's PSat lands near 2320 kPa at its triple
+// temperature, water's TSat near 306 K at the pressure of its critical point).
+TEST(PureFluid, ClampedSaturationStaysOnTheLine) {
+    for (const char* name : {"H2O", "NH3"}) {
+        SCOPED_TRACE(name);
+        TPureFluid f(name);
+        const double lo = f.TSatMin(), hi = f.Tcrit;
+        EXPECT_GT(lo, f.Ttriple);
+        EXPECT_LT(lo, f.Ttriple + 1);
+        EXPECT_GT(f.PSatMin(), f.ptriple);
+        EXPECT_LT(f.PSatMin(), 1.1 * f.ptriple);
+        for (int i = 0; i <= 400; ++i) {
+            const double T = lo + (hi - lo) * i / 400;
+            SCOPED_TRACE(T);
+            const double p = f.PSatClamped(T);
+            EXPECT_EQ(p, f.PSat(T));
+            EXPECT_NEAR(f.GrLiq(T / 100, p / 1000), f.GrVap(T / 100, p / 1000), 1e-9);
+            if (p <= f.PSatMax()) {
+                EXPECT_NEAR(f.TSatClamped(p), T, 1e-7);
+            }
+        }
+        EXPECT_NEAR(f.TSatClamped(f.PSatMax()), f.Tcrit - 0.01, 1e-7);
+        // Beyond the ends.
+        EXPECT_EQ(f.PSatClamped(f.Ttriple - 0.1), f.PSatMin());
+        EXPECT_EQ(f.PSatClamped(150), f.PSatMin());
+        EXPECT_EQ(f.PSatClamped(f.Tcrit + 50), f.PSat(f.Tcrit));
+        EXPECT_NEAR(f.TSatClamped(f.ptriple / 2), lo, 1e-7);
+        EXPECT_NEAR(f.TSatClamped(f.pcrit * 1.5), f.Tcrit - 0.01, 1e-7);
+        EXPECT_TRUE(std::isnan(f.PSatClamped(NAN)));
+    }
+}
+
 TEST(PureFluid, AnyArgumentReturnsInBoundedTime) {
     test::CapturedMessages msgs;
     const double args[] = {0, -10, 1e-300, 1e300, NAN, INFINITY, -INFINITY, 1, 5e4};
