@@ -1,10 +1,14 @@
 #include "column/ucolonne.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "messages/DistinctMessages.h"
 #include "common/NumberText.h"
+#include "messages/MessageWatch.h"
 #include "messages/Messages.h"
 #include "properties/Unh3h2O.h"
 
@@ -13,6 +17,19 @@ namespace kelvara {
 namespace {
 // Step in y of the backward difference that gives dhv/dy on the dew line.
 constexpr double kDy = 1e-4;
+
+// How many earlier reflux searches a column remembers: every pass of the
+// rectifier-heat solve of a cycle (at most 1 + 2 x 50 + 1), so that the same
+// calculation run again (the check, then the calculation) finds them all.
+constexpr std::size_t kAjustementsRetenus = 128;
+
+// K after i additions of the step to the level's first value: the trial values of
+// one refinement level, bit for bit as the search reaches them one after the other.
+double ValeurEssai(double base, double step, int i) {
+    double k = base;
+    for (int j = 0; j < i; ++j) k = k + step;
+    return k;
+}
 }  // namespace
 
 TColonne::TColonne() : Mixture(std::make_unique<TNH3H2O>()) {}
@@ -54,17 +71,34 @@ void TColonne::GetPlateaux(TTabPlateau& out) const { out = Plateaux; }
 double TColonne::CalculPoles() {
     XPoleTete = YTete;
     XPolePied = XPied;
-    double TF = 0, xF = 0, yF = 0, q = 0;
-    Mixture->EtatPHW(P, HAlim, XAlim, TF, xF, yF, q);
-    XAlimLiq = xF;
-    if (q < 1e-6) {
-        // A liquid feed: its tie line starts from its own bubble point.
-        Mixture->SatPX(P, xF, TF, yF);
+    double h0 = 0;
+    TAlimentation& a = alimentation_;
+    if (!RechercheDirecte && a.valide && a.P == P && a.XAlim == XAlim && a.HAlim == HAlim && a.YTete == YTete) {
+        XAlimLiq = a.XAlimLiq;
+        h0 = a.h0;
+        for (const std::string& text : a.messages) ShowMessage(text);  // as each calculation shows them
+    } else {
+        MessageWatch watch(MessageWatch::Mode::PassOn);
+        double TF = 0, xF = 0, yF = 0, q = 0;
+        Mixture->EtatPHW(P, HAlim, XAlim, TF, xF, yF, q);
+        XAlimLiq = xF;
+        if (q < 1e-6) {
+            // A liquid feed: its tie line starts from its own bubble point.
+            Mixture->SatPX(P, xF, TF, yF);
+        }
+        const double hvF = Mixture->HVap(TF, P, yF);
+        // The minimum-reflux pole is where the feed's tie line meets the top composition.
+        const double s0 = (hvF - HAlim) / (yF - XAlim);
+        h0 = HAlim + s0 * (XPoleTete - XAlim);
+        a.valide = !RechercheDirecte;
+        a.P = P;
+        a.XAlim = XAlim;
+        a.HAlim = HAlim;
+        a.YTete = YTete;
+        a.XAlimLiq = XAlimLiq;
+        a.h0 = h0;
+        a.messages = watch.Texts();
     }
-    const double hvF = Mixture->HVap(TF, P, yF);
-    // The minimum-reflux pole is where the feed's tie line meets the top composition.
-    const double s0 = (hvF - HAlim) / (yF - XAlim);
-    const double h0 = HAlim + s0 * (XPoleTete - XAlim);
     Qr = K * (h0 - HTete);
     HPoleTete = HTete + Qr;
     // Both poles and the feed point lie on one line (overall balance of the column).
@@ -162,8 +196,214 @@ void TColonne::CalculReflux(double k) {
     CompterPlateaux();
 }
 
+// --- the reflux search ------------------------------------------------------------
+
+void TColonne::Sauver(TResultats& r) const {
+    r.Pente = Pente;
+    r.K = K;
+    r.XAlimLiq = XAlimLiq;
+    r.XPoleTete = XPoleTete;
+    r.HPoleTete = HPoleTete;
+    r.XPolePied = XPolePied;
+    r.HPolePied = HPolePied;
+    r.XPole = XPole;
+    r.HPole = HPole;
+    r.Qr = Qr;
+    r.Qb = Qb;
+    r.TauxReflux = TauxReflux;
+    r.Ecart = Ecart;
+    r.Plateaux = Plateaux;
+    r.Np = Np;
+}
+
+void TColonne::Restaurer(const TResultats& r) {
+    Pente = r.Pente;
+    K = r.K;
+    XAlimLiq = r.XAlimLiq;
+    XPoleTete = r.XPoleTete;
+    HPoleTete = r.HPoleTete;
+    XPolePied = r.XPolePied;
+    HPolePied = r.HPolePied;
+    XPole = r.XPole;
+    HPole = r.HPole;
+    Qr = r.Qr;
+    Qb = r.Qb;
+    TauxReflux = r.TauxReflux;
+    Ecart = r.Ecart;
+    Plateaux = r.Plateaux;
+    Np = r.Np;
+}
+
+bool TColonne::TCle::operator==(const TCle& o) const {
+    // Plain comparisons: a NaN anywhere never matches, and the search runs again.
+    return P == o.P && XAlim == o.XAlim && HAlim == o.HAlim && XPied == o.XPied && HPied == o.HPied &&
+           YTete == o.YTete && HTete == o.HTete && Tete.T == o.Tete.T && Tete.y == o.Tete.y &&
+           Tete.hv == o.Tete.hv && Tete.x == o.Tete.x && Tete.hl == o.Tete.hl && n == o.n &&
+           essaisMax == o.essaisMax;
+}
+
+bool TColonne::Cle(int n, TCle& cle) const {
+    if (Plateaux.empty()) return false;
+    cle = {P, XAlim, HAlim, XPied, HPied, YTete, HTete, Plateaux[0], n, EssaisMax};
+    return true;
+}
+
+TColonne::TPalier TColonne::PalierPasAPas(double step, int essaisAvant, TPrevision& prevision) {
+    double avant = std::numeric_limits<double>::quiet_NaN();
+    for (int i = 1;; ++i) {
+        K = K + step;
+        CalculNpFixe();
+        if (Ecart < 0.0) {
+            prevision = {avant, Ecart};
+            return {i, false};
+        }
+        // The plates cannot be compared with the bottom composition, or they never reach it.
+        if (std::isnan(Ecart) || essaisAvant + i >= EssaisMax) return {i, true};
+        avant = Ecart;
+    }
+}
+
+TColonne::TPalier TColonne::PalierParBonds(double step, int essaisAvant, TPrevision& prevision,
+                                           const std::vector<std::string>& montres) {
+    const double base = K;
+    TPalier palier;
+    if (ChercherParBonds(step, essaisAvant, prevision, montres, palier)) return palier;
+    K = base;
+    return PalierPasAPas(step, essaisAvant, prevision);
+}
+
+// Trial i of a level stops the search when its gap is negative (the plates pass the
+// bottom composition) or not a number. More reflux takes the plates further, so
+// the gap falls along the trial values, and the trials that stop follow all those
+// that do not: the first that stops is found by doubling the index until a trial
+// stops, then narrowing the bracket (by interpolation of the gaps where they are
+// numbers, halving otherwise) until it holds two neighbours. Every trial made is
+// checked against that order, and so are the messages: the outcome is the one of
+// the search trial after trial only when the gaps met fall (but for rises of
+// rounding size, where the plates are pinched and the gap stays put) and no trial
+// up to the one that stops showed a message the search has not shown already.
+// Otherwise (false) the level is done trial after trial.
+bool TColonne::ChercherParBonds(double step, int essaisAvant, TPrevision& prevision,
+                                const std::vector<std::string>& montres, TPalier& palier) {
+    // A rise of the gap that is rounding, not a turn of the curve.
+    constexpr double kArrondi = 1e-12;
+    struct TEssai {
+        int i;
+        double ecart;
+        bool arret, message;
+    };
+    constexpr int kEssais = 64;  // far more than the ~2 log2(4000) leaps and halvings
+    std::array<TEssai, kEssais> essais{};
+    int nb = 0;
+
+    const double base = K;
+    const int iMax = std::max(1, EssaisMax - essaisAvant);  // the trial that meets the limit
+    int bas = 0, haut = 0;  // last trial known not to stop, first known to stop (0: none yet)
+    double ecartBas = prevision.avant, ecartHaut = std::numeric_limits<double>::quiet_NaN();
+    TResultats etatHaut;
+    int dernier = 0;  // the trial whose plates are in the object
+
+    MessageWatch watch(MessageWatch::Mode::Drop);
+    auto essayer = [&](int i) {
+        K = ValeurEssai(base, step, i);
+        watch.Clear();
+        CalculNpFixe();
+        dernier = i;
+        const bool arret = Ecart < 0.0 || std::isnan(Ecart);
+        for (int k = 0; k < nb; ++k) {
+            const TEssai& e = essais[static_cast<std::size_t>(k)];
+            if (e.arret == arret) {
+                const double hausse = e.i < i ? Ecart - e.ecart : e.ecart - Ecart;
+                if (!arret && hausse > kArrondi) return false;  // a gap that rises
+            } else if ((e.i < i) != arret) {
+                return false;  // a trial that stops before one that does not
+            }
+        }
+        bool nouveau = false;
+        for (const std::string& text : watch.Texts())
+            nouveau = nouveau || std::find(montres.begin(), montres.end(), text) == montres.end();
+        essais[static_cast<std::size_t>(nb++)] = {i, Ecart, arret, nouveau};
+        if (arret) {
+            haut = i;
+            ecartHaut = Ecart;
+            Sauver(etatHaut);
+        } else {
+            bas = i;
+            ecartBas = Ecart;
+        }
+        return true;
+    };
+
+    // The first guess: the first trial on the first level; on the next ones, where
+    // the gaps around the previous stop put the crossing (ten trials span that step).
+    int c = 1;
+    if (std::isfinite(prevision.avant) && std::isfinite(prevision.apres) && prevision.avant > prevision.apres)
+        c = static_cast<int>(std::floor(10.0 * prevision.avant / (prevision.avant - prevision.apres))) + 1;
+    else if (!std::isnan(prevision.apres))
+        c = 10;
+    int lents = 0;  // narrowings in a row that did not halve the bracket
+    for (;;) {
+        const int avant = haut - bas;
+        const int plafond = haut != 0 ? haut - 1 : iMax;
+        c = std::clamp(c, bas + 1, plafond);
+        if (nb == kEssais || !essayer(c)) return false;
+        if (haut != 0 && haut == bas + 1) break;
+        if (haut == 0 && bas == iMax) break;
+        if (haut == 0) {
+            c = bas == 0 ? 1 : 2 * bas;
+            continue;
+        }
+        // Interpolate the gaps, but halve the bracket after two narrowings in a row
+        // that did not (the gaps are then far from a straight line).
+        const int w = haut - bas;
+        lents = avant > 0 && 2 * w > avant ? lents + 1 : 0;
+        const bool interpoler = std::isfinite(ecartBas) && std::isfinite(ecartHaut) && lents < 2;
+        if (interpoler) {
+            const double z = bas + ecartBas / (ecartBas - ecartHaut) * w;
+            c = static_cast<int>(std::floor(z)) + 1;
+        } else {
+            c = bas + w / 2;
+            lents = 0;
+        }
+    }
+
+    const int fin = haut != 0 ? haut : iMax;
+    for (int k = 0; k < nb; ++k) {
+        const TEssai& e = essais[static_cast<std::size_t>(k)];
+        if (e.i <= fin && e.message) return false;
+    }
+    if (dernier != fin) Restaurer(etatHaut);
+    const bool trouve = haut != 0 && Ecart < 0.0;
+    if (trouve) prevision = {haut == bas + 1 && bas > 0 ? ecartBas : std::numeric_limits<double>::quiet_NaN(), Ecart};
+    palier = {fin, !trouve};
+    return true;
+}
+
 void TColonne::AjusterReflux(int n) {
+    TCle cle;
+    const bool retenir = !RechercheDirecte && Cle(n, cle);
+    if (retenir) {
+        for (const TAjustement& a : ajustements_) {
+            if (a.cle == cle) {
+                // The same search again: its results, and what it showed.
+                DistinctMessages messages;
+                Restaurer(a.resultats);
+                for (const std::string& text : a.messages) ShowMessage(text);
+                return;
+            }
+        }
+    }
     DistinctMessages messages;
+    auto retenirAjustement = [&] {
+        if (!retenir) return;
+        if (ajustements_.size() < kAjustementsRetenus) ajustements_.emplace_back();
+        TAjustement& a = ajustements_[prochainAjustement_];
+        prochainAjustement_ = (prochainAjustement_ + 1) % kAjustementsRetenus;
+        a.cle = cle;
+        Sauver(a.resultats);
+        a.messages = messages.Held();
+    };
+
     // The reflux range 1.001..3 bounds the number of plates that can be asked for.
     CalculReflux(1.001);
     const int nMax = Np;
@@ -179,27 +419,28 @@ void TColonne::AjusterReflux(int n) {
     K = 1.001;
     double step = 0.001;
     int essais = 0;
+    TPrevision prevision{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
     for (;;) {
-        ++essais;
-        K = K + step;
-        CalculNpFixe();
-        if (Ecart < 0.0) {
-            K = K - step;
-            step = step / 10.0;
-            if (std::fabs(Ecart) < 1e-4 || step < 1e-8) break;
-        } else if (std::isnan(Ecart) || essais >= kMaxEssaisReflux) {
-            // The plates cannot be compared with the bottom composition, or they
-            // never reach it: keep the last plates and the K they were computed with.
+        const TPalier palier = RechercheDirecte ? PalierPasAPas(step, essais, prevision)
+                                                : PalierParBonds(step, essais, prevision, messages.Held());
+        essais += palier.essais;
+        if (palier.abandon) {
+            // Keep the last plates and the K they were computed with.
             const std::string why = std::isnan(Ecart)
                                         ? std::string("le titre du dernier plateau n'est pas calculable")
                                         : std::to_string(static_cast<int>(Np)) +
                                               " plateaux n'atteignent pas le titre de pied";
             ShowMessage("Ajustement du reflux interrompu : " + why + " (K = " + FloatToStrF(K, 4) +
                         ").\rLes derniers plateaux calculés sont conservés.");
+            retenirAjustement();
             return;
         }
+        K = K - step;
+        step = step / 10.0;
+        if (std::fabs(Ecart) < 1e-4 || step < 1e-8) break;
     }
     K = K - 10.0 * step;
+    retenirAjustement();
 }
 
 }  // namespace kelvara

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "solver/Solver.h"
@@ -97,10 +98,79 @@ public:
     std::unique_ptr<TNH3H2O> Mixture;
     std::int8_t Np = 0;    // plates between the top plate and the bottom plate
 
+    // How AjusterReflux runs. False (the program): the first trial value of K whose
+    // plates pass the bottom composition is found by leaps and halvings over the
+    // sequence of trial values, and what a call shares with an earlier one is not
+    // computed again. True: one trial after the other, nothing kept from one call
+    // to the next. Both give the same K, plates and messages (the tests compare them).
+    bool RechercheDirecte = false;
+    // Most trial values of K that AjusterReflux tries (kMaxEssaisReflux; the tests
+    // lower it to reach the limit in little time).
+    int EssaisMax = kMaxEssaisReflux;
+
 private:
+    // What a calculation leaves in the object besides its inputs.
+    struct TResultats {
+        double Pente = 0, K = 0, XAlimLiq = 0;
+        double XPoleTete = 0, HPoleTete = 0, XPolePied = 0, HPolePied = 0, XPole = 0, HPole = 0;
+        double Qr = 0, Qb = 0, TauxReflux = 0, Ecart = 0;
+        TTabPlateau Plateaux;
+        std::int8_t Np = 0;
+    };
+    // What AjusterReflux depends on: the inputs of Initialiser, the top plate it
+    // computed and the number of plates asked for.
+    struct TCle {
+        double P = 0, XAlim = 0, HAlim = 0, XPied = 0, HPied = 0, YTete = 0, HTete = 0;
+        TPlateau Tete;
+        int n = 0, essaisMax = 0;
+        bool operator==(const TCle& o) const;
+    };
+    // One earlier AjusterReflux: its results and the distinct messages it showed.
+    struct TAjustement {
+        TCle cle;
+        TResultats resultats;
+        std::vector<std::string> messages;
+    };
+    // The feed's tie line at the column pressure (the minimum-reflux pole), which
+    // does not depend on K: kept while P, the feed and the top stay the same.
+    struct TAlimentation {
+        bool valide = false;
+        double P = 0, XAlim = 0, HAlim = 0, YTete = 0;
+        double XAlimLiq = 0, h0 = 0;
+        std::vector<std::string> messages;  // what its calculation showed
+    };
+    // What one refinement level of the reflux search ends on: the number of trials
+    // it made (the last is where it stopped) and whether the search gives up there.
+    struct TPalier {
+        int essais = 0;
+        bool abandon = false;
+    };
+    // The gaps on either side of where the previous level stopped (NaN: unknown);
+    // they tell the next level where to look first.
+    struct TPrevision {
+        double avant, apres;
+    };
+
     // Plate n from plate n - 1 (which must exist); returns the solver's verdict.
     bool CalculPlateau(std::size_t n);
     void CalculTauxReflux();
+    void Sauver(TResultats& r) const;
+    void Restaurer(const TResultats& r);
+    bool Cle(int n, TCle& cle) const;
+    // One refinement level of the reflux search from the current K with the given
+    // step, after essaisAvant trials: one trial after the other, or by leaps.
+    TPalier PalierPasAPas(double step, int essaisAvant, TPrevision& prevision);
+    // montres: the messages the search has shown so far.
+    TPalier PalierParBonds(double step, int essaisAvant, TPrevision& prevision,
+                           const std::vector<std::string>& montres);
+    // The leaps of PalierParBonds; false when their outcome cannot be trusted to be
+    // the one trial after the other gives (the level is then done that way).
+    bool ChercherParBonds(double step, int essaisAvant, TPrevision& prevision,
+                          const std::vector<std::string>& montres, TPalier& palier);
+
+    TAlimentation alimentation_;
+    std::vector<TAjustement> ajustements_;  // the latest calls, oldest replaced first
+    std::size_t prochainAjustement_ = 0;
 };
 
 }  // namespace kelvara

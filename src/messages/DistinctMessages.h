@@ -35,6 +35,9 @@ public:
     DistinctMessages(const DistinctMessages&) = delete;
     DistinctMessages& operator=(const DistinctMessages&) = delete;
 
+    // The distinct texts held so far, in order of first appearance.
+    const std::vector<std::string>& Held() const { return held_; }
+
 private:
     MessageSink previous_;
     std::vector<std::string> held_;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,82 @@ TEST(NH3Flow, GAXAdjustmentFromAComputedCycle) {
     s.flow.ButtonEqClick();
     EXPECT_GT(StrToFloat(s.Text(C::LeditEff_Sol)), 0.709);
     EXPECT_EQ(s.Text(C::LEditDT2), "3.0");
+}
+
+// Two windows, one whose column searches its reflux trial after trial with
+// nothing kept from one call to the next: the same actions show the same numbers
+// to the last bit, the same texts and the same messages.
+TEST(NH3Flow, ColumnSearchByLeapsShowsWhatTrialAfterTrialShows) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+    const bool checkedBuild = true;  // the trial-after-trial balancing with both options takes minutes there
+#else
+    const bool checkedBuild = false;
+#endif
+    struct Window {
+        StartedFlow s;
+        std::vector<std::string> texts;  // what this window showed
+        Window(int index, bool direct) {
+            Act([&] { s.flow.SelectCycle(index); });
+            dynamic_cast<TNH3Cycle&>(*s.flow.CurrentCycle()).Colonne->RechercheDirecte = direct;
+        }
+        void Act(const std::function<void()>& action) {
+            test::CapturedMessages m;
+            action();
+            texts.insert(texts.end(), m.texts.begin(), m.texts.end());
+        }
+    };
+    auto expectSame = [](const Window& a, const Window& b, const char* after) {
+        SCOPED_TRACE(after);
+        const auto fa = a.s.flow.CycleFields(), fb = b.s.flow.CycleFields();
+        ASSERT_EQ(fa.size(), fb.size());
+        for (std::size_t i = 0; i < fa.size(); ++i) {
+            EXPECT_TRUE(fa[i].value == fb[i].value || (fa[i].value != fa[i].value && fb[i].value != fb[i].value))
+                << fa[i].name << ": " << fa[i].value << " vs " << fb[i].value;
+        }
+        for (std::size_t c = 0; c < kControlCount; ++c)
+            EXPECT_EQ(a.s.flow.Control(C(c)).text, b.s.flow.Control(C(c)).text) << ControlName(C(c));
+        const TNH3Cycle &ca = NH3(a.s), &cb = NH3(b.s);
+        ASSERT_EQ(ca.Colonne->Plateaux.size(), cb.Colonne->Plateaux.size());
+        for (std::size_t n = 0; n < ca.Colonne->Plateaux.size(); ++n) {
+            EXPECT_EQ(ca.Colonne->Plateaux[n].y, cb.Colonne->Plateaux[n].y) << n;
+            EXPECT_EQ(ca.Colonne->Plateaux[n].hl, cb.Colonne->Plateaux[n].hl) << n;
+        }
+        EXPECT_EQ(a.texts, b.texts);
+    };
+    struct Case {
+        int index;
+        const char* effSol;
+        std::vector<std::pair<C, const char*>> inputs;
+        bool adjust;
+        const char* why;
+    };
+    const Case cases[] = {
+        {4, nullptr, {}, false, "single effect at its defaults"},
+        {5, "0.7", {}, !checkedBuild, "GAX computed, then adjusted"},
+        {4, nullptr, {{C::LeditTEvap1, "-30"}, {C::LeditTCond1, "45"}, {C::LeditWRef1, "99.99"}}, false,
+         "single effect, cold evaporator, hot condenser"},
+        {5, "0.7", {{C::LeditTDes1, "200"}, {C::LeditTEvap1, "15"}}, false, "GAX, hot desorber"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.why);
+        Window fast(k.index, false), direct(k.index, true);
+        for (Window* w : {&fast, &direct}) {
+            w->Act([&] {
+                if (k.effSol != nullptr) w->s.Enter(C::LeditEff_Sol, k.effSol);
+                for (const auto& [field, text] : k.inputs) w->s.Enter(field, text);
+                w->s.flow.CheckGroup1ItemClick(0, true);
+            });
+        }
+        expectSame(fast, direct, "the column ticked");
+        for (Window* w : {&fast, &direct}) w->Act([&] { w->s.flow.CheckGroup1ItemClick(1, true); });
+        expectSame(fast, direct, "both options ticked");
+        for (Window* w : {&fast, &direct}) w->Act([&] { w->s.Enter(C::LeditTDes1, w->s.Text(C::LeditTDes1)); });
+        expectSame(fast, direct, "Enter");
+        if (k.adjust && fast.s.flow.Control(C::ButtonEq).enabled) {
+            for (Window* w : {&fast, &direct}) w->Act([&] { w->s.flow.ButtonEqClick(); });
+            expectSame(fast, direct, "Ajuster GAX");
+        }
+    }
 }
 
 TEST(NH3Flow, PurityFieldCorrectionsAndRefusals) {
