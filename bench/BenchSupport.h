@@ -17,4 +17,18 @@ private:
     int flip_ = 0;
 };
 
+// Values that step away from a start and come back after a thousand steps: an
+// input a user keeps changing. A column remembers its latest reflux searches
+// (over a hundred), so a benchmark that came back to a value sooner would time
+// that memory.
+class Drift {
+public:
+    Drift(double start, double step) : start_(start), step_(step) {}
+    double operator()() { return start_ + step_ * (k_++ % 1000); }
+
+private:
+    double start_, step_;
+    int k_ = 0;
+};
+
 }  // namespace kelvara::bench

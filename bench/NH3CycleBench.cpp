@@ -1,12 +1,23 @@
 // Ammonia-water cycles and their column: the work behind each user action
 // (check and compute, an option, the GAX adjustment) and the reflux search alone.
+//
+// A column keeps the outcome of its latest reflux searches: the same calculation
+// again (the check, then the calculation, of one action) finds it. Repeating one
+// action with the same inputs would time that memory, so each iteration moves the
+// desorber temperature by a thousandth of a degree (for a thousand iterations),
+// as a user who changes an input and presses Enter does.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "BenchSupport.h"
 #include "column/ucolonne.h"
+#include "common/NumberText.h"
 #include "cycles/UNH3Cycle.h"
 #include "mainflow/MainFlow.h"
 #include "messages/Messages.h"
@@ -59,7 +70,9 @@ void Recompute(TNH3Cycle& c) {
 void BM_NH3Cycle(benchmark::State& state, std::uint8_t type, Options o) {
     kelvara::ScopedMessageCapture quiet;
     auto c = NewCycle(type, o);
+    kelvara::bench::Drift tDes(c->TDes, 0.001);
     for (auto _ : state) {
+        c->SetTDes(tDes());
         Recompute(*c);
         Keep(c->COP);
     }
@@ -92,8 +105,10 @@ void BM_NH3GAX_Equilibrer(benchmark::State& state, Options o) {
     kelvara::ScopedMessageCapture quiet;
     auto c = NewCycle(kGAX, o);
     Recompute(*c);
+    kelvara::bench::Drift tDes(c->TDes, 0.001);
     for (auto _ : state) {
         c->SetEff(0.7);
+        c->SetTDes(tDes());
         c->Equilibrer(5.0);
         Keep(c->PincementGAX);
     }
@@ -106,22 +121,31 @@ BENCHMARK_CAPTURE(BM_NH3GAX_Equilibrer, Eff07_Colonne_Recup, Options{true, true,
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// The column's reflux search for 4 plates, on the single-effect defaults.
-void BM_Colonne_AjusterReflux(benchmark::State& state) {
+// The column's reflux search for 4 and 2 plates on the single-effect defaults, in
+// a new column each time (nothing kept from an earlier search), as it is
+// specified (trial after trial) and as the program runs it.
+void BM_Colonne_AjusterReflux(benchmark::State& state, bool directe) {
     kelvara::ScopedMessageCapture quiet;
     auto c = NewCycle(kSE, Options{});
     Recompute(*c);
     const auto& p = c->Points;
-    TColonne col;
+    double K = 0, Np = 0;
     for (auto _ : state) {
-        col.Initialiser(c->PCond, p[2].x, p[2].h, p[4].x, p[4].h, p[8].x, p[8].h);
-        col.AjusterReflux(static_cast<int>(state.range(0)));
-        Keep(col.K);
+        state.PauseTiming();
+        auto col = std::make_unique<TColonne>();
+        col->RechercheDirecte = directe;
+        state.ResumeTiming();
+        col->Initialiser(c->PCond, p[2].x, p[2].h, p[4].x, p[4].h, p[8].x, p[8].h);
+        col->AjusterReflux(static_cast<int>(state.range(0)));
+        Keep(col->K);
+        K = col->K;
+        Np = col->Np;
     }
-    state.counters["K"] = col.K;
-    state.counters["Np"] = col.Np;
+    state.counters["K"] = K;
+    state.counters["Np"] = Np;
 }
-BENCHMARK(BM_Colonne_AjusterReflux)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Colonne_AjusterReflux, ParBonds, false)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Colonne_AjusterReflux, Directe, true)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // One plate count at a given reflux (what the column window's reflux field runs).
 void BM_Colonne_CalculReflux(benchmark::State& state) {
@@ -172,10 +196,23 @@ void BM_Flow_Selection(benchmark::State& state) {
 }
 BENCHMARK(BM_Flow_Selection)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
 
-// Enter in the desorber field: read, check, compute, refresh.
+// The desorber field, typed a thousandth of a degree further each time.
+struct TDesTexts {
+    kelvara::bench::Drift tDes;
+    explicit TDesTexts(const TMainFlow& flow) : tDes(kelvara::StrToFloat(flow.Text(C::LeditTDes1)), 0.001) {}
+    void Type(TMainFlow& flow) { flow.SetFieldText(C::LeditTDes1, kelvara::FloatToStrF(tDes(), 3)); }
+};
+
+// Enter in the desorber field after a change: read, check, compute, refresh.
 void BM_Flow_Enter(benchmark::State& state, int index, bool colonne, bool recup, const char* effSol) {
     Window w(index, colonne, recup, effSol);
-    for (auto _ : state) w.flow.LeditKeyPress(C::LeditTDes1, '\r');
+    TDesTexts tDes(w.flow);
+    for (auto _ : state) {
+        state.PauseTiming();
+        tDes.Type(w.flow);
+        state.ResumeTiming();
+        w.flow.LeditKeyPress(C::LeditTDes1, '\r');
+    }
     state.counters["valide"] = w.flow.CurrentCycle()->Valide ? 1 : 0;
 }
 BENCHMARK_CAPTURE(BM_Flow_Enter, SimpleEffet, 4, false, false, nullptr)->Unit(benchmark::kMillisecond);
@@ -185,28 +222,42 @@ BENCHMARK_CAPTURE(BM_Flow_Enter, SimpleEffet_Colonne, 4, true, false, nullptr)->
 BENCHMARK_CAPTURE(BM_Flow_Enter, GAX_Eff07_Colonne, 5, true, false, "0.7")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Flow_Enter, SimpleEffet_Colonne_Recup, 4, true, true, nullptr)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Flow_Enter, GAX_Eff07_Colonne_Recup, 5, true, true, "0.7")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Flow_Enter, GAX_Colonne_Recup, 5, true, true, nullptr)->Unit(benchmark::kMillisecond);
 
-// Ticking one option (the click runs two readings and checks, then the calculation).
-void BM_Flow_OptionClick(benchmark::State& state, int index, int item, const char* effSol) {
-    Window w(index, false, false, effSol);
+// Ticking one option, the other ticked or not (the click runs two readings and
+// checks, then the calculation).
+void BM_Flow_OptionClick(benchmark::State& state, int index, int item, bool other, const char* effSol) {
+    Window w(index, other && item == 1, other && item == 0, effSol);
+    TDesTexts tDes(w.flow);
     for (auto _ : state) {
         state.PauseTiming();
         w.flow.CheckGroup1ItemClick(item, false);
+        tDes.Type(w.flow);
         state.ResumeTiming();
         w.flow.CheckGroup1ItemClick(item, true);
     }
     state.counters["valide"] = w.flow.CurrentCycle()->Valide ? 1 : 0;
 }
-BENCHMARK_CAPTURE(BM_Flow_OptionClick, SimpleEffet_Colonne, 4, 0, nullptr)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Flow_OptionClick, SimpleEffet_Recup, 4, 1, nullptr)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Flow_OptionClick, GAX_Eff07_Colonne, 5, 0, "0.7")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Flow_OptionClick, GAX_Eff07_Recup, 5, 1, "0.7")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Flow_OptionClick, SimpleEffet_Colonne, 4, 0, false, nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Flow_OptionClick, SimpleEffet_Recup, 4, 1, false, nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Flow_OptionClick, SimpleEffet_Colonne_AvecRecup, 4, 0, true, nullptr)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Flow_OptionClick, SimpleEffet_Recup_AvecColonne, 4, 1, true, nullptr)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Flow_OptionClick, GAX_Eff07_Colonne, 5, 0, false, "0.7")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Flow_OptionClick, GAX_Eff07_Recup, 5, 1, false, "0.7")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Flow_OptionClick, GAX_Eff07_Colonne_AvecRecup, 5, 0, true, "0.7")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Flow_OptionClick, GAX_Eff07_Recup_AvecColonne, 5, 1, true, "0.7")
+    ->Unit(benchmark::kMillisecond);
 
 // "Ajuster GAX" from the computed cycle at 0.7 (the button then refreshes the window).
-void BM_Flow_AjusterGAX(benchmark::State& state) {
-    Window w(5, false, false, "0.7");
+void BM_Flow_AjusterGAX(benchmark::State& state, bool colonne, bool recup) {
+    Window w(5, colonne, recup, "0.7");
+    TDesTexts tDes(w.flow);
     for (auto _ : state) {
         state.PauseTiming();
+        tDes.Type(w.flow);
         w.flow.SetFieldText(C::LeditEff_Sol, "0.7");
         w.flow.LeditKeyPress(C::LeditEff_Sol, '\r');
         state.ResumeTiming();
@@ -214,6 +265,64 @@ void BM_Flow_AjusterGAX(benchmark::State& state) {
     }
     state.counters["valide"] = w.flow.CurrentCycle()->Valide ? 1 : 0;
 }
-BENCHMARK(BM_Flow_AjusterGAX)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Flow_AjusterGAX, SansOption, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Flow_AjusterGAX, Colonne, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Flow_AjusterGAX, Recup, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Flow_AjusterGAX, Colonne_Recup, true, true)->Unit(benchmark::kMillisecond);
+
+// Every action of a user who walks both cycles, both options ticked, over extreme
+// but readable inputs (-30 to 200 degC, efficiencies 0.1 and 1, purity 90 to
+// 99.99 %): the slowest single action, and its inputs.
+void BM_Flow_PireActionExtreme(benchmark::State& state) {
+    kelvara::ScopedMessageCapture quiet;
+    double pire = 0, total = 0;
+    int actions = 0;
+    for (auto _ : state) {
+        pire = 0;
+        total = 0;
+        actions = 0;
+        for (int index : {4, 5})
+            for (const char* tEvap : {"-30", "0", "15"})
+                for (const char* tCond : {"20", "45"})
+                    for (const char* tDes : {"80", "140", "200"})
+                        for (const char* eff : {"0.1", "1"})
+                            for (const char* wRef : {"90", "99.99"}) {
+                                TMainFlow flow;
+                                flow.FormCreate(kelvara::TPreferences());
+                                flow.SelectCycle(index);
+                                auto timed = [&](auto&& action) {
+                                    const auto t0 = std::chrono::steady_clock::now();
+                                    action();
+                                    const double ms = std::chrono::duration<double, std::milli>(
+                                                          std::chrono::steady_clock::now() - t0)
+                                                          .count();
+                                    pire = std::max(pire, ms);
+                                    total += ms;
+                                    ++actions;
+                                };
+                                auto enter = [&](C field, const char* text) {
+                                    timed([&] {
+                                        flow.SetFieldText(field, text);
+                                        flow.LeditKeyPress(field, '\r');
+                                    });
+                                };
+                                timed([&] { flow.CheckGroup1ItemClick(0, true); });
+                                timed([&] { flow.CheckGroup1ItemClick(1, true); });
+                                enter(C::LeditTEvap1, tEvap);
+                                enter(C::LeditTCond1, tCond);
+                                enter(C::LeditTAbs1, tCond);
+                                enter(C::LeditTDes1, tDes);
+                                enter(C::LeditEff_Sol, eff);
+                                enter(C::LeditEff_LV, eff);
+                                enter(C::LeditWRef1, wRef);
+                                if (flow.Control(C::ButtonEq).visible && flow.Control(C::ButtonEq).enabled)
+                                    timed([&] { flow.ButtonEqClick(); });
+                            }
+    }
+    state.counters["pire_ms"] = pire;
+    state.counters["moyenne_ms"] = total / actions;
+    state.counters["actions"] = actions;
+}
+BENCHMARK(BM_Flow_PireActionExtreme)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -27,6 +27,8 @@ BENCHMARK_CAPTURE(Saturation, SatTX, &TNH3H2O::SatTX, 350.0, 0.5);
 BENCHMARK_CAPTURE(Saturation, SatPX, &TNH3H2O::SatPX, 1000.0, 0.5);
 // Dilute liquid: the first start fails and the bubble point is solved again.
 BENCHMARK_CAPTURE(Saturation, SatPX_Dilute, &TNH3H2O::SatPX, 381.1615, 0.0879209);
+// The same at the low pressure of a GAX absorber: the ideal start from above ammonia's triple point.
+BENCHMARK_CAPTURE(Saturation, SatPX_DiluteLowPressure, &TNH3H2O::SatPX, 206.88338212990342, 0.08465530358700746);
 BENCHMARK_CAPTURE(Saturation, SatTY, &TNH3H2O::SatTY, 350.0, 0.5);
 BENCHMARK_CAPTURE(Saturation, SatPY, &TNH3H2O::SatPY, 1000.0, 0.9);
 

@@ -23,6 +23,11 @@ constexpr double kDy = 1e-4;
 // calculation run again (the check, then the calculation) finds them all.
 constexpr std::size_t kAjustementsRetenus = 128;
 
+// How many plates the search may compute trial after trial on one level, where
+// the search by leaps cannot be trusted: a few hundredths of a second. (Several
+// such searches make one calculation, the GAX balancing dozens of them.)
+constexpr int kPlateauxPasAPas = 2000;
+
 // K after i additions of the step to the level's first value: the trial values of
 // one refinement level, bit for bit as the search reaches them one after the other.
 double ValeurEssai(double base, double step, int i) {
@@ -214,6 +219,7 @@ void TColonne::Sauver(TResultats& r) const {
     r.Ecart = Ecart;
     r.Plateaux = Plateaux;
     r.Np = Np;
+    r.RefluxIntrouvable = RefluxIntrouvable;
 }
 
 void TColonne::Restaurer(const TResultats& r) {
@@ -232,6 +238,7 @@ void TColonne::Restaurer(const TResultats& r) {
     Ecart = r.Ecart;
     Plateaux = r.Plateaux;
     Np = r.Np;
+    RefluxIntrouvable = r.RefluxIntrouvable;
 }
 
 bool TColonne::TCle::operator==(const TCle& o) const {
@@ -248,17 +255,20 @@ bool TColonne::Cle(int n, TCle& cle) const {
     return true;
 }
 
-TColonne::TPalier TColonne::PalierPasAPas(double step, int essaisAvant, TPrevision& prevision) {
+TColonne::TPalier TColonne::PalierPasAPas(double step, int essaisAvant, TPrevision& prevision, int plateauxMax) {
     double avant = std::numeric_limits<double>::quiet_NaN();
+    int plateaux = 0;
     for (int i = 1;; ++i) {
         K = K + step;
         CalculNpFixe();
+        plateaux += Np + 1;
         if (Ecart < 0.0) {
-            prevision = {avant, Ecart};
-            return {i, false};
+            prevision = {avant, Ecart, 0};
+            return {i, false, false};
         }
         // The plates cannot be compared with the bottom composition, or they never reach it.
-        if (std::isnan(Ecart) || essaisAvant + i >= EssaisMax) return {i, true};
+        if (std::isnan(Ecart) || essaisAvant + i >= EssaisMax) return {i, true, false};
+        if (plateauxMax > 0 && plateaux >= plateauxMax) return {i, false, true};
         avant = Ecart;
     }
 }
@@ -267,9 +277,17 @@ TColonne::TPalier TColonne::PalierParBonds(double step, int essaisAvant, TPrevis
                                            const std::vector<std::string>& montres) {
     const double base = K;
     TPalier palier;
-    if (ChercherParBonds(step, essaisAvant, prevision, montres, palier)) return palier;
+    std::vector<std::string> textes;
+    if (ChercherParBonds(step, essaisAvant, prevision, montres, palier, textes)) {
+        // What the trial the level ends on showed, where trial after trial shows it.
+        for (const std::string& text : textes) ShowMessage(text);
+        return palier;
+    }
+    // Trial after trial, but not for long: where the gap does not fall with the
+    // reflux, where it ends is where a plate first happens to fail, after up to
+    // thousands of trials (seconds), and the search gives up sooner.
     K = base;
-    return PalierPasAPas(step, essaisAvant, prevision);
+    return PalierPasAPas(step, essaisAvant, prevision, kPlateauxPasAPas);
 }
 
 // Trial i of a level stops the search when its gap is negative (the plates pass the
@@ -281,12 +299,16 @@ TColonne::TPalier TColonne::PalierParBonds(double step, int essaisAvant, TPrevis
 // checked against that order, and so are the messages: the outcome is the one of
 // the search trial after trial only when the gaps met fall (but for rises of
 // rounding size, where the plates are pinched and the gap stays put) and no trial
-// up to the one that stops showed a message the search has not shown already.
-// Otherwise (false) the level is done trial after trial.
+// before the one the level ends on showed a message the search has not shown
+// already; that one's messages are handed back in textes. Otherwise (false) the
+// level is done trial after trial.
 bool TColonne::ChercherParBonds(double step, int essaisAvant, TPrevision& prevision,
-                                const std::vector<std::string>& montres, TPalier& palier) {
-    // A rise of the gap that is rounding, not a turn of the curve.
+                                const std::vector<std::string>& montres, TPalier& palier,
+                                std::vector<std::string>& textes) {
+    // A rise of the gap that is rounding, or small beside the gap itself (pinched
+    // plates: the gap drifts, far from zero), not a turn of the curve.
     constexpr double kArrondi = 1e-12;
+    constexpr double kOndulation = 0.1;
     struct TEssai {
         int i;
         double ecart;
@@ -314,7 +336,7 @@ bool TColonne::ChercherParBonds(double step, int essaisAvant, TPrevision& previs
             const TEssai& e = essais[static_cast<std::size_t>(k)];
             if (e.arret == arret) {
                 const double hausse = e.i < i ? Ecart - e.ecart : e.ecart - Ecart;
-                if (!arret && hausse > kArrondi) return false;  // a gap that rises
+                if (!arret && hausse > kArrondi + kOndulation * std::fmin(e.ecart, Ecart)) return false;  // a gap that rises
             } else if ((e.i < i) != arret) {
                 return false;  // a trial that stops before one that does not
             }
@@ -327,6 +349,7 @@ bool TColonne::ChercherParBonds(double step, int essaisAvant, TPrevision& previs
             haut = i;
             ecartHaut = Ecart;
             Sauver(etatHaut);
+            textes = watch.Texts();
         } else {
             bas = i;
             ecartBas = Ecart;
@@ -336,11 +359,13 @@ bool TColonne::ChercherParBonds(double step, int essaisAvant, TPrevision& previs
 
     // The first guess: the first trial on the first level; on the next ones, where
     // the gaps around the previous stop put the crossing (ten trials span that step).
-    int c = 1;
+    // A guess that is good saves leaps, one that is bad costs a few; the outcome is
+    // the same. Without the gaps on both sides of the previous stop (it stopped on
+    // its first trial), the first trial: the crossing is close to the start.
+    int c = prevision.indice > 0 ? prevision.indice : 1;
     if (std::isfinite(prevision.avant) && std::isfinite(prevision.apres) && prevision.avant > prevision.apres)
         c = static_cast<int>(std::floor(10.0 * prevision.avant / (prevision.avant - prevision.apres))) + 1;
-    else if (!std::isnan(prevision.apres))
-        c = 10;
+    int pas = 1;    // the leap while only one side of the crossing is known; doubles
     int lents = 0;  // narrowings in a row that did not halve the bracket
     for (;;) {
         const int avant = haut - bas;
@@ -349,8 +374,10 @@ bool TColonne::ChercherParBonds(double step, int essaisAvant, TPrevision& previs
         if (nb == kEssais || !essayer(c)) return false;
         if (haut != 0 && haut == bas + 1) break;
         if (haut == 0 && bas == iMax) break;
-        if (haut == 0) {
-            c = bas == 0 ? 1 : 2 * bas;
+        if (haut == 0 || (bas == 0 && !std::isfinite(ecartBas))) {
+            // Up from the last trial that does not stop, or down from the first that does.
+            c = haut == 0 ? bas + pas : haut - pas;
+            pas *= 2;
             continue;
         }
         // Interpolate the gaps, but halve the bracket after two narrowings in a row
@@ -370,11 +397,12 @@ bool TColonne::ChercherParBonds(double step, int essaisAvant, TPrevision& previs
     const int fin = haut != 0 ? haut : iMax;
     for (int k = 0; k < nb; ++k) {
         const TEssai& e = essais[static_cast<std::size_t>(k)];
-        if (e.i <= fin && e.message) return false;
+        if (e.i < fin && e.message) return false;
     }
+    if (haut == 0) textes = watch.Texts();  // the limit, the last trial made
     if (dernier != fin) Restaurer(etatHaut);
     const bool trouve = haut != 0 && Ecart < 0.0;
-    if (trouve) prevision = {haut == bas + 1 && bas > 0 ? ecartBas : std::numeric_limits<double>::quiet_NaN(), Ecart};
+    if (trouve) prevision = {haut == bas + 1 && bas > 0 ? ecartBas : std::numeric_limits<double>::quiet_NaN(), Ecart, 0};
     palier = {fin, !trouve};
     return true;
 }
@@ -394,6 +422,7 @@ void TColonne::AjusterReflux(int n) {
         }
     }
     DistinctMessages messages;
+    RefluxIntrouvable = false;
     auto retenirAjustement = [&] {
         if (!retenir) return;
         if (ajustements_.size() < kAjustementsRetenus) ajustements_.emplace_back();
@@ -419,11 +448,22 @@ void TColonne::AjusterReflux(int n) {
     K = 1.001;
     double step = 0.001;
     int essais = 0;
-    TPrevision prevision{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+    // The first level starts where the last search found the crossing, if it ran.
+    TPrevision prevision{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
+                         indicePremierPalier_};
+    bool premier = true;
     for (;;) {
-        const TPalier palier = RechercheDirecte ? PalierPasAPas(step, essais, prevision)
+        const TPalier palier = RechercheDirecte ? PalierPasAPas(step, essais, prevision, 0)
                                                 : PalierParBonds(step, essais, prevision, messages.Held());
         essais += palier.essais;
+        if (premier && !palier.abandon && !RechercheDirecte) indicePremierPalier_ = palier.essais;
+        premier = false;
+        if (palier.echec) {
+            RefluxIntrouvable = true;
+            ShowMessage(kMessageRefluxIntrouvable);
+            retenirAjustement();
+            return;
+        }
         if (palier.abandon) {
             // Keep the last plates and the K they were computed with.
             const std::string why = std::isnan(Ecart)

@@ -104,6 +104,12 @@ public:
     // computed again. True: one trial after the other, nothing kept from one call
     // to the next. Both give the same K, plates and messages (the tests compare them).
     bool RechercheDirecte = false;
+    // Set by AjusterReflux when it gave up early: the gap to the bottom composition
+    // does not fall as the reflux rises (or the plates show new failures on the
+    // way), so no reflux can be found trial by trial but by the accident of the
+    // first plate that fails, thousands of trials on. It then shows
+    // kMessageRefluxIntrouvable. (RechercheDirecte searches on, as specified.)
+    bool RefluxIntrouvable = false;
     // Most trial values of K that AjusterReflux tries (kMaxEssaisReflux; the tests
     // lower it to reach the limit in little time).
     int EssaisMax = kMaxEssaisReflux;
@@ -116,6 +122,7 @@ private:
         double Qr = 0, Qb = 0, TauxReflux = 0, Ecart = 0;
         TTabPlateau Plateaux;
         std::int8_t Np = 0;
+        bool RefluxIntrouvable = false;
     };
     // What AjusterReflux depends on: the inputs of Initialiser, the top plate it
     // computed and the number of plates asked for.
@@ -144,11 +151,13 @@ private:
     struct TPalier {
         int essais = 0;
         bool abandon = false;
+        bool echec = false;  // given up early (RefluxIntrouvable)
     };
-    // The gaps on either side of where the previous level stopped (NaN: unknown);
-    // they tell the next level where to look first.
+    // Where a level looks first: from the gaps on either side of where the
+    // previous level stopped (NaN: unknown), or at a trial of its own (0: none).
     struct TPrevision {
         double avant, apres;
+        int indice;
     };
 
     // Plate n from plate n - 1 (which must exist); returns the solver's verdict.
@@ -159,18 +168,26 @@ private:
     bool Cle(int n, TCle& cle) const;
     // One refinement level of the reflux search from the current K with the given
     // step, after essaisAvant trials: one trial after the other, or by leaps.
-    TPalier PalierPasAPas(double step, int essaisAvant, TPrevision& prevision);
+    // plateauxMax > 0: give up (echec) once that many plates are computed.
+    TPalier PalierPasAPas(double step, int essaisAvant, TPrevision& prevision, int plateauxMax);
     // montres: the messages the search has shown so far.
     TPalier PalierParBonds(double step, int essaisAvant, TPrevision& prevision,
                            const std::vector<std::string>& montres);
     // The leaps of PalierParBonds; false when their outcome cannot be trusted to be
     // the one trial after the other gives (the level is then done that way).
     bool ChercherParBonds(double step, int essaisAvant, TPrevision& prevision,
-                          const std::vector<std::string>& montres, TPalier& palier);
+                          const std::vector<std::string>& montres, TPalier& palier,
+                          std::vector<std::string>& textes);
 
     TAlimentation alimentation_;
     std::vector<TAjustement> ajustements_;  // the latest calls, oldest replaced first
     std::size_t prochainAjustement_ = 0;
+    int indicePremierPalier_ = 0;  // the trial the last search stopped at on its first level
 };
+
+// Shown once per calculation when AjusterReflux gives up early (RefluxIntrouvable).
+inline constexpr const char* kMessageRefluxIntrouvable =
+    "Ajustement du reflux interrompu : le titre du dernier plateau ne diminue pas régulièrement quand le "
+    "reflux augmente.\rLes derniers plateaux calculés sont conservés.";
 
 }  // namespace kelvara

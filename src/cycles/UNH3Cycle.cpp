@@ -117,6 +117,7 @@ void TNH3Cycle::Verifier() {
 
 void TNH3Cycle::Calcul() {
     DistinctMessages messages;
+    refluxIntrouvable_ = false;
     if (OptRecupRect)
         CalculRecupRect();
     else
@@ -129,7 +130,9 @@ void TNH3Cycle::CalculRecupRect() {
     QRect = 0;
     CalculPassage(false);
     TSolverVector u{};
-    u[1] = 0.5 * QRect;
+    // Without a reflux for the column the rectifier heat means nothing: the cycle
+    // stays at the heat last tried, none.
+    u[1] = refluxIntrouvable_ ? 0.0 : 0.5 * QRect;
     // Heat given up by the rectifier minus heat taken by the rich solution,
     // at an assumed returned heat v.
     auto residual = [this, p](double v) {
@@ -138,12 +141,19 @@ void TNH3Cycle::CalculRecupRect() {
         return FlowVap * p[3].h - Reflux * p[7].h - p[8].h - FlowRiche * (p[14].h - p[1].h);
     };
     std::uint8_t iterations = 0;
-    NewtonRaphson(1, 50, 0.01, u, iterations, [&](const TSolverVector& v, TSolverVector& F, TSolverMatrix& J) {
-        const double f0 = residual(v[1]);
-        const double f1 = residual(v[1] + 1.0);
-        F[1] = f0;
-        J[1][1] = f1 - f0;
-    });
+    if (!refluxIntrouvable_) {
+        NewtonRaphson(1, 50, 0.01, u, iterations, [&](const TSolverVector& v, TSolverVector& F, TSolverMatrix& J) {
+            const double f0 = residual(v[1]);
+            const double f1 = residual(v[1] + 1.0);
+            F[1] = f0;
+            J[1][1] = f1 - f0;
+            // No reflux found at this heat: stop where it is (a residual met, no step).
+            if (refluxIntrouvable_) {
+                F[1] = 0;
+                J[1][1] = 1;
+            }
+        });
+    }
     QRect = u[1];
     CalculCycle();
 }
@@ -210,6 +220,7 @@ void TNH3Cycle::CalculPassage(bool avecProfil) {
         ColTete = {p[8].x, p[8].h};
         Colonne->Initialiser(PCond, ColAlim.x, ColAlim.h, ColPied.x, ColPied.h, ColTete.x, ColTete.h);
         Colonne->AjusterReflux(Colonne->Np);
+        if (Colonne->RefluxIntrouvable) refluxIntrouvable_ = true;
         TTabPlateau plates;
         Colonne->GetPlateaux(plates);
         // The vapour entering the rectifier is the one rising from the plate below the top.

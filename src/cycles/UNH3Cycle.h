@@ -117,6 +117,11 @@ private:
     void CalculRecupRect();
     // Points 5, 6, 2 and FractionGAX of the GAX cycle (r = FlowPauvre / FlowRiche).
     void CalculBrancheGAX(double r);
+
+    // A pass of this calculation found no reflux for the column (it gave up early,
+    // see TColonne::RefluxIntrouvable): the solves built on the cycle's results
+    // (the rectifier-heat solve, the GAX balancing) cannot converge and stop there.
+    bool refluxIntrouvable_ = false;
 };
 
 // Shown when a purity outside ]0, 100[ % is asked for.

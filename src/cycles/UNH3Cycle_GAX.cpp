@@ -87,6 +87,12 @@ void TNH3Cycle::Equilibrer(double target) {
         Eff = v[1];
         InitCycle();
         Calcul();
+        if (refluxIntrouvable_) {
+            // No reflux for the column at this efficiency: stop where it is.
+            F[1] = 0;
+            J[1][1] = 1;
+            return;
+        }
         const double p0 = PincementGAX;
         F[1] = p0 - PincementCible - 0.02;
         Eff = v[1] + 0.001;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -124,6 +125,36 @@ TEST(NH3CycleRobustTest, SingleEffectWithBothOptions) {
 }
 
 TEST(NH3CycleRobustTest, GAXWithBothOptions) { EXPECT_GT(RunGrid(kNH3GAX, true, true, kBoth, 60.0, false), 0); }
+
+// Hot desorber, warm evaporator, poor purity: the column's gap to the bottom
+// composition does not fall as the reflux rises, and the reflux search would
+// otherwise run on for thousands of trials until a plate happens to fail, in each
+// of the rectifier-heat solve's up to 102 passes (38 s for one click). The search
+// gives up and says so once; the rectifier-heat solve and the GAX balancing,
+// which cannot converge on it, stop there (at the heat and efficiency last tried).
+TEST(NH3CycleRobustTest, NoRefluxStopsTheSolvesBuiltOnTheColumn) {
+    NH3Inputs in = NH3Defaults(kNH3GAX);
+    in.TEvap = 15;
+    in.TCond = in.TAbs = 20;
+    in.TDes = 200;
+    in.Eff = in.Eff_LV = 0.1;
+    in.WRef = 0.9;
+    in.Colonne = in.RecupRect = true;
+    test::CapturedMessages messages;
+    auto c = NewNH3Cycle(kNH3GAX, in);
+    c->InitCycle();
+    const auto start = std::chrono::steady_clock::now();
+    c->Verifier();  // the GAX checks run the calculation
+    EXPECT_LT(Seconds(start), 0.5 * kSlowBuild);
+    EXPECT_TRUE(c->Colonne->RefluxIntrouvable);
+    EXPECT_EQ(std::count(messages.texts.begin(), messages.texts.end(), std::string(kMessageRefluxIntrouvable)), 1);
+
+    messages.texts.clear();
+    const auto balance = std::chrono::steady_clock::now();
+    c->Equilibrer(5.0);
+    EXPECT_LT(Seconds(balance), 0.5 * kSlowBuild);
+    EXPECT_EQ(std::count(messages.texts.begin(), messages.texts.end(), std::string(kMessageRefluxIntrouvable)), 1);
+}
 
 // An input that cannot be a purity never reaches the cycle.
 TEST(NH3CycleRobustTest, PurityAtTheEdgeIsRefusedBeforeAnyCalculation) {

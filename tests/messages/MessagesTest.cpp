@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 #include "messages/DistinctMessages.h"
+#include "messages/MessageWatch.h"
 
 namespace kelvara {
 namespace {
@@ -53,6 +54,26 @@ TEST(Messages, DistinctMessagesPassEachTextOnceInOrderOfFirstAppearance) {
     }
     EXPECT_EQ(outer.texts, (std::vector<std::string>{"Residual tolerance not met in 100 iterations",
                                                      "Jacobian invverse calc failed"}));
+}
+
+TEST(Messages, WatchNotesEveryTextAndPassesOnOrDrops) {
+    test::CapturedMessages outer;
+    {
+        MessageWatch pass(MessageWatch::Mode::PassOn);
+        ShowMessage("a");
+        ShowMessage("a");
+        {
+            MessageWatch drop(MessageWatch::Mode::Drop);
+            ShowMessage("dropped");
+            EXPECT_EQ(drop.Texts(), (std::vector<std::string>{"dropped"}));
+            drop.Clear();
+            EXPECT_TRUE(drop.Texts().empty());
+        }
+        ShowMessage("b");
+        EXPECT_EQ(pass.Texts(), (std::vector<std::string>{"a", "a", "b"}));
+    }
+    ShowMessage("after");
+    EXPECT_EQ(outer.texts, (std::vector<std::string>{"a", "a", "b", "after"}));
 }
 
 }  // namespace
