@@ -297,16 +297,16 @@ TColonne::TPalier TColonne::PalierParBonds(double step, int essaisAvant, TPrevis
 // stops, then narrowing the bracket (by interpolation of the gaps where they are
 // numbers, halving otherwise) until it holds two neighbours. Every trial made is
 // checked against that order, and so are the messages: the outcome is the one of
-// the search trial after trial only when the gaps met fall (but for rises of
-// rounding size, where the plates are pinched and the gap stays put) and no trial
-// before the one the level ends on showed a message the search has not shown
-// already; that one's messages are handed back in textes. Otherwise (false) the
-// level is done trial after trial.
+// the search trial after trial only when the gaps met fall (but for rises that are
+// rounding, or small beside the gap itself: pinched plates whose gap drifts far
+// from zero) and no trial before the one the level ends on showed a message the
+// search has not shown already; that one's messages are handed back in textes.
+// Otherwise (false) the level is done trial after trial.
 bool TColonne::ChercherParBonds(double step, int essaisAvant, TPrevision& prevision,
                                 const std::vector<std::string>& montres, TPalier& palier,
                                 std::vector<std::string>& textes) {
-    // A rise of the gap that is rounding, or small beside the gap itself (pinched
-    // plates: the gap drifts, far from zero), not a turn of the curve.
+    // Rises of the gap that are not a turn of the curve: rounding, or a tenth of the
+    // gap itself (the tests compare both searches where gaps drift so).
     constexpr double kArrondi = 1e-12;
     constexpr double kOndulation = 0.1;
     struct TEssai {
@@ -335,8 +335,9 @@ bool TColonne::ChercherParBonds(double step, int essaisAvant, TPrevision& previs
         for (int k = 0; k < nb; ++k) {
             const TEssai& e = essais[static_cast<std::size_t>(k)];
             if (e.arret == arret) {
+                // A gap that rises further than the allowance.
                 const double hausse = e.i < i ? Ecart - e.ecart : e.ecart - Ecart;
-                if (!arret && hausse > kArrondi + kOndulation * std::fmin(e.ecart, Ecart)) return false;  // a gap that rises
+                if (!arret && hausse > kArrondi + kOndulation * std::fmin(e.ecart, Ecart)) return false;
             } else if ((e.i < i) != arret) {
                 return false;  // a trial that stops before one that does not
             }
@@ -402,7 +403,10 @@ bool TColonne::ChercherParBonds(double step, int essaisAvant, TPrevision& previs
     if (haut == 0) textes = watch.Texts();  // the limit, the last trial made
     if (dernier != fin) Restaurer(etatHaut);
     const bool trouve = haut != 0 && Ecart < 0.0;
-    if (trouve) prevision = {haut == bas + 1 && bas > 0 ? ecartBas : std::numeric_limits<double>::quiet_NaN(), Ecart, 0};
+    if (trouve) {
+        const double avantHaut = bas > 0 ? ecartBas : std::numeric_limits<double>::quiet_NaN();
+        prevision = {avantHaut, Ecart, 0};
+    }
     palier = {fin, !trouve};
     return true;
 }

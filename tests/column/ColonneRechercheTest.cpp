@@ -81,7 +81,9 @@ Feed FeedOf(const CycleCase& k) {
     return {c.PCond, p[2].x, p[2].h, p[4].x, p[4].h, p[8].x, p[8].h};
 }
 
-void Initialise(TColonne& c, const Feed& f) { c.Initialiser(f.P, f.xAlim, f.hAlim, f.xPied, f.hPied, f.yTete, f.hTete); }
+void Initialise(TColonne& c, const Feed& f) {
+    c.Initialiser(f.P, f.xAlim, f.hAlim, f.xPied, f.hPied, f.yTete, f.hTete);
+}
 
 // A checked build runs the trials many times slower: every other case there.
 #if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
