@@ -45,7 +45,7 @@ std::string SeriesCsv(std::span<const Serie> series) {
 // Plays the scenario, then prints what report() gives of the flow.
 template <typename Report>
 int RunChart(const ChartArgs& a, Report report) {
-    const Scenario scenario(a);
+    const TScenario scenario(a);
     MessageCollector messages;
     std::vector<std::string> notes;
     TMainFlow flow;

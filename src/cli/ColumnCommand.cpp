@@ -77,7 +77,7 @@ void AddColumnCommand(CLI::App& app, ColumnArgs& args) {
 }
 
 int RunColumn(const ColumnArgs& a) {
-    const Scenario scenario(a);
+    const TScenario scenario(a);
     for (const auto& action : a.actions)
         if (action.track) TrackPosition(action.text);
 

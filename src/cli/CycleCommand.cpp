@@ -21,7 +21,7 @@ void AddCycleCommand(CLI::App& app, CycleArgs& args) {
 }
 
 int RunCycle(const CycleArgs& a) {
-    const Scenario scenario(a);
+    const TScenario scenario(a);
     MessageCollector messages;
     std::vector<std::string> notes;
     TMainFlow flow;

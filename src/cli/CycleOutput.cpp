@@ -65,8 +65,7 @@ void PanelRow(std::ostringstream& out, const TMainFlow& flow, C left, std::optio
     } else if (l) {
         line += Flag(flow.Control(left));
     }
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    out << line << "\n";
+    out << TrimRight(std::move(line)) << "\n";
 }
 
 }  // namespace

@@ -14,6 +14,4 @@ namespace kelvara::cli {
 // Adds the scenario options to a subcommand.
 void AddScenarioOptions(CLI::App& cmd, ScenarioArgs& args);
 
-using Scenario = TScenario;
-
 }  // namespace kelvara::cli

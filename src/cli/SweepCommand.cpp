@@ -3,7 +3,6 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
-#include <sstream>
 
 #include "cli/Commands.h"
 #include "cli/Format.h"
@@ -85,15 +84,11 @@ void AddSweepCommand(CLI::App& app, SweepArgs& args) {
 
 int RunSweep(const SweepArgs& a) {
     const TVary vary = ParseVary(a.vary);
-    const Scenario check(a);  // the scenario's own mistakes first, before any point runs
+    const TScenario check(a);  // the scenario's own mistakes first, before any point runs
     TSweepControl control;
     control.jobs = a.jobs;
-    std::vector<TSweepPoint> points;
-    try {
-        points = kelvara::RunSweep(a, vary.key, SweepValues(vary.from, vary.to, vary.n), control);
-    } catch (const ScenarioError& e) {
-        throw UsageError(e.what());
-    }
+    const std::vector<TSweepPoint> points =
+        kelvara::RunSweep(a, vary.key, SweepValues(vary.from, vary.to, vary.n), control);
     std::cout << (a.format == "json" ? Json(vary, points) : SweepCsv(vary.key, points));
     for (const TSweepPoint& p : points)
         if (p.status) return 1;

@@ -92,10 +92,6 @@ std::string_view ColonneFieldName(ColonneField f) {
     return kNames[static_cast<std::size_t>(f)];
 }
 
-bool ColonneConstruite(const TColonne& c) {
-    return c.Np >= 0 && c.Plateaux.size() == static_cast<std::size_t>(c.Np) + 2 && c.P > 0;
-}
-
 TFicheColonneModel::TFicheColonneModel() : mixture_(std::make_unique<TNH3H2O>()) {
     Edit(ColonneField::EditAlpha) = {"α", "%", "", false, true};
     Edit(ColonneField::EditTauR) = {"Taux de Reflux", "%", "", true, false};
@@ -199,7 +195,7 @@ void TFicheColonneModel::CalculColonne() {
     c.SetK(alpha_ + 1);
     np_ = c.Np;
     CopyPlateaux();
-    WarnSmallReflux(np_ >= kNpTropFaible);
+    WarnSmallReflux();
     ShowNp();
     ShowColumn(4);
 }
@@ -223,7 +219,7 @@ void TFicheColonneModel::LabeledEditNpEditingDone() {
         if (np_ != n) ShowNp();
         alpha_ = c.K - 1;
         CopyPlateaux();
-        WarnSmallReflux(np_ > kNpTropFaible - 1);
+        WarnSmallReflux();
         Put(ColonneField::EditAlpha, alpha_ * 100, 1);
         PlaceAlphafactor();
         ShowColumn(4);
@@ -254,8 +250,8 @@ void TFicheColonneModel::ShowColumn(int decimalsTauR) {
     Put(ColonneField::EditTauR, c.TauxReflux * 100, decimalsTauR);
 }
 
-void TFicheColonneModel::WarnSmallReflux(bool tooSmall) {
-    if (tooSmall) ShowMessage(kMessageRefluxTropFaible);
+void TFicheColonneModel::WarnSmallReflux() const {
+    if (np_ >= kNpTropFaible) ShowMessage(kMessageRefluxTropFaible);
 }
 
 // --- drawing ------------------------------------------------------------------------------------
@@ -299,27 +295,16 @@ void TFicheColonneModel::TracerLignesTX() {
     UpdateExtent(tx_);
 }
 
-void TFicheColonneModel::TracerPlateaux() {
-    TColonneSerie& es = Serie(merckel_, kES);
-    TColonneSerie& txes = Serie(tx_, kTXES);
-    TColonneSerie& plateau = Serie(tx_, kPlateau);
-    TColonneSerie& operatoire = Serie(merckel_, kOperatoire);
-    TColonneSerie& pap = Serie(merckel_, kPAP);
-    for (TColonneSerie* s : {&es, &txes, &plateau, &operatoire, &pap}) s->points.clear();
-    gridVisible_ = true;
-    grid_.assign(1, TGridRow{"", "T (°C)", "x", "y"});
-    // The top plate, Np plates, the bottom plate: a column never computed has no construction to show.
-    const std::size_t n = plateaux_.size();
-    if (n < 2) {
-        UpdateExtent(merckel_);
-        UpdateExtent(tx_);
-        return;
-    }
-    grid_.resize(n + 2);
+std::vector<TFicheColonneModel::TGridRow> TFicheColonneModel::PlateTable(const TTabPlateau& plateaux,
+                                                                         double p, double hAlim, double xAlim,
+                                                                         TNH3H2O& mixture,
+                                                                         TEtatAlimentation& feed) {
+    std::vector<TGridRow> grid(1, TGridRow{"", "T (°C)", "x", "y"});
+    const std::size_t n = plateaux.size();
+    if (n < 2) return grid;
+    grid.resize(n + 2);
 
-    // The feed as it enters at the column pressure.
-    double TF = 0, xF = 0, yF = 0, qF = 0;
-    mixture_->EtatPHW(p_, hAlim_, xAlim_, TF, xF, yF, qF);
+    mixture.EtatPHW(p, hAlim, xAlim, feed.T, feed.x, feed.y, feed.q);
 
     // The feed row goes above the first plate whose liquid is as lean as the
     // feed's, searched down to the bottom plate (and no further than plate 99).
@@ -328,18 +313,39 @@ void TFicheColonneModel::TracerPlateaux() {
     const std::size_t last = std::min<std::size_t>(n - 1, 99);
     std::size_t f = n - 1;
     for (std::size_t g = 1; g <= last; ++g)
-        if (plateaux_[g].x <= xF) {
+        if (plateaux[g].x <= feed.x) {
             f = g;
             break;
         }
     for (std::size_t g = 0; g < n; ++g) {
-        const TPlateau& p = plateaux_[g];
-        grid_[g < f ? g + 1 : g + 2] = {std::to_string(g), Cell(p.T - kKelvin, 1), Cell(p.x, 4),
-                                        Cell(p.y, 4)};
+        const TPlateau& pl = plateaux[g];
+        grid[g < f ? g + 1 : g + 2] = {std::to_string(g), Cell(pl.T - kKelvin, 1), Cell(pl.x, 4),
+                                       Cell(pl.y, 4)};
     }
-    grid_[f + 1] = {"Alimentation", Cell(TF - kKelvin, 1), Cell(xF, 4), qF > 0 ? Cell(yF, 3) : "-"};
-    grid_[1][0] = "Rectifieur";
-    grid_[n + 1][0] = "Bouilleur";
+    grid[f + 1] = {"Alimentation", Cell(feed.T - kKelvin, 1), Cell(feed.x, 4),
+                   feed.q > 0 ? Cell(feed.y, 3) : "-"};
+    grid[1][0] = "Rectifieur";
+    grid[n + 1][0] = "Bouilleur";
+    return grid;
+}
+
+void TFicheColonneModel::TracerPlateaux() {
+    TColonneSerie& es = Serie(merckel_, kES);
+    TColonneSerie& txes = Serie(tx_, kTXES);
+    TColonneSerie& plateau = Serie(tx_, kPlateau);
+    TColonneSerie& operatoire = Serie(merckel_, kOperatoire);
+    TColonneSerie& pap = Serie(merckel_, kPAP);
+    for (TColonneSerie* s : {&es, &txes, &plateau, &operatoire, &pap}) s->points.clear();
+    TEtatAlimentation feed;
+    grid_ = PlateTable(plateaux_, p_, hAlim_, xAlim_, *mixture_, feed);
+    // The top plate, Np plates, the bottom plate: a column never computed has no construction to show.
+    const std::size_t n = plateaux_.size();
+    if (n < 2) {
+        UpdateExtent(merckel_);
+        UpdateExtent(tx_);
+        return;
+    }
+    const double TF = feed.T, xF = feed.x;
 
     // The cycle's points: rich solution (12), poor solution (14), vapour to the condenser (2).
     double T = 0, x = 0, y = 0, q = 0;

@@ -30,9 +30,6 @@ class TNH3H2O;
 
 // Shown when a recalculation ends on 99 plates or more (the count stops at 100).
 inline constexpr const char* kMessageRefluxTropFaible = "Reflux trop faible, augmenter k";
-// Shown instead of the window when the cycle holds no computed column.
-inline constexpr const char* kMessageColonneNonCalculee =
-    "Colonne de rectification non calculée : le cycle n'a pas été calculé";
 
 // Colours a point of the plate construction takes, with the segment leading to it.
 namespace couleur {
@@ -105,12 +102,6 @@ struct TColonneFieldState {
     bool tabStop = true;  // reached with the Tab key
 };
 
-// Whether a column holds a construction that the window can show: computed
-// plates, the top one, Np between them and the bottom one. A column that its
-// cycle never computed (a cycle that failed its check as the option was
-// ticked) does not.
-bool ColonneConstruite(const TColonne& c);
-
 class TFicheColonneModel {
 public:
     // The track bar: vertical, position 1..1000 for a reflux excess of 0.001 to 1.
@@ -119,6 +110,18 @@ public:
     static constexpr int kGridColumns = 4;
     static constexpr int kGridRowHeight = 20;  // pixels
     using TGridRow = std::array<std::string, kGridColumns>;
+
+    // The feed as it enters at the column pressure: temperature (K), liquid and
+    // vapour fractions, vapour fraction of the stream.
+    struct TEtatAlimentation {
+        double T = 0, x = 0, y = 0, q = 0;
+    };
+    // The plate table of a column computed at pressure p with plates plateaux:
+    // the titles, the top plate ("Rectifieur"), the plates with the feed's row
+    // among them, the bottom plate ("Bouilleur"); the titles alone for a column
+    // without plates. feed receives the feed's state.
+    static std::vector<TGridRow> PlateTable(const TTabPlateau& plateaux, double p, double hAlim, double xAlim,
+                                            TNH3H2O& mixture, TEtatAlimentation& feed);
 
     TFicheColonneModel();
     ~TFicheColonneModel();
@@ -153,8 +156,7 @@ public:
     int Alphafactor() const { return position_; }  // track bar position
     // The plate table, row 0 holding the column titles; empty until first drawn.
     const std::vector<TGridRow>& Grid() const { return grid_; }
-    bool GridVisible() const { return gridVisible_; }
-    int GridHeight() const { return static_cast<int>(grid_.size()) * (kGridRowHeight + 1); }  // pixels
+    bool GridVisible() const { return !grid_.empty(); }
     const TColonneChart& ChartMerckel() const { return merckel_; }  // enthalpy against composition
     const TColonneChart& ChartTX() const { return tx_; }            // temperature against composition
 
@@ -173,7 +175,8 @@ private:
     void ShowColumn(int decimalsTauR);
     // Moves the track bar itself to the position of Alpha, firing nothing.
     void PlaceAlphafactor();
-    void WarnSmallReflux(bool tooSmall);
+    // "Reflux trop faible, augmenter k" when the count reached its end.
+    void WarnSmallReflux() const;
     TColonneSerie& Serie(TColonneChart& chart, std::size_t index) { return chart.series[index]; }
     static void UpdateExtent(TColonneChart& chart);
 
@@ -191,7 +194,6 @@ private:
     std::array<TColonneFieldState, kColonneFieldCount> fields_;
     int position_ = kAlphaMin;
     std::vector<TGridRow> grid_;
-    bool gridVisible_ = false;
     TColonneChart merckel_;
     TColonneChart tx_;
 };

@@ -487,4 +487,8 @@ void TColonne::AjusterReflux(int n) {
     retenirAjustement();
 }
 
+bool ColonneConstruite(const TColonne& c) {
+    return c.Np >= 0 && c.Plateaux.size() == static_cast<std::size_t>(c.Np) + 2 && c.P > 0;
+}
+
 }  // namespace kelvara

@@ -185,6 +185,15 @@ private:
     int indicePremierPalier_ = 0;  // the trial the last search stopped at on its first level
 };
 
+// Whether a column holds a construction that the column window can show:
+// computed plates, the top one, Np between them and the bottom one. A column
+// that its cycle never computed (a cycle that failed its check as the option
+// was ticked) does not.
+bool ColonneConstruite(const TColonne& c);
+// Shown instead of the column window when the cycle holds no computed column.
+inline constexpr const char* kMessageColonneNonCalculee =
+    "Colonne de rectification non calculée : le cycle n'a pas été calculé";
+
 // Shown once per calculation when AjusterReflux gives up early (RefluxIntrouvable).
 inline constexpr const char* kMessageRefluxIntrouvable =
     "Ajustement du reflux interrompu : le titre du dernier plateau ne diminue pas régulièrement quand le "

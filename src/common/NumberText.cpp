@@ -75,4 +75,9 @@ std::string CsvCell(const std::string& text) {
 
 std::string CsvNumber(double v) { return std::isfinite(v) ? FloatToStrShortest(v) : std::string(); }
 
+std::string TrimRight(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
 }  // namespace kelvara

@@ -30,6 +30,9 @@ std::string FloatToStrF(double value, int decimals);
 // Shortest text that reads back to the same double ("0.1", "1e-08").
 std::string FloatToStrShortest(double value);
 
+// The text without its trailing blanks.
+std::string TrimRight(std::string text);
+
 // One CSV cell: quoted when it holds a comma, a quote or a line break.
 std::string CsvCell(const std::string& text);
 // A number in a CSV cell: shortest round-trip text, empty when not finite.

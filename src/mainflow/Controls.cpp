@@ -28,6 +28,16 @@ bool ControlByName(std::string_view name, C& c) {
     return false;
 }
 
+std::string_view PanelUnit(C c) {
+    switch (c) {
+        case C::LEditDT1: case C::LEditDT2: case C::LEditPinchAbs_Cond: return "°C";
+        case C::LEditBilan: return "%";
+        case C::LEditRC: case C::LEditRC_HP: case C::LEditCOP: return "-";
+        default: break;
+    }
+    return static_cast<std::size_t>(c) >= static_cast<std::size_t>(C::LEditFlowRef) ? "kg/s" : "kW";
+}
+
 bool InResultPanel(C c) {
     return static_cast<std::size_t>(c) >= static_cast<std::size_t>(C::LEditQEvap) &&
            static_cast<std::size_t>(c) <= static_cast<std::size_t>(C::LEditReflux);

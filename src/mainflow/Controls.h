@@ -95,6 +95,16 @@ inline constexpr std::array<C, 26> kPanelControls = {
     C::LEditFlowRiche,  C::LEditFlowRef_BP,    C::LEditFlowPauvre_HP, C::LEditFlowRiche_HP,
     C::LEditFlowRef_HP, C::LEditReflux};
 
+// Where a control stands in kPanelControls; kPanelControls.size() when it is not there.
+constexpr std::size_t PanelIndex(C c) {
+    std::size_t i = 0;
+    while (i < kPanelControls.size() && kPanelControls[i] != c) ++i;
+    return i;
+}
+
+// The unit of a panel quantity ("°C", "%", "-", "kW", "kg/s").
+std::string_view PanelUnit(C c);
+
 // Whether a control sits in the result panel (its fields grey out with the panel).
 bool InResultPanel(C c);
 

@@ -18,6 +18,7 @@ namespace kelvara {
 
 class TMainFlow;
 class TColonne;
+struct TProfilGAX;
 struct TCheckItem;
 
 // One numeric field of a cycle object, named as in its class.
@@ -57,6 +58,8 @@ public:
     virtual bool OptRecupRect() const { return false; }
     // The rectification column of the ammonia-water cycles; nullptr for the others.
     virtual TColonne* Colonne() { return nullptr; }
+    // The temperature profile of the GAX exchanger; nullptr for the cycles without it.
+    virtual const TProfilGAX* ProfilGAX() const { return nullptr; }
 
 protected:
     // What drivers may touch of the flow.

@@ -15,13 +15,11 @@ TGaxProfile::TGaxProfile() {
     series_[kSerieTChaud].name = "SerieTChaud";
     series_[kSerieTFroid].name = "SerieTFroid";
     series_[kSerieLegende].name = "SerieLegende";
-    pinch_.DT = std::numeric_limits<double>::quiet_NaN();
 }
 
 void TGaxProfile::Afficher(const TProfilGAX& p, double debit) {
     for (TPlotSerie& s : series_) s.Clear();
     pinch_ = TGaxPinch{};
-    pinch_.DT = std::numeric_limits<double>::quiet_NaN();
     for (std::size_t i = 0; i < kProfilGAXPoints; ++i) {
         const double q = p.ProfilQ[i] * debit;
         const double hot = p.ProfilTPauvre[i] - kK, cold = p.ProfilTRiche[i] - kK;

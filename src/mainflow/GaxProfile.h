@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 
 #include "mainflow/PlotSeries.h"
 
@@ -20,7 +21,8 @@ struct TGaxPinch {
     double Q = 0;           // kW exchanged up to there
     double TChaud = 0;      // degC, poor solution
     double TFroid = 0;      // degC, rich solution facing it
-    double DT = 0;          // K, TChaud - TFroid; negative when the profiles cross
+    // K, TChaud - TFroid; negative when the profiles cross, NaN before any profile.
+    double DT = std::numeric_limits<double>::quiet_NaN();
 };
 
 class TGaxProfile {

@@ -4,9 +4,8 @@
 
 #include <exception>
 
-#include "column/FicheColonneModel.h"
+#include "column/ucolonne.h"
 #include "common/NumberText.h"
-#include "cycles/UNH3Cycle.h"
 #include "messages/Messages.h"
 
 namespace kelvara {
@@ -75,10 +74,7 @@ void TMainFlow::TracerCycle() {
     if (Hooks.TracerCycle) Hooks.TracerCycle();
 }
 
-const TProfilGAX* TMainFlow::ProfilGAX() const {
-    const auto* nh3 = dynamic_cast<const TNH3Cycle*>(CurrentCycle());
-    return nh3 && nh3->GAX ? &nh3->ProfilGAX : nullptr;
-}
+const TProfilGAX* TMainFlow::ProfilGAX() const { return driver_ ? driver_->ProfilGAX() : nullptr; }
 
 void TMainFlow::Put(C c, double value, int decimals) { Ctl(c).text = FloatToStrF(value, decimals); }
 

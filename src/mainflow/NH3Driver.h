@@ -26,6 +26,7 @@ public:
     bool OptColonne() const override { return cycle_.OptColonne; }
     bool OptRecupRect() const override { return cycle_.OptRecupRect; }
     TColonne* Colonne() override { return cycle_.Colonne.get(); }
+    const TProfilGAX* ProfilGAX() const override { return cycle_.GAX ? &cycle_.ProfilGAX : nullptr; }
 
 private:
     TNH3Cycle cycle_;

@@ -49,7 +49,7 @@ bool TMainFlow::MenuEnregistrerClick(const std::filesystem::path& file) {
     }
     projectData_ = record;
     if (auto why = WriteProjectFile(file, projectData_)) {
-        ShowMessage("Unable to write file \"" + file.string() + "\": " + *why);
+        ShowWriteFailure(file.string(), *why);
         return false;
     }
     return true;

@@ -2,9 +2,13 @@
 
 #include <sstream>
 
+#include "column/FicheColonneModel.h"
 #include "common/NumberText.h"
 #include "mainflow/CycleTable.h"
 #include "mainflow/MainFlow.h"
+#include "mainflow/Study.h"
+#include "messages/Messages.h"
+#include "properties/Unh3h2O.h"
 
 namespace kelvara {
 
@@ -39,12 +43,10 @@ constexpr TSecondColumn kSecond[] = {
 
 // "Température de condensation (°C)" + " HP" -> "Température de condensation HP (°C)".
 std::string WithStage(std::string caption, const char* stage) {
-    while (!caption.empty() && caption.back() == ' ') caption.pop_back();
+    caption = TrimRight(std::move(caption));
     const auto unit = caption.find_last_of("([");
     if (unit == std::string::npos || unit == 0) return caption + " " + stage;
-    std::string name = caption.substr(0, unit);
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    return name + " " + stage + " " + caption.substr(unit);
+    return TrimRight(caption.substr(0, unit)) + " " + stage + " " + caption.substr(unit);
 }
 
 }  // namespace
@@ -116,9 +118,7 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
     // Inputs of the pair's panel that the cycle uses.
     out << "<h3>Données</h3>\n";
     std::vector<std::vector<std::string>> inputs;
-    for (const TInputField& f : InputFields(flow.Fluide()))
-        if (flow.Control(f.control).visible)
-            inputs.push_back({ReportInputLabel(flow, static_cast<int>(f.control)), flow.Text(f.control)});
+    for (const TStudyInput& in : StudyInputs(flow)) inputs.push_back({in.caption, in.text});
     if (flow.Fluide() == kFluideNH3H2O)
         for (const TCheckItem& item : flow.CheckGroup1()) inputs.push_back({item.caption, item.checked ? "oui" : "non"});
     Table(out, inputs, false);
@@ -143,11 +143,8 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
         for (C c : kPanelControls) {
             if (!InResultPanel(c) || !flow.Control(c).visible) continue;
             const TControlState& st = flow.Control(c);
-            const bool isFlow = static_cast<std::size_t>(c) >= static_cast<std::size_t>(C::LEditFlowRef);
-            std::string caption = ReportCaption(flow, c);
-            while (!caption.empty() && caption.back() == ' ') caption.pop_back();
-            out << "<tr><td>" << Escape(caption) << "</td><td align=\"right\">" << Escape(st.text) << "</td><td>"
-                << (isFlow ? "kg/s" : "kW") << "</td><td>" << Flag(st) << "</td></tr>\n";
+ out << "<tr><td>" << Escape(TrimRight(ReportCaption(flow, c))) << "</td><td align=\"right\">"
+                << Escape(st.text) << "</td><td>" << PanelUnit(c) << "</td><td>" << Flag(st) << "</td></tr>\n";
         }
         out << "</table>\n";
     }
@@ -171,6 +168,19 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
     }
     out << "</body></html>\n";
     return out.str();
+}
+
+std::vector<std::vector<std::string>> ReportPlateRows(TMainFlow& flow) {
+    std::vector<std::vector<std::string>> rows;
+    const TColonne* column = flow.CheckGroup1()[0].checked ? flow.Colonne() : nullptr;
+    if (!column || !ColonneConstruite(*column)) return rows;
+    ScopedMessageCapture quiet;  // the column is only read
+    TNH3H2O mixture;
+    TFicheColonneModel::TEtatAlimentation feed;
+    for (const auto& row :
+         TFicheColonneModel::PlateTable(column->Plateaux, column->P, column->HAlim, column->XAlim, mixture, feed))
+        rows.emplace_back(row.begin(), row.end());
+    return rows;
 }
 
 }  // namespace kelvara

@@ -23,6 +23,10 @@ struct TReportExtras {
 
 std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras);
 
+// The plate table of the column (header row first) of an ammonia-water cycle
+// with the column option, as the column window shows it; empty without one.
+std::vector<std::vector<std::string>> ReportPlateRows(TMainFlow& flow);
+
 // The label of an input field in a report: its caption completed with the group
 // title or the stage it belongs to ("Sortie évaporateur (°C)", "Température de
 // condensation HP (°C)").

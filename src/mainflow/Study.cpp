@@ -10,23 +10,6 @@
 
 namespace kelvara {
 
-namespace {
-std::string UnitOf(C c) {
-    switch (c) {
-        case C::LEditDT1: case C::LEditDT2: case C::LEditPinchAbs_Cond: return "°C";
-        case C::LEditBilan: return "%";
-        case C::LEditRC: case C::LEditRC_HP: case C::LEditCOP: return "-";
-        default: break;
-    }
-    return static_cast<std::size_t>(c) >= static_cast<std::size_t>(C::LEditFlowRef) ? "kg/s" : "kW";
-}
-
-std::string Trimmed(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-}  // namespace
-
 std::string StudyLabel(const TStudyQuantity& q) {
     if (q.caption.find('(') != std::string::npos) return q.caption;
     return q.caption + " (" + q.unit + ")";
@@ -45,9 +28,9 @@ std::vector<TStudyQuantity> StudyQuantities(const TMainFlow& flow) {
     std::vector<TStudyQuantity> out{{C::LEditCOP, "COP", "-"}};
     for (C c : kPanelControls) {
         if (c == C::LEditCOP || c == C::ButtonEq || c == C::LEditQEvap || !flow.Control(c).visible) continue;
-        std::string caption = Trimmed(ReportCaption(flow, c));
+        std::string caption = TrimRight(ReportCaption(flow, c));
         if (caption.empty()) continue;
-        out.push_back({c, caption, UnitOf(c)});
+        out.push_back({c, caption, std::string(PanelUnit(c))});
     }
     return out;
 }
@@ -83,12 +66,9 @@ double StudyValue(const TSweepPoint& p, C control) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     if (!p.computed || !p.valide) return nan;
     if (control == C::LEditCOP) return p.cop;
-    for (std::size_t i = 0; i < kPanelControls.size(); ++i)
-        if (kPanelControls[i] == control) {
-            double v = 0;
-            return TryStrToFloat(p.panel[i].text, v) ? v : nan;
-        }
-    return nan;
+    const std::size_t i = PanelIndex(control);
+    double v = 0;
+    return i < p.panel.size() && TryStrToFloat(p.panel[i].text, v) ? v : nan;
 }
 
 }  // namespace kelvara

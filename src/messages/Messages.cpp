@@ -20,6 +20,10 @@ void ShowMessage(std::string_view text) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
 }
 
+void ShowWriteFailure(std::string_view file, std::string_view why) {
+    ShowMessage("Unable to write file \"" + std::string(file) + "\": " + std::string(why));
+}
+
 MessageSink SetMessageSink(MessageSink sink) {
     MessageSink previous = std::move(g_sink);
     g_sink = std::move(sink);

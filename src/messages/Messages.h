@@ -16,6 +16,9 @@ using MessageSink = std::function<void(std::string_view)>;
 // Sends text to the installed sink (standard error when none is installed).
 void ShowMessage(std::string_view text);
 
+// Tells the user that file could not be written, and why.
+void ShowWriteFailure(std::string_view file, std::string_view why);
+
 // Installs sink (an empty one restores the default) and returns the previous one.
 MessageSink SetMessageSink(MessageSink sink);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FlowFixture.h"
+#include "column/FicheColonneModel.h"
 #include "mainflow/Report.h"
 
 namespace kelvara {
@@ -51,6 +52,24 @@ TEST(Report, AmmoniaWaterOptionsAndPlates) {
     EXPECT_TRUE(Has(html, "<td>Colonne de rectification</td><td align=\"right\">oui</td>"));
     EXPECT_TRUE(Has(html, "<td>Récup Qrectification</td><td align=\"right\">non</td>"));
     EXPECT_TRUE(Has(html, "<th>Rectifieur</th><td align=\"right\">55.1</td>"));
+}
+
+TEST(Report, PlateRowsAreTheColumnWindowsTable) {
+    StartedFlow s;
+    s.flow.SelectCycle(4);
+    EXPECT_TRUE(ReportPlateRows(s.flow).empty());  // no column option
+    s.flow.CheckGroup1ItemClick(0, true);
+    ASSERT_TRUE(s.Valide());
+    const std::vector<std::vector<std::string>> rows = ReportPlateRows(s.flow);
+
+    TFicheColonneModel window;
+    window.Afficher(*s.flow.Colonne());
+    const auto& grid = window.Grid();
+    ASSERT_EQ(rows.size(), grid.size());
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        EXPECT_EQ(rows[r], std::vector<std::string>(grid[r].begin(), grid[r].end())) << "row " << r;
+    EXPECT_EQ(rows[1][0], "Rectifieur");
+    EXPECT_EQ(rows.back()[0], "Bouilleur");
 }
 
 }  // namespace
