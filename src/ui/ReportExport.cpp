@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include "messages/Messages.h"
+
 namespace kelvara::ui {
 
 QString WriteReportPdf(const QString& path, const QString& html, const QImage& diagram) {
@@ -31,6 +33,12 @@ QString WriteReportPdf(const QString& path, const QString& html, const QImage& d
     doc.setHtml(html);
     doc.print(&writer);
     return {};
+}
+
+void WriteExportFile(const QString& path, const QByteArray& bytes) {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
+        ShowWriteFailure(path.toStdString(), out.errorString().toStdString());
 }
 
 }  // namespace kelvara::ui

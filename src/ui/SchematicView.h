@@ -21,8 +21,6 @@ public:
     // Resource path of schematic index.
     static QString PicturePath(int index);
 
-    QSize sizeHint() const override { return {210, 370}; }
-
 protected:
     void paintEvent(QPaintEvent*) override;
 

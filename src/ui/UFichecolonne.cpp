@@ -7,18 +7,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "ui/GuiMessages.h"
+#include "ui/HeaderedGrid.h"
 #include "ui/charts/ChartView.h"
+#include "ui/QtText.h"
 #include "ui/charts/ModelCharts.h"
 
 namespace kelvara::ui {
 
 namespace {
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 constexpr int kGridWidths[TFicheColonneModel::kGridColumns] = {80, 58, 58, 60};
 }  // namespace
 
@@ -78,12 +80,7 @@ TFicheColonne::TFicheColonne(QWidget* parent) : QDialog(parent) {
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setDefaultSectionSize(TFicheColonneModel::kGridRowHeight);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    int width = 0;
-    for (int c = 0; c < TFicheColonneModel::kGridColumns; ++c) {
-        grid_->setColumnWidth(c, kGridWidths[c]);
-        width += kGridWidths[c];
-    }
-    grid_->setFixedWidth(width + grid_->verticalScrollBar()->sizeHint().width() + 4);
+    for (int c = 0; c < TFicheColonneModel::kGridColumns; ++c) grid_->setColumnWidth(c, kGridWidths[c]);
     right->addWidget(grid_, 1);
     row->addLayout(right);
 }
@@ -99,7 +96,6 @@ void TFicheColonne::Afficher(TColonne& column) {
 void TFicheColonne::FormClose() { model_.FormClose(); }
 
 void TFicheColonne::OnTrack(int position) {
-    if (refreshing_) return;
     ActionMessages messages(this);
     model_.MoveAlphafactor(position);
     Refresh();
@@ -113,32 +109,26 @@ void TFicheColonne::OnPlatesDone() {
 }
 
 void TFicheColonne::Refresh() {
-    refreshing_ = true;
     for (std::size_t i = 0; i < kColonneFieldCount; ++i) {
         const TColonneFieldState& st = model_.Field(static_cast<ColonneField>(i));
-        captions_[i]->setText(QString::fromStdString(st.caption));
-        units_[i]->setText(QString::fromStdString(st.unit));
-        if (edits_[i]->text() != QString::fromStdString(st.text)) edits_[i]->setText(QString::fromStdString(st.text));
+        captions_[i]->setText(Q(st.caption));
+        units_[i]->setText(Q(st.unit));
+        if (const QString text = Q(st.text); edits_[i]->text() != text) edits_[i]->setText(text);
         edits_[i]->setEnabled(st.enabled);
         edits_[i]->setFocusPolicy(st.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     }
-    slider_->setValue(model_.Alphafactor());
+    {
+        // The window moves its own track bar: no move of the user's.
+        const QSignalBlocker quiet(slider_);
+        slider_->setValue(model_.Alphafactor());
+    }
 
     const auto& rows = model_.Grid();
     grid_->setVisible(model_.GridVisible());
-    grid_->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-        for (int c = 0; c < TFicheColonneModel::kGridColumns; ++c) {
-            QTableWidgetItem* item = grid_->item(r, c);
-            if (!item) {
-                item = new QTableWidgetItem;
-                grid_->setItem(r, c, item);
-            }
-            item->setText(QString::fromStdString(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
-            const bool fixed = r == 0 || c == 0;
-            item->setTextAlignment(fixed ? Qt::Alignment(Qt::AlignCenter) : (Qt::AlignRight | Qt::AlignVCenter));
-            if (fixed) item->setBackground(palette().button());
-        }
+    FillHeaderedGrid(
+        grid_, static_cast<int>(rows.size()), TFicheColonneModel::kGridColumns,
+        [&](int r, int c) -> std::string_view { return rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; },
+        false);
     // The row names ("Alimentation") are not cut: the first column widens to them.
     grid_->resizeColumnToContents(0);
     const int names = std::max(kGridWidths[0], grid_->columnWidth(0) + 6);
@@ -147,7 +137,6 @@ void TFicheColonne::Refresh() {
                          grid_->verticalScrollBar()->sizeHint().width() + 4);
     merckel_->Draw(ColonneChart(model_.ChartMerckel()));
     tx_->Draw(ColonneChart(model_.ChartTX()));
-    refreshing_ = false;
 }
 
 }  // namespace kelvara::ui

@@ -51,7 +51,6 @@ private:
     std::array<QLabel*, kColonneFieldCount> captions_{};
     std::array<QLabel*, kColonneFieldCount> units_{};
     QTableWidget* grid_ = nullptr;
-    bool refreshing_ = false;  // the window moves its own track bar
 };
 
 }  // namespace kelvara::ui

@@ -6,7 +6,6 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -23,6 +22,7 @@
 
 #include "mainflow/Report.h"
 #include "messages/Messages.h"
+#include "ui/FlagLooks.h"
 #include "ui/GuiMessages.h"
 #include "ui/ReportExport.h"
 #include "ui/HelpWindow.h"
@@ -37,26 +37,12 @@
 #include "ui/charts/ModelCharts.h"
 #include "ui/charts/uFProfilGax.h"
 #include "mainflow/Diagram.h"
-#include "column/FicheColonneModel.h"
 
 namespace kelvara::ui {
 
 namespace {
 const QString kFilter = QStringLiteral("fichier Kelvix (*.kvx)");
 
-// Looks of a field: its flag level, or the red text of the recovery duties.
-enum Style { kPlain = 0, kWarning = 1, kError = 2, kRedText = 3 };
-const QString kStyles[] = {
-    QString(),
-    QStringLiteral("QLineEdit { background-color: rgb(255,255,0); color: rgb(255,0,0); }"),
-    QStringLiteral("QLineEdit { background-color: rgb(255,0,0); color: rgb(255,255,255); }"),
-    QStringLiteral("QLineEdit { color: rgb(255,0,0); }"),
-};
-
-int StyleOf(const TControlState& st) {
-    if (st.level != Level::Ok) return static_cast<int>(st.level);
-    return st.redText ? kRedText : kPlain;
-}
 
 QString DefaultOpen(QWidget* parent, const QString& folder) {
     return QFileDialog::getOpenFileName(parent, QStringLiteral("Ouvrir"), folder,
@@ -85,34 +71,6 @@ TFMain::TFMain(TAppPaths paths, QWidget* parent) : QMainWindow(parent), paths_(s
     // The diagram follows the flow: redrawn once per action, in Refresh.
     flow_.Hooks.ConstruireOldham = [this] { diagramChanged_ = true; };
     flow_.Hooks.TracerCycle = [this] { diagramChanged_ = true; };
-    DiagramImage = [this] { return chart_->PlotWidget()->grab().toImage(); };
-    OpenColumnWindow = [](TFMain& w) {
-        TColonne* column = w.Flow().BtnColClick();
-        if (!column) return;
-        TFicheColonne window(&w);
-        window.Afficher(*column);
-        w.ExecModal(&window);
-        window.FormClose();
-        w.Flow().BtnColClosed();
-    };
-    PlateRows = [this] {
-        std::vector<std::vector<std::string>> rows;
-        TColonne* column = flow_.CheckGroup1()[0].checked ? flow_.Colonne() : nullptr;
-        if (!column || !ColonneConstruite(*column)) return rows;
-        ScopedMessageCapture quiet;  // the column is only read
-        TFicheColonneModel table;
-        table.Afficher(*column);
-        for (const auto& row : table.Grid()) rows.emplace_back(row.begin(), row.end());
-        return rows;  // not closed: the plate count is not written back
-    };
-    OpenGaxProfile = [](TFMain& w) {
-        const TProfilGAX* profile = w.Flow().ProfilGAX();
-        if (!profile) return;
-        auto* window = new TFProfilGAX(&w);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->Tracer(*profile, w.Flow().DebitRef());
-        w.ExecModal(window);
-    };
     flow_.Hooks.BusyCursor = [](bool on) {
         if (on)
             QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -152,10 +110,10 @@ void TFMain::Refresh() {
                 edit->setText(text);
                 edit->setCursorPosition(0);
             }
-            const int style = StyleOf(st);
-            if (styles_[i] != style) {
-                edit->setStyleSheet(kStyles[style]);
-                styles_[i] = style;
+            const FlagLook look = FlagLookOf(st);
+            if (styles_[i] != look) {
+                edit->setStyleSheet(FlagStyleSheet(look));
+                styles_[i] = look;
             }
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
             button->setText(text);
@@ -249,16 +207,25 @@ void TFMain::OnButtonTab() {
 }
 
 void TFMain::OnBtnCol() {
-    if (!OpenColumnWindow) return;
     ActionMessages messages(this);
-    OpenColumnWindow(*this);
+    if (TColonne* column = flow_.BtnColClick()) {
+        TFicheColonne window(this);
+        window.Afficher(*column);
+        ExecModal(&window);
+        window.FormClose();
+        flow_.BtnColClosed();
+    }
     Refresh();
 }
 
 void TFMain::OnBtnGAX() {
-    if (!OpenGaxProfile) return;
     ActionMessages messages(this);
-    OpenGaxProfile(*this);
+    const TProfilGAX* profile = flow_.ProfilGAX();
+    if (!profile) return;
+    auto* window = new TFProfilGAX(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->Tracer(*profile, flow_.DebitRef());
+    ExecModal(window);
 }
 
 void TFMain::OnOptions() {
@@ -332,11 +299,11 @@ void TFMain::OnReport() {
     TReportExtras extras;
     extras.date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
     extras.projectFile = projectFile_.toStdString();
-    const QImage diagram = DiagramImage ? DiagramImage() : QImage();
+    const QImage diagram = chart_->PlotWidget()->grab().toImage();
     if (!diagram.isNull()) extras.diagramImage = kDiagramImageName;
-    if (PlateRows) extras.plates = PlateRows();
+    extras.plates = ReportPlateRows(flow_);
     const QString why = WriteReportPdf(file, QString::fromStdString(ReportHtml(flow_, extras)), diagram);
-    if (!why.isEmpty()) ShowMessage("Unable to write file \"" + file.toStdString() + "\": " + why.toStdString());
+    if (!why.isEmpty()) ShowWriteFailure(file.toStdString(), why.toStdString());
 }
 
 void TFMain::OnPointsCsv() {
@@ -344,10 +311,7 @@ void TFMain::OnPointsCsv() {
                                    QStringLiteral("CSV (*.csv)"));
     if (file.isEmpty()) return;
     ActionMessages messages(this);
-    QFile out(file);
-    const QByteArray csv = QByteArray::fromStdString(flow_.PointsTable().Csv());
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(csv) != csv.size())
-        ShowMessage("Unable to write file \"" + file.toStdString() + "\": " + out.errorString().toStdString());
+    WriteExportFile(file, QByteArray::fromStdString(flow_.PointsTable().Csv()));
 }
 
 void TFMain::OnOpen() {

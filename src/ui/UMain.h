@@ -8,7 +8,6 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,17 +54,8 @@ public:
     // filter); tests replace it. Empty: cancelled.
     std::function<QString(QWidget* parent, const QString& title, const QString& suggested, const QString& filter)>
         ExportDialog;
-    // What the report adds when other windows have it: the diagram's picture and
-    // the column's plate table (header row first). Unset: left out.
-    std::function<QImage()> DiagramImage;
-    std::function<std::vector<std::vector<std::string>>()> PlateRows;
     // Opens a modal window and returns when it closes; tests replace it.
     std::function<void(QDialog*)> ExecModal;
-    // The windows that other parts of the program add: "Colonne de
-    // Rectification" (the column of the current cycle) and "Profil Gax". Unset:
-    // the buttons do nothing.
-    std::function<void(TFMain&)> OpenColumnWindow;
-    std::function<void(TFMain&)> OpenGaxProfile;
 
     TMainFlow& Flow() { return flow_; }
     const TMainFlow& Flow() const { return flow_; }
@@ -90,7 +80,6 @@ public:
     // Types text into an input field and presses Enter there, as the user does.
     void TypeAndEnter(C c, const QString& text);
     QAction* ActionPointsCsv() const { return actCsv_; }
-    QWidget* ChartArea() const { return chartArea_; }
     TChartView* Chart() const { return chart_; }
     SchematicView* Schematic() const { return schematic_; }
     TFPref* Preferences() const { return pref_; }
@@ -153,8 +142,6 @@ private:
     QAction *actReport_ = nullptr, *actCsv_ = nullptr, *actStudy_ = nullptr;
     TFEtude* study_ = nullptr;
     QString projectFile_;  // the project last opened or saved
-    QLabel* label3_ = nullptr;  // "BP"
-    QWidget* chartArea_ = nullptr;
     TChartView* chart_ = nullptr;
     bool diagramChanged_ = false;  // the flow redrew the diagram since the chart was drawn
     QScrollArea* leftScroll_ = nullptr;

@@ -20,6 +20,7 @@
 #include "ui/SchematicView.h"
 #include "ui/charts/ChartView.h"
 #include "ui/UMain.h"
+#include "ui/QtText.h"
 
 namespace kelvara::ui {
 
@@ -29,7 +30,6 @@ constexpr int kResultWidth = 80;   // duties and flows
 constexpr int kControlWidth = 104; // control panel: room for "Cristallisation !"
 constexpr int kRowSpacing = 2;
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QFrame* Panel(const char* name, const char* keyword, QWidget* parent) {
     auto* panel = new QFrame(parent);
@@ -64,9 +64,10 @@ void TFMain::BuildWidgets() {
     columns->setContentsMargins(8, 8, 8, 4);
     columns->setSpacing(10);
 
-    // One labelled field: caption in its own cell so that the fields line up.
+    // One labelled field: caption in its own cell so that the fields line up,
+    // before the field or (captionAfter) after it.
     auto field = [this](C c, QWidget* parent, QGridLayout* grid, int row, int col, int width,
-                        Qt::Alignment captionAlign = Qt::AlignLeft) {
+                        Qt::Alignment captionAlign = Qt::AlignLeft, bool captionAfter = false) {
         auto* edit = new QLineEdit(parent);
         edit->setObjectName(Q(ControlName(c)));
         edit->setFixedWidth(width);
@@ -74,8 +75,8 @@ void TFMain::BuildWidgets() {
         auto* label = new QLabel(parent);
         label->setObjectName(Q(ControlName(c)) + QStringLiteral("Label"));
         label->setBuddy(edit);
-        grid->addWidget(label, row, col, captionAlign | Qt::AlignVCenter);
-        grid->addWidget(edit, row, col + 1);
+        grid->addWidget(label, row, captionAfter ? col + 1 : col, captionAlign | Qt::AlignVCenter);
+        grid->addWidget(edit, row, captionAfter ? col : col + 1);
         // A hidden field keeps its place, as in the designed window: the panels do
         // not reflow from one cycle to the next.
         for (QWidget* w : {static_cast<QWidget*>(edit), static_cast<QWidget*>(label)}) {
@@ -93,8 +94,8 @@ void TFMain::BuildWidgets() {
         connect(edit, &QLineEdit::returnPressed, this, [this, c] { OnEnter(c); });
     };
     auto output = [&](C c, QWidget* parent, QGridLayout* grid, int row, int col, int width,
-                      Qt::Alignment captionAlign = Qt::AlignLeft) {
-        QLineEdit* edit = field(c, parent, grid, row, col, width, captionAlign);
+                      Qt::Alignment captionAlign = Qt::AlignLeft, bool captionAfter = false) {
+        QLineEdit* edit = field(c, parent, grid, row, col, width, captionAlign, captionAfter);
         // Results are read, selected and copied, not typed; Tab skips them.
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::ClickFocus);
@@ -115,9 +116,9 @@ void TFMain::BuildWidgets() {
     widgets_[Index(C::PanelCycleH2O)] = h2o;
     {
         QGridLayout* g = Grid(h2o);
-        label3_ = Title(QStringLiteral("BP"), h2o);
-        label3_->setObjectName(QStringLiteral("Label3"));
-        g->addWidget(label3_, 0, 1, Qt::AlignHCenter);
+        QLabel* label3 = Title(QStringLiteral("BP"), h2o);
+        label3->setObjectName(QStringLiteral("Label3"));
+        g->addWidget(label3, 0, 1, Qt::AlignHCenter);
         auto* label4 = Title(QString(), h2o);
         label4->setObjectName(QStringLiteral("Label4"));
         g->addWidget(label4, 0, 3, Qt::AlignHCenter);
@@ -240,12 +241,7 @@ void TFMain::BuildWidgets() {
         output(C::LEditFlowRef_BP, res, g, 11, 0, kResultWidth);
         output(C::LEditFlowRef_HP, res, g, 11, 2, kResultWidth, Qt::AlignRight);
         // "Reflux" beside the refrigerant flow, its label on the right.
-        output(C::LEditReflux, res, g, 8, 3, kResultWidth);
-        QLabel* reflux = labels_[Index(C::LEditReflux)];
-        g->removeWidget(reflux);
-        g->removeWidget(Edit(C::LEditReflux));
-        g->addWidget(Edit(C::LEditReflux), 8, 3);
-        g->addWidget(reflux, 8, 4, Qt::AlignLeft | Qt::AlignVCenter);
+        output(C::LEditReflux, res, g, 8, 3, kResultWidth, Qt::AlignLeft, true);
         g->setColumnStretch(5, 1);
     }
     leftLayout->addWidget(res);
@@ -285,20 +281,20 @@ void TFMain::BuildWidgets() {
     columns->addLayout(middle, 0);
 
     // --- right: the diagram ----------------------------------------------------------------
-    chartArea_ = new QFrame(central);
-    chartArea_->setObjectName(QStringLiteral("Chart1"));
-    static_cast<QFrame*>(chartArea_)->setFrameShape(QFrame::StyledPanel);
-    chartArea_->setMinimumSize(360, 360);
-    chartArea_->setAutoFillBackground(true);
-    QPalette white = chartArea_->palette();
+    auto* chartArea = new QFrame(central);
+    chartArea->setObjectName(QStringLiteral("Chart1"));
+    chartArea->setFrameShape(QFrame::StyledPanel);
+    chartArea->setMinimumSize(360, 360);
+    chartArea->setAutoFillBackground(true);
+    QPalette white = chartArea->palette();
     white.setColor(QPalette::Window, Qt::white);
-    chartArea_->setPalette(white);
-    auto* chartLayout = new QVBoxLayout(chartArea_);
+    chartArea->setPalette(white);
+    auto* chartLayout = new QVBoxLayout(chartArea);
     chartLayout->setContentsMargins(0, 0, 0, 0);
-    chart_ = new TChartView(chartArea_);
+    chart_ = new TChartView(chartArea);
     chart_->setObjectName(QStringLiteral("Chart1View"));
     chartLayout->addWidget(chart_);
-    columns->addWidget(chartArea_, 1);
+    columns->addWidget(chartArea, 1);
 
     statusFile_ = new QLabel(this);
     statusFile_->setObjectName(QStringLiteral("StatusFile"));

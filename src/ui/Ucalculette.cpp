@@ -9,6 +9,7 @@
 
 #include "messages/Messages.h"
 #include "ui/GuiMessages.h"
+#include "ui/QtText.h"
 
 namespace kelvara::ui {
 
@@ -32,8 +33,8 @@ TFCalculette::TFCalculette(const QString& caption, TMixture* model, QWidget* par
     }
     grid->addWidget(new QLabel(QStringLiteral("Liquide"), this), 2, 0);
     grid->addWidget(new QLabel(QStringLiteral("Vapeur"), this), 3, 0);
-    auto* qvTitle = new QLabel(QStringLiteral("qv"), this);
-    grid->addWidget(qvTitle, 4, 1, Qt::AlignHCenter);
+    // "qv" sits under its box.
+    grid->addWidget(new QLabel(QStringLiteral("qv"), this), 4, 1, Qt::AlignHCenter | Qt::AlignTop);
     // (field, row, column) in the grid.
     const struct {
         F f;
@@ -45,16 +46,12 @@ TFCalculette::TFCalculette(const QString& caption, TMixture* model, QWidget* par
     };
     for (const auto& p : places) {
         auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(TCalculette::FieldName(p.f).data(),
-                                             static_cast<qsizetype>(TCalculette::FieldName(p.f).size())));
+        e->setObjectName(Q(TCalculette::FieldName(p.f)));
         e->setFixedWidth(80);
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(e, p.row, p.col);
         edits_[static_cast<std::size_t>(p.f)] = e;
     }
-    // "qv" sits under its box.
-    grid->removeWidget(qvTitle);
-    grid->addWidget(qvTitle, 4, 1, Qt::AlignHCenter | Qt::AlignTop);
     layout->addLayout(grid);
 
     const struct {

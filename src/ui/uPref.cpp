@@ -7,13 +7,14 @@
 #include <QSettings>
 
 #include "messages/Messages.h"
+#include "ui/FlagLooks.h"
 #include "ui/GuiMessages.h"
+#include "ui/QtText.h"
 
 namespace kelvara::ui {
 
 namespace {
 const QString kSection = QStringLiteral("TApplication.FPref");
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
 
 TFPref::TFPref(QString iniPath, QWidget* parent) : QDialog(parent), iniPath_(std::move(iniPath)) {
@@ -73,7 +74,7 @@ void TFPref::Mark(PrefField f, const std::string& problem) {
         edit->setStyleSheet(QString());
         edit->setToolTip(QString());
     } else {
-        edit->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(255,0,0); color: rgb(255,255,255); }"));
+        edit->setStyleSheet(FlagStyleSheet(kError));
         edit->setToolTip(QString::fromStdString(problem) +
                          QStringLiteral("\nLa valeur précédente reste en vigueur."));
     }

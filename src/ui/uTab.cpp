@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "mainflow/PointsTable.h"
+#include "ui/HeaderedGrid.h"
 
 namespace kelvara::ui {
 
@@ -40,26 +41,8 @@ void TFTab::Remplir(const TPointsTable& table) {
     table_ = &table;
     setWindowTitle(QString::fromStdString(table.Caption));
     const bool fresh = grid_->rowCount() == 0;
-    grid_->setRowCount(table.RowCount());
-    // Row 0 and column 0 are the headers: drawn apart, like a fixed row and column.
-    const QBrush header = palette().button();
-    QFont bold = font();
-    bold.setBold(true);
-    for (int r = 0; r < table.RowCount(); ++r)
-        for (int c = 0; c < TPointsTable::kColumns; ++c) {
-            QTableWidgetItem* item = grid_->item(r, c);
-            if (!item) {
-                item = new QTableWidgetItem;
-                grid_->setItem(r, c, item);
-            }
-            item->setText(QString::fromStdString(table.Cell(c, r)));
-            const bool fixed = r == 0 || c == 0;
-            item->setTextAlignment(fixed ? Qt::Alignment(Qt::AlignCenter) : (Qt::AlignRight | Qt::AlignVCenter));
-            if (fixed) {
-                item->setBackground(header);
-                item->setFont(bold);
-            }
-        }
+    FillHeaderedGrid(grid_, table.RowCount(), TPointsTable::kColumns,
+                     [&](int r, int c) -> std::string_view { return table.Cell(c, r); }, true);
     // No cell is current until the user picks one.
     if (fresh) grid_->setCurrentItem(nullptr);
     FitToGrid();

@@ -3,6 +3,8 @@
 
 #include "ui/charts/ChartView.h"
 
+#include <optional>
+
 #include <qcustomplot.h>
 
 #include <QClipboard>
@@ -19,6 +21,7 @@
 
 #include "common/NumberText.h"
 #include "messages/Messages.h"
+#include "ui/QtText.h"
 
 namespace kelvara {
 
@@ -34,11 +37,10 @@ struct TChartView::TLabelItem {
 
 namespace {
 
+using ui::Q;
+
 QColor Colour(TRgb c) {
     return QColor(c.r, c.g, c.b, c.a);
-}
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
 }
 
 QPen Pen(const TChartSerie& s, TRgb colour) {
@@ -109,11 +111,12 @@ void AddSerie(QCustomPlot* plot, const TChartSerie& s) {
             }
         }
     }
-    for (std::size_t i = 0; i < curves.size(); ++i) {
-        curves[i]->setName(Q(s.legend));
-        curves[i]->setProperty("serie", Q(s.name));
-        if (i > 0 || !s.inLegend) curves[i]->removeFromLegend();
+    for (QCPCurve* c : curves) {
+        c->setName(Q(s.legend));
+        c->setProperty("serie", Q(s.name));
     }
+    // One legend entry per series, for its first curve.
+    if (s.inLegend && !curves.empty()) curves.front()->addToLegend();
 }
 
 }  // namespace
@@ -132,6 +135,7 @@ TChartView::TChartView(QWidget* parent) : QWidget(parent) {
     layout->addWidget(status_);
 
     plot_->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    plot_->setAutoAddPlottableToLegend(false);
     plot_->setMouseTracking(true);
     plot_->installEventFilter(this);
     plot_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -166,12 +170,13 @@ bool TChartView::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TChartView::Draw(const TChart& chart) {
-    const bool sameExtent = drawn_ && chart.xmin == chart_.xmin && chart.xmax == chart_.xmax &&
-                            chart.ymin == chart_.ymin && chart.ymax == chart_.ymax && chart.y2 == chart_.y2 &&
-                            chart.y2min == chart_.y2min && chart.y2max == chart_.y2max;
+void TChartView::Draw(TChart next) {
+    const bool sameExtent = drawn_ && next.xmin == chart_.xmin && next.xmax == chart_.xmax &&
+                            next.ymin == chart_.ymin && next.ymax == chart_.ymax && next.y2 == chart_.y2 &&
+                            next.y2min == chart_.y2min && next.y2max == chart_.y2max;
     drawn_ = true;
-    chart_ = chart;
+    chart_ = std::move(next);
+    const TChart& chart = chart_;
     plot_->clearItems();
     plot_->clearPlottables();
     labels_.clear();
@@ -232,13 +237,17 @@ void TChartView::PlaceLabels() {
     const QRectF area = plot_->axisRect()->rect();
     std::vector<QRectF> shown;  // labels of the current series drawn so far
     std::size_t serie = static_cast<std::size_t>(-1);
+    std::optional<QFontMetricsF> metrics;  // of the series' label font
+    const QCPAxis* yAxis = plot_->yAxis;
     for (const auto& l : labels_) {
         if (l->serie != serie) {
             serie = l->serie;
             shown.clear();
+            metrics.emplace(l->item->font(), plot_);
+            yAxis = chart_.series[serie].onY2 ? plot_->yAxis2 : plot_->yAxis;
         }
-        const QPointF p(plot_->xAxis->coordToPixel(l->x), plot_->yAxis->coordToPixel(l->y));
-        const QFontMetricsF fm(l->item->font(), plot_);
+        const QPointF p(plot_->xAxis->coordToPixel(l->x), yAxis->coordToPixel(l->y));
+        const QFontMetricsF& fm = *metrics;
         const double pad = l->look.padding;
         // The box of the whole text, blanks included, then the part behind the glyphs.
         const QSizeF text = fm.boundingRect(QRectF(), Qt::TextDontClip, l->text).size();
@@ -299,8 +308,7 @@ QString TChartView::StatusText() const {
 }
 
 bool TChartView::Export(const QString& path) {
-    // The labels are placed for the plot as laid out now.
-    plot_->replot(QCustomPlot::rpImmediateRefresh);
+    // Each writer lays the plot out again, which places the labels.
     const int w = plot_->width(), h = plot_->height();
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("pdf")) return plot_->savePdf(path, w, h);
@@ -332,7 +340,6 @@ QString TChartView::ExportWithDialog() {
 }
 
 void TChartView::CopyToClipboard() {
-    plot_->replot(QCustomPlot::rpImmediateRefresh);
     QGuiApplication::clipboard()->setPixmap(plot_->toPixmap());
 }
 

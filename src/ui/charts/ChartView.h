@@ -47,8 +47,7 @@ public:
     // Clears the plot and draws chart. A chart with another fixed extent than
     // the one drawn before is shown on its extent; with the same extent the
     // view the user zoomed or panned to stays.
-    void Draw(const TChart& chart);
-    const TChart& Chart() const { return chart_; }
+    void Draw(TChart chart);
 
     // Back to the chart's fixed extent (what a double click does).
     void RestoreExtent();
@@ -71,7 +70,6 @@ public:
     // The cursor readout ("" while the mouse is outside the plot).
     QString StatusText() const;
     TDrawn Drawn() const;
-    QCustomPlot* Plot() const { return plot_; }
     // The plot as a plain widget (for events), without QCustomPlot's header.
     QWidget* PlotWidget() const;
 

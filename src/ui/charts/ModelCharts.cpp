@@ -224,6 +224,8 @@ TChart StudyChart(const std::string& inputCaption, const std::vector<TSweepPoint
     chart.legend = true;
     std::vector<double> xs, y1, y2;
     std::string units[2];
+    if (!plotted.empty())
+        for (const TSweepPoint& p : points) xs.push_back(p.value);
     for (std::size_t q = 0; q < plotted.size(); ++q) {
         const TStudyQuantity& quantity = plotted[q];
         int axis = 0;
@@ -249,7 +251,6 @@ TChart StudyChart(const std::string& inputCaption, const std::vector<TSweepPoint
         run.onY2 = axis == 1;
         for (const TSweepPoint& p : points) {
             const double v = StudyValue(p, quantity.control);
-            xs.push_back(p.value);
             if (!std::isfinite(v)) {
                 flush();
                 continue;
