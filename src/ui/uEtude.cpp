@@ -1,8 +1,8 @@
 #include "ui/uEtude.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,26 +19,21 @@
 #include "common/NumberText.h"
 #include "mainflow/MainFlow.h"
 #include "messages/Messages.h"
+#include "ui/FlagLooks.h"
 #include "ui/GuiMessages.h"
+#include "ui/QtText.h"
+#include "ui/ReportExport.h"
 #include "ui/charts/ChartView.h"
 #include "ui/charts/ModelCharts.h"
 
 namespace kelvara::ui {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 // The flag colours of the main window's fields.
 void Paint(QTableWidgetItem* item, const TControlState& st) {
-    if (st.level == Level::Warning) {
-        item->setBackground(QColor(255, 255, 0));
-        item->setForeground(QColor(255, 0, 0));
-    } else if (st.level == Level::Error) {
-        item->setBackground(QColor(255, 0, 0));
-        item->setForeground(QColor(255, 255, 255));
-    } else if (st.redText) {
-        item->setForeground(QColor(255, 0, 0));
-    }
+    const FlagLook look = FlagLookOf(st);
+    if (const QColor back = FlagBackground(look); back.isValid()) item->setBackground(back);
+    if (const QColor text = FlagText(look); text.isValid()) item->setForeground(text);
 }
 }  // namespace
 
@@ -123,6 +118,9 @@ void TFEtude::Stop() {
 
 void TFEtude::Start(const TMainFlow& flow, const TPreferences& prefs) {
     Stop();
+    ++run_;
+    calc_->setEnabled(true);
+    cancel_->setEnabled(false);
     base_ = StudyBase(flow, prefs);
     inputs_ = StudyInputs(flow);
     quantities_list_ = StudyQuantities(flow);
@@ -187,11 +185,13 @@ void TFEtude::OnCalculer() {
     cancel_->setEnabled(true);
     // The points run on their own threads; what they give comes back through
     // the event loop, so the window stays responsive.
-    worker_ = std::thread([this, base = base_, key = key_, values] {
+    const int run = ++run_;
+    worker_ = std::thread([this, run, base = base_, key = key_, values] {
         TSweepControl control;
         control.cancel = &cancelled_;
-        control.progress = [this](int done) {
-            QMetaObject::invokeMethod(this, [this, done] { progress_->setValue(done); }, Qt::QueuedConnection);
+        control.progress = [this, run](int done) {
+            QMetaObject::invokeMethod(
+                this, [this, run, done] { if (run == run_) progress_->setValue(done); }, Qt::QueuedConnection);
         };
         std::vector<TSweepPoint> points;
         QString error;
@@ -201,14 +201,15 @@ void TFEtude::OnCalculer() {
             error = QString::fromStdString(e.what());
         }
         QMetaObject::invokeMethod(
-            this, [this, points = std::move(points), error]() mutable { OnFinished(std::move(points), error); },
+            this, [this, run, points = std::move(points), error]() mutable { OnFinished(run, std::move(points), error); },
             Qt::QueuedConnection);
     });
 }
 
 void TFEtude::OnAnnuler() { cancelled_ = true; }
 
-void TFEtude::OnFinished(std::vector<TSweepPoint> points, QString error) {
+void TFEtude::OnFinished(int run, std::vector<TSweepPoint> points, QString error) {
+    if (run != run_) return;  // a run the window was restarted over
     if (worker_.joinable()) worker_.join();
     calc_->setEnabled(true);
     cancel_->setEnabled(false);
@@ -238,6 +239,9 @@ void TFEtude::FillTable() {
     table_->setColumnCount(headers.size());
     table_->setHorizontalHeaderLabels(headers);
     table_->setRowCount(static_cast<int>(points_.size()));
+    // Where each quantity stands among a point's panel fields.
+    std::vector<std::size_t> columns;
+    for (const TStudyQuantity& q : quantities_list_) columns.push_back(PanelIndex(q.control));
     for (int r = 0; r < static_cast<int>(points_.size()); ++r) {
         const TSweepPoint& p = points_[static_cast<std::size_t>(r)];
         table_->setItem(r, 0, new QTableWidgetItem(Q(p.text)));
@@ -249,14 +253,14 @@ void TFEtude::FillTable() {
         if (!p.messages.empty()) stateItem->setToolTip(Q(p.messages.front()));
         table_->setItem(r, 1, stateItem);
         if (!p.computed) continue;
-        for (std::size_t q = 0; q < quantities_list_.size(); ++q)
-            for (std::size_t i = 0; i < kPanelControls.size(); ++i)
-                if (kPanelControls[i] == quantities_list_[q].control) {
-                    auto* item = new QTableWidgetItem(Q(p.panel[i].text));
-                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                    Paint(item, p.panel[i]);
-                    table_->setItem(r, static_cast<int>(q) + 2, item);
-                }
+        for (std::size_t q = 0; q < columns.size(); ++q) {
+            if (columns[q] >= p.panel.size()) continue;
+            const TControlState& st = p.panel[columns[q]];
+            auto* item = new QTableWidgetItem(Q(st.text));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            Paint(item, st);
+            table_->setItem(r, static_cast<int>(q) + 2, item);
+        }
     }
     table_->resizeColumnsToContents();
 }
@@ -272,12 +276,10 @@ void TFEtude::Replot() {
 void TFEtude::OnExportCsv() {
     QString file = CsvDialog(this);
     if (file.isEmpty()) return;
-    if (!file.contains(QLatin1Char('.'))) file += QStringLiteral(".csv");
+    // A dot in a folder's name is no extension.
+    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".csv");
     ActionMessages messages(this);
-    QFile out(file);
-    const QByteArray csv = QByteArray::fromStdString(SweepCsv(key_, points_));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(csv) != csv.size())
-        ShowMessage("Unable to write file \"" + file.toStdString() + "\": " + out.errorString().toStdString());
+    WriteExportFile(file, QByteArray::fromStdString(SweepCsv(key_, points_)));
 }
 
 }  // namespace kelvara::ui

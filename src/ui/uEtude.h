@@ -60,7 +60,7 @@ private:
     void OnInput(int index);
     void OnCalculer();
     void OnAnnuler();
-    void OnFinished(std::vector<TSweepPoint> points, QString error);
+    void OnFinished(int run, std::vector<TSweepPoint> points, QString error);
     void OnExportCsv();
     void FillTable();
     void Replot();
@@ -75,6 +75,9 @@ private:
     std::string caption_;  // its caption
     std::thread worker_;
     std::atomic<bool> cancelled_{false};
+    // Counts the runs and the restarts: what an earlier run sends back once the
+    // window has moved on is dropped.
+    int run_ = 0;
 
     QComboBox* input_ = nullptr;
     QLineEdit* from_ = nullptr;
