@@ -5,10 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <clocale>
 
-#include "mainflow/MainFlow.h"
-#include "messages/Messages.h"
+#include "FlowSupport.h"
 #include "ui/charts/ChartView.h"
 #include "ui/charts/ModelCharts.h"
 
@@ -17,30 +15,17 @@ namespace {
 using namespace kelvara;
 
 void BM_DiagramRedraw(benchmark::State& state) {
-    ScopedMessageCapture quiet;
-    TMainFlow flow;
-    flow.FormCreate(TPreferences());
-    flow.SelectCycle(static_cast<int>(state.range(0)));
+    bench::StartedFlow w(static_cast<int>(state.range(0)));
     TChartView view;
     view.resize(602, 691);
     view.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        view.Draw(DiagramChart(flow.Oldham()));
+        view.Draw(DiagramChart(w.flow.Oldham()));
         view.repaint();  // the paint itself, not queued
     }
-    if (!quiet.Empty()) state.SkipWithError("the cycle showed messages");
+    if (!w.quiet.Empty()) state.SkipWithError("the cycle showed messages");
 }
 BENCHMARK(BM_DiagramRedraw)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

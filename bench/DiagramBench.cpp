@@ -5,26 +5,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include "mainflow/MainFlow.h"
-#include "messages/Messages.h"
+#include "FlowSupport.h"
 
 namespace {
 
 using kelvara::TDiagram;
-using kelvara::TMainFlow;
-
-struct Window {
-    kelvara::ScopedMessageCapture quiet;
-    TMainFlow flow;
-    explicit Window(int index) {
-        flow.FormCreate(kelvara::TPreferences());
-        flow.SelectCycle(index);
-    }
-};
+using kelvara::bench::StartedFlow;
 
 // Cycle 0 for water-lithium bromide, 4 for ammonia-water.
 void BM_ConstruireOldham(benchmark::State& state) {
-    Window w(static_cast<int>(state.range(0)));
+    StartedFlow w(static_cast<int>(state.range(0)));
     TDiagram d;
     for (auto _ : state) {
         d.ConstruireOldham(*w.flow.FluidModel(), w.flow.Fluide(), w.flow.Diagram());
@@ -36,7 +26,7 @@ BENCHMARK(BM_ConstruireOldham)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 void BM_TracerCycle(benchmark::State& state) {
     const int index = static_cast<int>(state.range(0));
-    Window w(index);
+    StartedFlow w(index);
     TDiagram d;
     for (auto _ : state) {
         d.TracerCycle(*w.flow.CurrentCycle(), index, *w.flow.FluidModel());

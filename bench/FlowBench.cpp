@@ -7,24 +7,16 @@
 
 #include <string>
 
-#include "mainflow/MainFlow.h"
-#include "messages/Messages.h"
+#include "FlowSupport.h"
 
 namespace {
 
 using kelvara::C;
-using kelvara::TMainFlow;
-
-// A started window whose messages (there should be none) are dropped.
-struct Window {
-    kelvara::ScopedMessageCapture quiet;
-    TMainFlow flow;
-    Window() { flow.FormCreate(kelvara::TPreferences()); }
-};
+using kelvara::bench::StartedFlow;
 
 void BM_SelectCycle(benchmark::State& state) {
     const int index = static_cast<int>(state.range(0));
-    Window w;
+    StartedFlow w;
     for (auto _ : state) {
         w.flow.SelectCycle(index);
         benchmark::DoNotOptimize(w.flow.CurrentCycle()->COP);
@@ -35,8 +27,7 @@ BENCHMARK(BM_SelectCycle)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_EnterChangedTemperature(benchmark::State& state) {
     const int index = static_cast<int>(state.range(0));
-    Window w;
-    w.flow.SelectCycle(index);
+    StartedFlow w(index);
     // The evaporator temperature moves between two feasible values, so every
     // Enter computes a cycle that differs from the one before.
     const std::string texts[2] = {"2.0", "3.0"};

@@ -9,18 +9,17 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <clocale>
 #include <memory>
 #include <string>
 
-#include "mainflow/MainFlow.h"
-#include "messages/Messages.h"
+#include "FlowSupport.h"
 #include "ui/GuiMessages.h"
 #include "ui/UMain.h"
 
 namespace {
 
 using kelvara::C;
+using kelvara::bench::StartedFlow;
 using kelvara::ui::TFMain;
 
 // The evaporator field of the cycle's input panel.
@@ -30,6 +29,8 @@ struct Window {
     QTemporaryDir dir;
     std::unique_ptr<TFMain> w;
     Window() {
+        // A message box would wait for a click that never comes.
+        kelvara::ui::SetMessagePresenter([](QWidget*, const QString&) {});
         w = std::make_unique<TFMain>(kelvara::ui::TAppPaths{dir.filePath("kelvara.ini"), dir.filePath("window.ini")});
         w->resize(1372, 730);
         w->show();
@@ -49,10 +50,8 @@ BENCHMARK(BM_WindowSelectCycle)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)
 
 void BM_FlowSelectCycle(benchmark::State& state) {
     const int index = static_cast<int>(state.range(0));
-    kelvara::ScopedMessageCapture quiet;
-    kelvara::TMainFlow flow;
-    flow.FormCreate(kelvara::TPreferences());
-    for (auto _ : state) flow.SelectCycle(index);
+    StartedFlow w;
+    for (auto _ : state) w.flow.SelectCycle(index);
 }
 BENCHMARK(BM_FlowSelectCycle)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
@@ -75,33 +74,16 @@ BENCHMARK(BM_WindowEnter)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 void BM_FlowEnter(benchmark::State& state) {
     const int index = static_cast<int>(state.range(0));
-    kelvara::ScopedMessageCapture quiet;
-    kelvara::TMainFlow flow;
-    flow.FormCreate(kelvara::TPreferences());
-    flow.SelectCycle(index);
+    StartedFlow w(index);
     const C field = EvapField(index);
-    const double base = std::stod(flow.Text(field));
-    const std::string texts[2] = {flow.Text(field), std::to_string(base + 1)};
+    const double base = std::stod(w.flow.Text(field));
+    const std::string texts[2] = {w.flow.Text(field), std::to_string(base + 1)};
     int k = 0;
     for (auto _ : state) {
-        flow.SetFieldText(field, texts[k ^= 1]);
-        if (field == C::LeditWRef1)
-            flow.LeditWRef1KeyPress('\r');
-        else
-            flow.LeditKeyPress(field, '\r');
+        w.flow.SetFieldText(field, texts[k ^= 1]);
+        w.flow.LeditKeyPress(field, '\r');
     }
 }
 BENCHMARK(BM_FlowEnter)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    kelvara::ui::SetMessagePresenter([](QWidget*, const QString&) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,43 +4,30 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QPushButton>
 #include <QDir>
 #include <QFileInfo>
-#include <QPixmap>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <clocale>
 #include <cstdio>
 
 #include "ui/AppSettings.h"
 #include "ui/GuiMessages.h"
 #include "ui/HelpWindow.h"
 #include "ui/UMain.h"
+#include "ui/charts/Offscreen.h"
+#include "ui/uEtude.h"
 #include "ui/uPref.h"
 #include "ui/uTab.h"
 #include "ui/uficheapropos.h"
-#include "ui/uEtude.h"
-#include <QListWidget>
-#include <QLineEdit>
-#include <QPushButton>
 
-namespace {
-bool Save(QWidget* w, const QDir& dir, const QString& name) {
-    w->show();
-    QApplication::processEvents();
-    const QString path = dir.filePath(name + QStringLiteral(".png"));
-    const bool ok = w->grab().save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-    return ok;
-}
-}  // namespace
+using kelvara::SaveShot;
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    const auto app = kelvara::StartOffscreen(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvara"));
-    std::setlocale(LC_NUMERIC, "C");
     if (argc < 2) {
         std::fprintf(stderr, "usage: kelvara-screenshots DIR\n");
         return 2;
@@ -62,16 +49,16 @@ int main(int argc, char** argv) {
         window.resize(1372, 730);
         for (int i = 0; i < kelvara::kCycleCount; ++i) {
             window.CycleAction(i)->trigger();
-            ok &= Save(&window, dir, QStringLiteral("main-cycle%1").arg(i));
+            ok &= SaveShot(&window, dir, QStringLiteral("main-cycle%1").arg(i));
         }
         // The GAX cycle with both options of the ammonia-water panel.
         window.Option(0)->click();
         window.Option(1)->click();
-        ok &= Save(&window, dir, QStringLiteral("main-cycle5-options"));
+        ok &= SaveShot(&window, dir, QStringLiteral("main-cycle5-options"));
         // The modal windows, pictured as they open.
         QString name;
         window.ExecModal = [&](QDialog* d) {
-            ok &= Save(d, dir, name);
+            ok &= SaveShot(d, dir, name);
             d->close();
         };
         name = QStringLiteral("column-cycle5");
@@ -90,9 +77,8 @@ int main(int argc, char** argv) {
         window.ActionCalculette()->trigger();
         window.ExecModal = [](QDialog* d) { d->show(); };
         // The smallest common laptop screen.
-        window.CycleAction(0)->trigger();
         window.resize(1366, 768 - 30);
-        ok &= Save(&window, dir, QStringLiteral("main-1366x768"));
+        ok &= SaveShot(&window, dir, QStringLiteral("main-1366x768"));
         window.resize(1372, 730);
 
         window.CycleAction(1)->trigger();
@@ -113,15 +99,15 @@ int main(int argc, char** argv) {
                 study->Quantities()->item(i)->setCheckState(Qt::Checked);
         study->Calculer()->click();
         while (study->Running()) QApplication::processEvents(QEventLoop::AllEvents, 50);
-        ok &= Save(study, dir, QStringLiteral("study"));
+        ok &= SaveShot(study, dir, QStringLiteral("study"));
         study->close();
         window.CycleAction(1)->trigger();
         window.Button(kelvara::C::ButtonTab)->click();
-        ok &= Save(window.PointsWindow(), dir, QStringLiteral("points-table"));
-        ok &= Save(window.Preferences(), dir, QStringLiteral("preferences"));
-        ok &= Save(window.AboutWindow(), dir, QStringLiteral("about"));
+        ok &= SaveShot(window.PointsWindow(), dir, QStringLiteral("points-table"));
+        ok &= SaveShot(window.Preferences(), dir, QStringLiteral("preferences"));
+        ok &= SaveShot(window.AboutWindow(), dir, QStringLiteral("about"));
         window.ShowHelpFor(window.Widget(kelvara::C::PanelControl));
-        ok &= Save(window.Help(), dir, QStringLiteral("help"));
+        ok &= SaveShot(window.Help(), dir, QStringLiteral("help"));
     }
     return ok ? 0 : 1;
 }

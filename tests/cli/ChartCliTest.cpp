@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "TestSupport.h"
 #include "cli/CliRunner.h"
+#include "mainflow/FlowFixture.h"
 #include "mainflow/GaxProfile.h"
 #include "mainflow/MainFlow.h"
 
@@ -16,6 +16,7 @@ namespace kelvara {
 namespace {
 
 using nlohmann::json;
+using test::Lines;
 using test::RunCli;
 
 // Scenarios name only the actions they take; the others keep their defaults.
@@ -41,11 +42,8 @@ json RunCommand(const std::string& command, const Case& t) {
 }
 
 // The same actions on the flow.
-struct FlowRun {
-    test::CapturedMessages messages;
-    TMainFlow flow;
+struct FlowRun : test::StartedFlow {
     explicit FlowRun(const Case& t) {
-        flow.FormCreate(TPreferences());
         flow.SelectCycle(t.cycle);
         for (const auto& [field, text] : t.sets) flow.SetFieldText(field, text);
         if (t.purity)
@@ -64,13 +62,6 @@ void ExpectPoints(const json& points, const std::vector<TPlotPoint>& expected) {
         EXPECT_EQ(points[i][1].get<double>(), expected[i].y) << i;
         EXPECT_EQ(points[i][2], expected[i].label) << i;
     }
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
 }
 
 TEST(ChartCli, DiagramPrintsEverySeriesAsDrawn) {
@@ -184,11 +175,7 @@ TEST(ChartCli, UsageErrorsPrintOneLineAndNothingOnStandardOutput) {
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args.back());
-        const auto r = RunCli(args);
-        EXPECT_EQ(r.status, 2);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err.rfind("kelvara-cli: ", 0), 0u) << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        test::ExpectUsageError(RunCli(args));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -62,6 +63,14 @@ inline CliResult RunCli(const std::vector<std::string>& args) {
     }
     std::remove(errPath);
     return r;
+}
+
+// The text's lines, without their line ends.
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
 }
 
 // A usage error: status 2, nothing on standard output, one line on standard

@@ -265,10 +265,7 @@ TEST_F(CycleCli, TextAndCsvShowThePanelsAndTheTable) {
 
     const auto csv = RunCli(Args({.cycle = 0}, "csv"));
     ASSERT_EQ(csv.status, 0);
-    std::istringstream lines(csv.out);
-    std::string line;
-    std::vector<std::string> all;
-    while (std::getline(lines, line)) all.push_back(line);
+    const auto all = test::Lines(csv.out);
     ASSERT_EQ(all.size(), 11u);
     EXPECT_EQ(all[0], "Point,T (°C),p (kPa),w (-),qv (-),h (kJ/kg),s (kJ/kg/K)");
     EXPECT_EQ(all[1].rfind("1,34.0,", 0), 0u) << all[1];

@@ -29,7 +29,7 @@ TEST(SweepCli, RowsAreTheSingleRunsOfTheirValues) {
         args.insert(args.end(), {"--vary", c.vary, "--format", "json"});
         const auto r = RunCli(args);
         ASSERT_EQ(r.status, 0) << r.err;
-        const json sweep = json::parse(r.out);
+        const json sweep = r.Json();
         const std::string key = c.vary.substr(0, c.vary.find('='));
         EXPECT_EQ(sweep["vary"], key);
         ASSERT_EQ(sweep["rows"].size(), c.values.size());
@@ -39,7 +39,7 @@ TEST(SweepCli, RowsAreTheSingleRunsOfTheirValues) {
             one.insert(one.end(), {"--set", key + "=" + c.values[i], "--format", "json"});
             const auto single = RunCli(one);
             ASSERT_EQ(single.status, 0) << single.err;
-            const json cycle = json::parse(single.out);
+            const json cycle = single.Json();
             const json& row = sweep["rows"][i];
             EXPECT_EQ(row["value"], json::parse(c.values[i]));
             EXPECT_EQ(row["valide"], cycle["valide"]);

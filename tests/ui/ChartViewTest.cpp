@@ -17,6 +17,7 @@
 #include "TestSupport.h"
 #include "common/NumberText.h"
 #include "cycles/UNH3Cycle.h"
+#include "mainflow/FlowFixture.h"
 #include "mainflow/MainFlow.h"
 #include "ui/charts/ChartView.h"
 #include "ui/charts/ModelCharts.h"
@@ -27,13 +28,8 @@ using namespace kelvara;
 namespace {
 
 // A started window on cycle index, its messages kept out of the way.
-struct Flow {
-    test::CapturedMessages messages;
-    TMainFlow flow;
-    explicit Flow(int index) {
-        flow.FormCreate(TPreferences());
-        flow.SelectCycle(index);
-    }
+struct Flow : test::StartedFlow {
+    explicit Flow(int index) { flow.SelectCycle(index); }
 };
 
 QString Q(const std::string& s) {
@@ -259,8 +255,7 @@ private slots:
 
     void gaxProfileWindowDrawsTheProfileAndItsPinch() {
         Flow f(5);
-        f.flow.SetFieldText(C::LeditEff_Sol, "0.7");
-        f.flow.LeditKeyPress(C::LeditEff_Sol, '\r');
+        f.Enter(C::LeditEff_Sol, "0.7");
         QVERIFY(f.flow.ProfilGAX());
         TFProfilGAX window;
         window.Tracer(*f.flow.ProfilGAX(), f.flow.DebitRef());

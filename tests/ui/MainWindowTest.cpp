@@ -52,13 +52,13 @@ class MainWindowTest : public QObject {
     }
     QString Text(C c) const { return w_->Edit(c)->text(); }
     // Replaces the text of a field as the user does: select all, type, then the key.
-    void Type(C c, const QString& text, Qt::Key key = Qt::Key_Return) {
-        QLineEdit* e = w_->Edit(c);
+    static void Type(QLineEdit* e, const QString& text, Qt::Key key = Qt::Key_Return) {
         e->setFocus();
         e->selectAll();
         QTest::keyClicks(e, text);
         if (key != Qt::Key_unknown) QTest::keyClick(e, key);
     }
+    void Type(C c, const QString& text, Qt::Key key = Qt::Key_Return) { Type(w_->Edit(c), text, key); }
 
 private slots:
     void init() {
@@ -234,9 +234,7 @@ private slots:
         TFPref* pref = w_->Preferences();
         w_->ActionOptions()->trigger();
         QLineEdit* pinch = pref->Edit(PrefField::PinchMin);
-        pinch->setFocus();
-        pinch->selectAll();
-        QTest::keyClicks(pinch, QStringLiteral("5x"));
+        Type(pinch, QStringLiteral("5x"), Qt::Key_unknown);
         QVERIFY(pinch->styleSheet().contains(QStringLiteral("rgb(255,0,0)")));
         QVERIFY(pinch->toolTip().contains(QStringLiteral("'5x' is an invalid float")));
         QCOMPARE(pref->Prefs().PinchMin, 5.0);
@@ -369,10 +367,7 @@ private slots:
             QVERIFY(window->Edit(kelvara::ColonneField::EditTauR)->text() != tauR);
             // Six plates typed: the reflux follows.
             QLineEdit* np = window->Edit(kelvara::ColonneField::LabeledEditNp);
-            np->setFocus();
-            np->selectAll();
-            QTest::keyClicks(np, QStringLiteral("6"));
-            QTest::keyClick(np, Qt::Key_Return);
+            Type(np, QStringLiteral("6"));
             QCOMPARE(np->text(), QStringLiteral("6"));
         };
         QTest::mouseClick(col, Qt::LeftButton);

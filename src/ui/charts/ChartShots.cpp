@@ -7,36 +7,21 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPixmap>
-#include <clocale>
 #include <cstdio>
 
 #include "mainflow/MainFlow.h"
 #include "messages/Messages.h"
 #include "ui/charts/ChartView.h"
 #include "ui/charts/ModelCharts.h"
+#include "ui/charts/Offscreen.h"
 #include "ui/charts/uFProfilGax.h"
 
 using namespace kelvara;
 
-namespace {
-
-bool Save(QWidget& w, const QString& path) {
-    w.show();
-    QApplication::processEvents();
-    const bool ok = w.grab().save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
-    return ok;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
-    QDir().mkpath(dir);
+    const auto app = StartOffscreen(argc, argv);
+    const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots"));
+    QDir().mkpath(dir.path());
 
     ScopedMessageCapture messages;
     bool ok = true;
@@ -47,7 +32,7 @@ int main(int argc, char** argv) {
         TChartView view;
         view.resize(602, 691);
         view.Draw(DiagramChart(flow.Oldham()));
-        ok = Save(view, dir + QStringLiteral("/diagram-cycle%1.png").arg(cycle)) && ok;
+        ok = SaveShot(&view, dir, QStringLiteral("diagram-cycle%1").arg(cycle)) && ok;
     }
 
     TMainFlow flow;
@@ -57,7 +42,7 @@ int main(int argc, char** argv) {
     flow.LeditKeyPress(C::LeditEff_Sol, '\r');
     TFProfilGAX window;
     window.Tracer(*flow.ProfilGAX(), flow.DebitRef());
-    ok = Save(window, dir + QStringLiteral("/gax-profile.png")) && ok;
+    ok = SaveShot(&window, dir, QStringLiteral("gax-profile")) && ok;
 
     for (const std::string& m : messages.Messages()) std::printf("! %s\n", m.c_str());
     return ok && messages.Empty() ? 0 : 1;
