@@ -4,9 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "column/FicheColonneModel.h"
-#include "mainflow/MainFlow.h"
+#include "mainwindow/MainFlow.h"
 #include "messages/Messages.h"
+#include "windows/FicheColonneModel.h"
 
 namespace {
 

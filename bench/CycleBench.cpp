@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "cycles/uSingleEffect.h"
-#include "cycles/udoubleeffect.h"
+#include "cycles/DoubleEffect.h"
+#include "cycles/SingleEffect.h"
 #include "messages/Messages.h"
 
 namespace {

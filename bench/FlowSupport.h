@@ -2,7 +2,7 @@
 // A main window flow started as the program starts it, its messages (there
 // should be none) held so that a benchmark can tell whether any were shown.
 
-#include "mainflow/MainFlow.h"
+#include "mainwindow/MainFlow.h"
 #include "messages/Messages.h"
 
 namespace kelvara::bench {

@@ -14,7 +14,7 @@
 
 #include "BenchSupport.h"
 #include "messages/Messages.h"
-#include "properties/uH2OLiBr.h"
+#include "properties/H2OLiBr.h"
 
 namespace {
 std::atomic<long> g_allocations{0};

@@ -16,10 +16,10 @@
 #include <string>
 
 #include "BenchSupport.h"
-#include "column/ucolonne.h"
+#include "column/Colonne.h"
 #include "common/NumberText.h"
-#include "cycles/UNH3Cycle.h"
-#include "mainflow/MainFlow.h"
+#include "cycles/NH3Cycle.h"
+#include "mainwindow/MainFlow.h"
 #include "messages/Messages.h"
 
 namespace {

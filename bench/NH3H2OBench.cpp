@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
-#include "properties/Unh3h2O.h"
+#include "properties/NH3H2O.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
-#include "properties/UMelange.h"
+#include "properties/Mixture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "mainflow/Sweep.h"
 #include "messages/Messages.h"
+#include "runs/Sweep.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "FlowSupport.h"
 #include "ui/GuiMessages.h"
-#include "ui/UMain.h"
+#include "ui/MainWindow.h"
 
 namespace {
 

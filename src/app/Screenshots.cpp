@@ -13,15 +13,15 @@
 #include <QTextBrowser>
 #include <cstdio>
 
+#include "ui/AboutWindow.h"
 #include "ui/AppSettings.h"
 #include "ui/GuiMessages.h"
 #include "ui/HelpWindow.h"
-#include "ui/UMain.h"
+#include "ui/MainWindow.h"
+#include "ui/PointsTableWindow.h"
+#include "ui/PreferencesWindow.h"
+#include "ui/StudyWindow.h"
 #include "ui/charts/Offscreen.h"
-#include "ui/uEtude.h"
-#include "ui/uPref.h"
-#include "ui/uTab.h"
-#include "ui/uficheapropos.h"
 
 using kelvara::SaveShot;
 
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
         // desorber duty (a second unit, on the right axis).
         window.CycleAction(0)->trigger();
         window.ActionStudy()->trigger();
-        kelvara::ui::TFEtude* study = window.Study();
+        kelvara::ui::TStudyWindow* study = window.Study();
         study->From()->setText(QStringLiteral("75"));
         study->To()->setText(QStringLiteral("100"));
         for (int i = 0; i < study->Quantities()->count(); ++i)

@@ -6,7 +6,7 @@
 
 #include "ui/AppSettings.h"
 #include "ui/GuiMessages.h"
-#include "ui/UMain.h"
+#include "ui/MainWindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,5 +1,5 @@
 // kelvara-cli diagram and gax-profile: what the main window's cycle diagram
-// and the GAX profile window show after the scenario (cli/Scenario.h).
+// and the GAX profile window show after the scenario (cli/ScenarioOptions.h).
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -8,9 +8,9 @@
 
 #include "cli/Commands.h"
 #include "cli/Format.h"
-#include "cli/Scenario.h"
-#include "mainflow/GaxProfile.h"
-#include "mainflow/MainFlow.h"
+#include "cli/ScenarioOptions.h"
+#include "mainwindow/MainFlow.h"
+#include "windows/GaxProfile.h"
 
 namespace kelvara::cli {
 

@@ -1,4 +1,4 @@
-// kelvara-cli column: the scenario (cli/Scenario.h), then "Colonne de
+// kelvara-cli column: the scenario (cli/ScenarioOptions.h), then "Colonne de
 // Rectification" pressed, the track bar moved and plate counts typed in the
 // order given, and the window closed when asked.
 
@@ -8,10 +8,10 @@
 #include "cli/Commands.h"
 #include "cli/CycleOutput.h"
 #include "cli/Format.h"
-#include "cli/Scenario.h"
-#include "column/FicheColonneModel.h"
+#include "cli/ScenarioOptions.h"
 #include "common/NumberText.h"
-#include "mainflow/MainFlow.h"
+#include "mainwindow/MainFlow.h"
+#include "windows/FicheColonneModel.h"
 
 namespace kelvara::cli {
 

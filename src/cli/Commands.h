@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "mainflow/Scenario.h"
+#include "runs/Scenario.h"
 
 namespace CLI {
 class App;
@@ -20,7 +20,7 @@ struct PropArgs {
 void AddPropCommand(CLI::App& app, PropArgs& args);
 int RunProp(const PropArgs& args);
 
-// The scenario options (ScenarioArgs) are in mainflow/Scenario.h.
+// The scenario options (ScenarioArgs) are in runs/Scenario.h.
 
 // kelvara-cli cycle [options]: the main window's flow, headless.
 struct CycleArgs : ScenarioArgs {

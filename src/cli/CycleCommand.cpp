@@ -1,5 +1,5 @@
 // kelvara-cli cycle: the main window's flow run headless, in the order of a
-// user's actions (cli/Scenario.h), then the project saved.
+// user's actions (cli/ScenarioOptions.h), then the project saved.
 
 #include <iostream>
 
@@ -8,8 +8,8 @@
 #include "cli/Commands.h"
 #include "cli/CycleOutput.h"
 #include "cli/Format.h"
-#include "cli/Scenario.h"
-#include "mainflow/MainFlow.h"
+#include "cli/ScenarioOptions.h"
+#include "mainwindow/MainFlow.h"
 
 namespace kelvara::cli {
 

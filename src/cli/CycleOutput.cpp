@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "cli/Format.h"
-#include "mainflow/MainFlow.h"
+#include "mainwindow/MainFlow.h"
 
 namespace kelvara::cli {
 

@@ -11,9 +11,9 @@
 
 #include "cli/Commands.h"
 #include "cli/Format.h"
-#include "properties/UMelange.h"
-#include "properties/Unh3h2O.h"
-#include "properties/uH2OLiBr.h"
+#include "properties/H2OLiBr.h"
+#include "properties/Mixture.h"
+#include "properties/NH3H2O.h"
 
 namespace kelvara::cli {
 

@@ -1,15 +1,15 @@
 // kelvara-cli sweep: a parametric study, one input field set to evenly spaced
-// values, each point computed alone through the scenario (mainflow/Sweep.h).
+// values, each point computed alone through the scenario (runs/Sweep.h).
 
 #include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "cli/Commands.h"
 #include "cli/Format.h"
-#include "cli/Scenario.h"
+#include "cli/ScenarioOptions.h"
 #include "common/NumberText.h"
-#include "mainflow/CycleTable.h"
-#include "mainflow/Sweep.h"
+#include "mainwindow/CycleTable.h"
+#include "runs/Sweep.h"
 
 namespace kelvara::cli {
 

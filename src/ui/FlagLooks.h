@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QString>
 
-#include "mainflow/Controls.h"
+#include "mainwindow/Controls.h"
 
 namespace kelvara::ui {
 

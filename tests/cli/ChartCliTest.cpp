@@ -8,9 +8,9 @@
 
 #include "TestSupport.h"
 #include "cli/CliRunner.h"
-#include "mainflow/FlowFixture.h"
-#include "mainflow/GaxProfile.h"
-#include "mainflow/MainFlow.h"
+#include "mainwindow/FlowFixture.h"
+#include "mainwindow/MainFlow.h"
+#include "windows/GaxProfile.h"
 
 namespace kelvara {
 namespace {

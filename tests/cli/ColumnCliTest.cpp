@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cli/CliRunner.h"
-#include "column/FicheColonneModel.h"
-#include "mainflow/FlowFixture.h"
+#include "mainwindow/FlowFixture.h"
+#include "windows/FicheColonneModel.h"
 
 namespace kelvara {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "TestSupport.h"
 #include "cli/CliRunner.h"
-#include "mainflow/MainFlow.h"
+#include "mainwindow/MainFlow.h"
 #include "messages/Messages.h"
 
 // Scenarios name only the actions they take; the others keep their defaults.

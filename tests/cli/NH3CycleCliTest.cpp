@@ -10,7 +10,7 @@
 #include "TestSupport.h"
 #include "cli/CliRunner.h"
 #include "common/NumberText.h"
-#include "mainflow/MainFlow.h"
+#include "mainwindow/MainFlow.h"
 
 namespace kelvara {
 namespace {

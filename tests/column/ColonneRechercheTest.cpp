@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "column/ucolonne.h"
-#include "cycles/UNH3Cycle.h"
+#include "column/Colonne.h"
+#include "cycles/NH3Cycle.h"
 
 namespace kelvara {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "column/ucolonne.h"
-#include "properties/Unh3h2O.h"
+#include "column/Colonne.h"
+#include "properties/NH3H2O.h"
 
 namespace kelvara {
 namespace {

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "cycles/uSingleEffect.h"
-#include "cycles/udoubleeffect.h"
+#include "cycles/DoubleEffect.h"
+#include "cycles/SingleEffect.h"
 
 namespace kelvara::test {
 

@@ -11,8 +11,8 @@
 
 #include "CycleFixtures.h"
 #include "TestSupport.h"
-#include "cycles/udoubleeffect.h"
-#include "properties/uH2OLiBr.h"
+#include "cycles/DoubleEffect.h"
+#include "properties/H2OLiBr.h"
 
 namespace kelvara {
 namespace {

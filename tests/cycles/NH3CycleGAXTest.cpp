@@ -9,7 +9,7 @@
 
 #include "TestSupport.h"
 #include "cycles/NH3CycleSupport.h"
-#include "properties/Unh3h2O.h"
+#include "properties/NH3H2O.h"
 
 namespace kelvara {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "cycles/UNH3Cycle.h"
+#include "cycles/NH3Cycle.h"
 
 namespace kelvara::test {
 

@@ -11,7 +11,7 @@
 #include "TestSupport.h"
 #include "common/NumberText.h"
 #include "cycles/NH3CycleSupport.h"
-#include "properties/Unh3h2O.h"
+#include "properties/NH3H2O.h"
 
 namespace kelvara {
 namespace {

@@ -10,9 +10,9 @@
 
 #include "CycleFixtures.h"
 #include "TestSupport.h"
-#include "cycles/uSingleEffect.h"
-#include "properties/Unh3h2O.h"
-#include "properties/uH2OLiBr.h"
+#include "cycles/SingleEffect.h"
+#include "properties/H2OLiBr.h"
+#include "properties/NH3H2O.h"
 
 namespace kelvara {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "properties/uH2OLiBr.h"
+#include "properties/H2OLiBr.h"
 
 namespace kelvara {
 namespace {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "properties/Unh3h2O.h"
+#include "properties/NH3H2O.h"
 
 namespace kelvara {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "properties/UMelange.h"
+#include "properties/Mixture.h"
 
 namespace kelvara {
 namespace {

@@ -16,12 +16,12 @@
 
 #include "TestSupport.h"
 #include "common/NumberText.h"
-#include "cycles/UNH3Cycle.h"
-#include "mainflow/FlowFixture.h"
-#include "mainflow/MainFlow.h"
+#include "cycles/NH3Cycle.h"
+#include "mainwindow/FlowFixture.h"
+#include "mainwindow/MainFlow.h"
 #include "ui/charts/ChartView.h"
+#include "ui/charts/GaxProfileWindow.h"
 #include "ui/charts/ModelCharts.h"
-#include "ui/charts/uFProfilGax.h"
 
 using namespace kelvara;
 

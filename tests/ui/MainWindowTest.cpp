@@ -18,22 +18,22 @@
 #include <QtTest>
 #include <memory>
 
+#include "common/NumberText.h"
 #include "ui/AppSettings.h"
+#include "ui/CalculetteWindow.h"
+#include "ui/FicheColonneWindow.h"
 #include "ui/GuiMessages.h"
 #include "ui/HelpWindow.h"
+#include "ui/MainWindow.h"
 #include "ui/SchematicView.h"
-#include "ui/UMain.h"
-#include "ui/Ucalculette.h"
-#include "ui/UFichecolonne.h"
-#include "ui/uEtude.h"
-#include "common/NumberText.h"
+#include "ui/StudyWindow.h"
 #include <QComboBox>
 #include <QListWidget>
 #include <QSpinBox>
+#include "column/Colonne.h"
+#include "ui/PointsTableWindow.h"
+#include "ui/PreferencesWindow.h"
 #include "ui/charts/ChartView.h"
-#include "column/ucolonne.h"
-#include "ui/uPref.h"
-#include "ui/uTab.h"
 
 using kelvara::C;
 using kelvara::PrefField;
@@ -380,7 +380,7 @@ private slots:
 
     void parametricStudyRunsAndCancels() {
         w_->ActionStudy()->trigger();
-        TFEtude* study = w_->Study();
+        TStudyWindow* study = w_->Study();
         QVERIFY(study && study->isVisible());
         QCOMPARE(study->Input()->currentText(), QStringLiteral("Température sortie désorbeur (°C)"));
         QCOMPARE(study->From()->text(), QStringLiteral("71.28"));  // 89.1 less 20 %

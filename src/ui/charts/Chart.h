@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "mainflow/PlotSeries.h"
+#include "mainwindow/PlotSeries.h"
 
 namespace kelvara {
 

@@ -9,12 +9,12 @@
 #include <QDir>
 #include <cstdio>
 
-#include "mainflow/MainFlow.h"
+#include "mainwindow/MainFlow.h"
 #include "messages/Messages.h"
 #include "ui/charts/ChartView.h"
+#include "ui/charts/GaxProfileWindow.h"
 #include "ui/charts/ModelCharts.h"
 #include "ui/charts/Offscreen.h"
-#include "ui/charts/uFProfilGax.h"
 
 using namespace kelvara;
 

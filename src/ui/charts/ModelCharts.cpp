@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "common/NumberText.h"
-#include "column/FicheColonneModel.h"
-#include "mainflow/Diagram.h"
-#include "mainflow/Study.h"
-#include "mainflow/GaxProfile.h"
+#include "mainwindow/Diagram.h"
+#include "windows/FicheColonneModel.h"
+#include "windows/GaxProfile.h"
+#include "windows/Study.h"
 
 namespace kelvara {
 

@@ -1,0 +1,155 @@
+#include "mainwindow/CycleTable.h"
+
+#include <array>
+
+namespace kelvara {
+
+namespace {
+
+// The H2O-LiBr captions write "H20" with a zero: that is the program's text.
+constexpr std::array<TCycleInfo, kCycleCount> kCycles = {{
+    {"H20-LiBr, Simple Effet", kFluideH2OLiBr, 0, 10},
+    {"H20-LiBr, Double Effet parallèle", kFluideH2OLiBr, 1, 19},
+    {"H20-LiBr, Double Effet Serie HP-->MP", kFluideH2OLiBr, 2, 19},
+    {"H20-LiBr, Double Effet Serie MP-->HP", kFluideH2OLiBr, 3, 19},
+    {"NH3-H2O, Simple Effet", kFluideNH3H2O, 4, 15},
+    {"NH3-H2O, GAX", kFluideNH3H2O, 6, 15},
+}};
+
+using namespace offset;
+
+constexpr TDefault kSingle[] = {{TEvap, 2.0}, {TCond, 34.0}, {TAbs, 34.0}, {TDes, 89.1},
+                                {Eff, 0.8},   {RdtPompe, 0.6}, {Eff_HP, 0.8}};
+constexpr TDefault kParallel[] = {{TEvap, 2.0},    {TCond, 34.0},       {TAbs, 34.0},
+                                  {TDes, 89.1},    {Eff, 0.8},          {RdtPompe, 0.6},
+                                  {Eff_HP, 0.8},   {RdtPompe_HP, 0.6},  {TCond_HP, 94.1},
+                                  {TDes_HP, 168.0}};
+constexpr TDefault kSerieHPMP[] = {{TEvap, 2.0},   {TCond, 34.0},      {TAbs, 34.0},
+                                   {TDes, 89.1},   {Eff, 0.8},         {RdtPompe, 0.6},
+                                   {Eff_HP, 0.8},  {RdtPompe_HP, 0.6}, {TCond_HP, 94.1},
+                                   {TDes_HP, 149.2}};
+// The HP pump of the series MP-HP arrangement defaults to 0.8, unlike the others.
+constexpr TDefault kSerieMPHP[] = {{TEvap, 2.0},   {TCond, 34.0},      {TAbs, 34.0},
+                                   {TDes, 77.9},   {Eff, 0.8},         {RdtPompe, 0.6},
+                                   {Eff_HP, 0.8},  {RdtPompe_HP, 0.8}, {TCond_HP, 82.9},
+                                   {TDes_HP, 146.8}};
+constexpr TDefault kNH3Single[] = {{TEvap, -10.0}, {TCond, 30.0},  {TAbs, 30.0},   {TDes, 140.0},
+                                   {Eff, 0.8},     {RdtPompe, 0.6}, {Eff_HP, 0.8}, {WRef, 0.995},
+                                   {Glissement, 10.0}};
+constexpr TDefault kNH3GAX[] = {{TEvap, 2.0}, {TCond, 30.0},  {TAbs, 30.0},   {TDes, 160.0},
+                                {Eff, 0.8},   {RdtPompe, 0.6}, {Eff_HP, 0.8}, {WRef, 0.995},
+                                {Glissement, 5.0}};
+
+constexpr TInputField kH2OFields[] = {
+    {C::LeditTEvap, "TEvap", "Température d'évaporation (°C)", "5", TEvap, 1, 1},
+    {C::LeditTCond, "TCond", "Température de condensation (°C)", "30", TCond, 1, 1},
+    {C::LeditTAbs, "TAbs", "Température sortie absorbeur (°C)", "30", TAbs, 1, 1},
+    {C::LeditTDes, "TDes", "Température sortie désorbeur (°C)", "65", TDes, 1, 1},
+    {C::LeditEff, "Eff", "Efficacité échangeur [0..1]", "0.8", Eff, 1, 1},
+    {C::LeditRdtPompe, "RdtPompe", "Rendement pompe [0..1]", "0.6", RdtPompe, 2, 1},
+    {C::LeditTCond_HP, "TCond_HP", "", "130", TCond_HP, 1, 1},
+    {C::LeditTDes_HP, "TDes_HP", "", "130", TDes_HP, 1, 1},
+    {C::LeditEff_HP, "Eff_HP", "", "0.8", Eff_HP, 1, 1},
+    {C::LeditRdtPompe_HP, "RdtPompe_HP", "", "0.6", RdtPompe_HP, 2, 1},
+};
+
+constexpr TInputField kNH3Fields[] = {
+    {C::LeditTEvap1, "TEvap", "Sortie évaporateur", "-10", TEvap, 1, 1},
+    {C::LeditDTEvap, "Glissement", "Glissement", "10", Glissement, 1, 1},
+    {C::LeditTCond1, "TCond", "Sortie condenseur", "30", TCond, 1, 1},
+    {C::LeditTAbs1, "TAbs", "Sortie absorbeur", "30", TAbs, 1, 1},
+    {C::LeditTDes1, "TDes", "Sortie désorbeur", "140", TDes, 1, 1},
+    {C::LeditEff_LV, "Eff_LV", "Liquide/Vapeur", "0.8", Eff, 2, 1},
+    {C::LeditEff_Sol, "Eff_Sol", "Solution", "0.8", Eff_HP, 3, 1},
+    {C::LeditRdtPompe1, "RdtPompe", "Rendement Pompe", "0.6", RdtPompe, 2, 1},
+    {C::LeditWRef1, "WRef", "Titre Réfrigérant (% NH3)", "99.5", WRef, 3, 100},
+};
+
+// Cycles showing a control, one bit per cycle index (bit 0: cycle 0).
+struct TVisibility {
+    C control;
+    unsigned cycles;
+};
+constexpr unsigned kLiBr = 0b001111, kNH3 = 0b110000, kDouble = 0b001110;
+constexpr TVisibility kVisibility[] = {
+    {C::PanelCycleH2O, kLiBr},         {C::PanelCycleNH3, kNH3},
+    {C::Label4, kDouble},              {C::LeditTCond_HP, kDouble},
+    {C::LeditTDes_HP, kDouble},        {C::LeditEff_HP, kDouble},
+    {C::LEditRC_HP, kDouble},          {C::LEditPinchAbs_Cond, kDouble},
+    {C::LEditBilan, kDouble},          {C::LEditQCond_HP, kDouble},
+    {C::LEditQDes_HP, 0b111110},       {C::LEditQHX_HP, 0b111110},
+    {C::LEditFlowRef_BP, 0b101110},    {C::LEditFlowRef_HP, 0b101110},
+    {C::LeditRdtPompe_HP, 0b001010},   {C::LEditWp_HP, 0b001010},
+    {C::LEditFlowRiche_HP, 0b001010},  {C::LEditFlowPauvre_HP, 0b000110},
+    {C::LEditDT2, 0b100010},           {C::ButtonEq, 0b101100},
+    {C::BtnGAX, 0b100000},             {C::BtnCol, kNH3},
+    {C::LEditReflux, kNH3},
+};
+
+constexpr TPairLabels kNH3Labels = {"Pincement Rectif./Abs. (°C)",
+                                    "Pincement GAX (°C)",
+                                    "Rectifieur",
+                                    "L/V",
+                                    "Réfrigérant (Evaporateur)",
+                                    "(GAX)",
+                                    "Ajuster GAX",
+                                    true,
+                                    "Réfrigérant (Rosée)",
+                                    "Réfrigérant (Bulle)"};
+constexpr TPairLabels kH2OLabels = {"Ecart à la cristallisation(°C)",
+                                    "",
+                                    "",
+                                    "",
+                                    "Réfrigérant (par étage)",
+                                    "",
+                                    "Equilibrer",
+                                    false,
+                                    "Cristallisation",
+                                    "Eau "};
+
+}  // namespace
+
+const TCycleInfo& CycleInfo(int index) { return kCycles.at(static_cast<std::size_t>(index)); }
+
+std::span<const TDefault> CycleDefaults(int index) {
+    switch (index) {
+        case 0: return kSingle;
+        case 1: return kParallel;
+        case 2: return kSerieHPMP;
+        case 3: return kSerieMPHP;
+        case 4: return kNH3Single;
+        case 5: return kNH3GAX;
+        default: return {};
+    }
+}
+
+std::span<const TInputField> InputFields(std::uint8_t fluide) {
+    if (fluide == kFluideH2OLiBr) return kH2OFields;
+    if (fluide == kFluideNH3H2O) return kNH3Fields;
+    return {};
+}
+
+const TInputField* InputFieldByKey(std::uint8_t fluide, std::string_view key) {
+    for (const auto& f : InputFields(fluide))
+        if (f.key == key) return &f;
+    return nullptr;
+}
+
+const TInputField* InputFieldOf(C control) {
+    for (std::uint8_t fluide : {kFluideH2OLiBr, kFluideNH3H2O})
+        for (const auto& f : InputFields(fluide))
+            if (f.control == control) return &f;
+    return nullptr;
+}
+
+std::optional<bool> VisibleForCycle(C c, int index) {
+    for (const auto& v : kVisibility)
+        if (v.control == c) return ((v.cycles >> index) & 1u) != 0;
+    return std::nullopt;
+}
+
+const TPairLabels& PairLabels(std::uint8_t fluide) {
+    return fluide == kFluideNH3H2O ? kNH3Labels : kH2OLabels;
+}
+
+}  // namespace kelvara

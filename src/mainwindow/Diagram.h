@@ -1,0 +1,134 @@
+#pragma once
+// The cycle diagram of the main window without its chart: the Duhring form of
+// the Oldham diagram, both axes in degC. x is the temperature of the stream at a
+// point; y stands for its pressure, as the saturation temperature of the pure
+// refrigerant at that pressure (water, or ammonia of mass fraction 0.999999), so
+// that every pressure level is a horizontal line and the refrigerant line lies
+// close to the diagonal. The cycle's pressure levels are drawn at the
+// refrigerant temperature that sets each of them (evaporator, TCond, TCond_HP).
+//
+// The background (refrigerant lines, six lines of constant concentration with
+// their labels, the crystallisation line of water-lithium bromide) is built
+// when the pair is set up; the cycle is drawn over it after every calculation.
+// The window's chart draws exactly what this holds.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "mainwindow/PlotSeries.h"
+
+namespace kelvara {
+
+class TMixture;
+class TSingleEffect;
+
+// Settings of the cycle diagram for the pair in force (set with the pair).
+struct TDiagramSettings {
+    double TMinDiag = 0;    // degC, low end of the temperature range
+    double TMaxDiag = 0;    // degC, top pressure level, as a refrigerant temperature
+    double XRefDiag = 0;    // refrigerant line: ammonia fraction or LiBr percentage
+    double PUnitDiv = 1;    // kPa per pressure unit shown
+    std::string PUnitName;  // "bar" or "kPa"
+    // Extent of the chart, degC.
+    double Left = 0, Bottom = 0, Right = 0, Top = 0;
+    // Titles of the two pair-dependent series.
+    std::string VapRefSerie, liqRefSerie;
+};
+
+// The series of the chart, in chart order: the order in which they are drawn
+// and listed in the legend.
+enum class TSerieId : std::uint8_t {
+    liqRefSerie,  // refrigerant bubble line (NH3-H2O) or pure water line (H2O-LiBr)
+    VapRefSerie,  // refrigerant dew line (NH3-H2O) or crystallisation line (H2O-LiBr)
+    PointSerie,   // the numbered state points
+    Serie1,       // solution paths, up to four
+    Serie2,
+    Serie3,
+    Serie4,
+    SerieRef,    // refrigerant path
+    Sol60Serie,  // the six lines of constant concentration
+    Sol50Serie,
+    Sol40Serie,
+    Sol30Serie,
+    Sol20Serie,
+    Sol10Serie,
+    labelSerie,  // the labels of the lines of constant concentration
+};
+inline constexpr std::size_t kDiagramSerieCount = 15;
+
+// What a series is on the diagram; the chart gives each its look.
+enum class TSerieRole : std::uint8_t {
+    RefrigerantLine,      // liqRefSerie: plain line
+    DashedLine,           // VapRefSerie: dashed line
+    StatePoints,          // markers with their numbers, no line
+    SolutionPath,         // Serie1 to Serie4
+    RefrigerantPath,      // SerieRef
+    ConcentrationLine,    // Sol60Serie to Sol10Serie
+    ConcentrationLabels,  // texts only
+};
+std::string_view RoleName(TSerieRole role);
+
+struct TDiagramSerie : TPlotSerie {
+    TSerieId id{};
+    TSerieRole role{};
+    std::string title;   // legend text
+    bool legend = true;  // the legend shows an entry for it
+};
+
+// Fixed extent of both axes, degC.
+struct TDiagramExtent {
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    bool operator==(const TDiagramExtent&) const = default;
+};
+
+class TDiagram {
+public:
+    // The chart as designed: every series empty, legend entries of the state
+    // points, the lines of constant concentration and their labels hidden.
+    TDiagram();
+
+    const TDiagramExtent& Extent() const { return extent_; }
+    const std::array<TDiagramSerie, kDiagramSerieCount>& Series() const { return series_; }
+    const TDiagramSerie& Serie(TSerieId id) const { return series_[static_cast<std::size_t>(id)]; }
+
+    // Chart settings made with the pair.
+    void SetExtent(double left, double bottom, double right, double top);
+    void SetTitle(TSerieId id, std::string title);
+
+    // The background of pair fluide (0 NH3-H2O, 1 H2O-LiBr) from its model:
+    // clears the background series and draws them again. The water-lithium
+    // bromide model must be a TH2OLiBr (its crystallisation line is drawn).
+    void ConstruireOldham(TMixture& model, std::uint8_t fluide, const TDiagramSettings& settings);
+    // The cycle of index cycleIndex (0..5) as the cycle object holds it, the
+    // pressures converted with the pair's model: clears the six cycle series and
+    // draws them again. Nothing is checked before it is drawn: a cycle that
+    // failed its check is drawn from its inputs and what InitCycle prepared.
+    void TracerCycle(const TSingleEffect& cycle, int cycleIndex, TMixture& model);
+
+private:
+    TDiagramSerie& S(TSerieId id) { return series_[static_cast<std::size_t>(id)]; }
+    // Points given in kelvin on both axes.
+    struct TPointK {
+        double x, y;
+    };
+    struct TNumberK {
+        double x, y;
+        const char* label;
+    };
+    void AddK(TSerieId id, double xK, double yK, std::string label = {});
+    // A path: its title (nullptr keeps the one it has) and its points.
+    void Path(TSerieId id, const char* title, std::initializer_list<TPointK> points);
+    // Numbered state points.
+    void Numbers(std::initializer_list<TNumberK> points);
+    void DrawSingleStage(const TSingleEffect& cycle, int cycleIndex, TMixture& model);
+    void DrawDoubleEffect(const TSingleEffect& cycle, int cycleIndex, TMixture& model);
+
+    TDiagramExtent extent_;
+    std::array<TDiagramSerie, kDiagramSerieCount> series_;
+};
+
+}  // namespace kelvara

@@ -1,0 +1,52 @@
+#pragma once
+// The water-lithium bromide cycles in the main window: the single effect
+// (cycle 0) and the three double-effect arrangements (cycles 1 to 3).
+
+#include <cstdint>
+
+#include "cycles/DoubleEffect.h"
+#include "mainwindow/CycleDriver.h"
+
+namespace kelvara {
+
+// Shown when a pump efficiency would make the pump work infinite or negative.
+inline constexpr const char* kMessageRendementPompe = "Le rendement pompe doit être supérieur à 0";
+
+// What the water-lithium bromide cycles share in the panels.
+class TLiBrDriver : public TCycleDriver {
+protected:
+    // The six fields of the first column, in the window's reading order.
+    static void ReadCommon(TMainFlow& flow, TSingleEffect& cycle);
+    // A crystallisation margin (LEditDT1, LEditDT2): flagged against the
+    // minimum, "Cristallisation !" when the solution has crystallised.
+    static void ShowDTCrist(TMainFlow& flow, C field, double margin);
+};
+
+class TSingleEffectDriver : public TLiBrDriver {
+public:
+    TSingleEffectDriver();
+    TSingleEffect& Cycle() override { return cycle_; }
+    void ReadInputs(TMainFlow& flow) override;
+    void UpdateControl(TMainFlow& flow) override;
+    void UpdateResults(TMainFlow& flow) override;
+    void ListFields(std::vector<TNamedValue>& out) const override;
+
+private:
+    TSingleEffect cycle_;
+};
+
+class TDoubleEffectDriver : public TLiBrDriver {
+public:
+    explicit TDoubleEffectDriver(std::uint8_t typeCycle);
+    TSingleEffect& Cycle() override { return cycle_; }
+    void ReadInputs(TMainFlow& flow) override;
+    void UpdateControl(TMainFlow& flow) override;
+    void UpdateResults(TMainFlow& flow) override;
+    void Balance(TMainFlow& flow) override;
+    void ListFields(std::vector<TNamedValue>& out) const override;
+
+private:
+    Tdoubleeffect cycle_;
+};
+
+}  // namespace kelvara

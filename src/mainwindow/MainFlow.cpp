@@ -1,0 +1,343 @@
+// The main window's state, the cycle selection and the calculation flow.
+
+#include "mainwindow/MainFlow.h"
+
+#include <exception>
+
+#include "column/Colonne.h"
+#include "common/NumberText.h"
+#include "messages/Messages.h"
+
+namespace kelvara {
+
+namespace {
+// Texts of the window design that the flow does not rewrite at once.
+struct TDesign {
+    C control;
+    const char* caption;
+    const char* text;
+};
+constexpr TDesign kDesign[] = {
+    {C::LEditRC, "Taux de recirculation (-)", ""},
+    {C::LEditPinchAbs_Cond, "Pincement Cond. HP/Des. BP (°C)", ""},
+    {C::LEditBilan, "Bilan Récupération (%)", ""},
+    {C::LEditCOP, "COP", ""},
+    {C::ButtonEq, "", "Equilibrer ?"},
+    {C::LEditQEvap, "Evaporateur", "100"},
+    {C::LEditQAbs, "Absorbeur", ""},
+    {C::LEditQCond, "Condenseur", ""},
+    {C::LEditQdes, "Désorbeur ", ""},
+    {C::LEditQHX_BP, "Echangeur solution", ""},
+    {C::LEditWp, "Pompe", ""},
+    {C::LEditFlowRef, "Refrigérant ", ""},
+    {C::LEditFlowPauvre, "Solution pauvre", ""},
+    {C::LEditFlowRiche, "Solution riche ", ""},
+    {C::LEditReflux, "Reflux", ""},
+    {C::Label4, "", "HP"},
+    {C::ButtonTab, "", "propriétés thermo."},
+    {C::BtnCol, "", "Colonne de Rectification"},
+    {C::BtnGAX, "", "Profil Gax"},
+    {C::ButtonCalc, "", "calculette"},
+    {C::Button1, "", "Special"},
+};
+}  // namespace
+
+TMainFlow::TMainFlow() {
+    for (std::uint8_t fluide : {kFluideH2OLiBr, kFluideNH3H2O})
+        for (const auto& f : InputFields(fluide)) {
+            Ctl(f.control).text = f.designText;
+            Ctl(f.control).caption = f.caption;
+        }
+    for (const auto& d : kDesign) {
+        Ctl(d.control).caption = d.caption;
+        Ctl(d.control).text = d.text;
+    }
+    Ctl(C::ButtonTab).enabled = false;
+    for (C c : {C::BtnCol, C::ButtonCalc, C::Button1}) {
+        Ctl(c).visible = false;
+        Ctl(c).enabled = false;
+    }
+    checkGroup1_[0].caption = "Colonne de rectification";
+    checkGroup1_[1].caption = "Récup Qrectification";
+}
+
+TMainFlow::~TMainFlow() = default;
+
+void TMainFlow::ReportError(const std::exception& e) { ShowMessage(e.what()); }
+
+void TMainFlow::Busy(bool on) {
+    if (Hooks.BusyCursor) Hooks.BusyCursor(on);
+}
+
+void TMainFlow::TracerCycle() {
+    if (DrawDiagram && driver_ && fluidModel_) oldham_.TracerCycle(driver_->Cycle(), cycleIndex_, *fluidModel_);
+    if (Hooks.TracerCycle) Hooks.TracerCycle();
+}
+
+const TProfilGAX* TMainFlow::ProfilGAX() const { return driver_ ? driver_->ProfilGAX() : nullptr; }
+
+void TMainFlow::Put(C c, double value, int decimals) { Ctl(c).text = FloatToStrF(value, decimals); }
+
+double TMainFlow::Field(C c) const { return StrToFloat(Text(c)); }
+
+bool TMainFlow::EffectiveEnabled(C c) const {
+    if (InResultPanel(c) && !Control(C::PanelCycleRes).enabled) return false;
+    return Control(c).enabled;
+}
+
+std::vector<TNamedValue> TMainFlow::CycleFields() const {
+    std::vector<TNamedValue> out;
+    if (driver_) driver_->ListFields(out);
+    return out;
+}
+
+// --- creation and selection ------------------------------------------------------
+
+void TMainFlow::FormCreate(const TPreferences& prefs) {
+    Guard([&] {
+        MenuOptionClick(prefs);
+        opening_ = false;
+        DoSelect(0);
+    });
+}
+
+void TMainFlow::MenuOptionClick(const TPreferences& prefs) {
+    dtCristMin_ = prefs.DTcristMin;
+    rcMax_ = prefs.RCMax;
+    pinchMin_ = prefs.PinchMin;
+    toleranceBilan_ = prefs.ToleranceBilan;
+}
+
+void TMainFlow::SelectCycle(int index) {
+    Guard([&] { DoSelect(index); });
+}
+
+void TMainFlow::DoSelect(int index) {
+    if (index < 0 || index >= kCycleCount) return;
+    const TCycleInfo& info = CycleInfo(index);
+    if (!CycleAvailable(index)) {
+        ShowMessage("Cycle non disponible dans cette version : " + std::string(info.caption));
+        return;
+    }
+    if (fluide_ != info.fluide) {
+        fluide_ = info.fluide;
+        FluidInit();
+    }
+    cycleIndex_ = index;
+
+    caption_ = info.caption;
+    const bool libr = info.fluide == kFluideH2OLiBr;
+    // The ammonia-water panel takes the place of the water-lithium bromide one.
+    Ctl(C::PanelCycleH2O).visible = libr;
+    Ctl(C::PanelCycleNH3).visible = !libr;
+    picture_ = info.picture;
+
+    if (!opening_)
+        for (const TDefault& d : CycleDefaults(index)) projectData_.At(d.offset) = d.value;
+    Init_Data();
+
+    for (std::size_t i = 0; i < kControlCount; ++i)
+        if (auto v = VisibleForCycle(static_cast<C>(i), index)) controls_[i].visible = *v;
+    if (IsDoubleEffect(index)) Ctl(C::LEditQHX_HP).caption.clear();
+
+    driver_.reset();
+    driver_ = MakeCycleDriver(index);
+    pointsTable_.SetNb_lignes(info.rows);
+
+    Process_Init();
+    TracerCycle();
+    if (driver_->Cycle().Valide) {
+        CalculProcess();
+        // A series arrangement is shown balanced whenever its inputs pass the check.
+        if (IsSeries(index)) DoButtonEq();
+    }
+    UpdateForm();
+}
+
+void TMainFlow::FluidInit() {
+    fluidModel_.reset();
+    const TPairLabels& labels = PairLabels(fluide_);
+    if (fluide_ == kFluideNH3H2O) {
+        diagram_.TMinDiag = -40;
+        diagram_.TMaxDiag = 80;
+        try {
+            // The refrigerant lines exist only strictly between pure water and
+            // pure ammonia (the cycle refuses the ends with its own message):
+            // outside, the lines keep their previous purity, as for a text that
+            // is not a number.
+            const double w = Field(C::LeditWRef1) / 100;
+            if (w > 0 && w < 1) diagram_.XRefDiag = w;
+        } catch (const ConversionError& e) {
+            // The refrigerant line keeps its previous purity; the rest goes on.
+            ShowMessage(e.what());
+        }
+        diagram_.PUnitName = "bar";
+        diagram_.PUnitDiv = 100;
+    } else {
+        diagram_.TMinDiag = -10;
+        diagram_.TMaxDiag = 135;
+        diagram_.XRefDiag = 0.0001;
+        diagram_.PUnitName = "kPa";
+        diagram_.PUnitDiv = 1;
+    }
+    fluidModel_ = MakeFluidModel(fluide_);
+
+    Ctl(C::LEditDT1).caption = labels.dt1;
+    Ctl(C::LEditDT2).caption = labels.dt2;
+    Ctl(C::LEditQDes_HP).caption = labels.qdesHP;
+    Ctl(C::LEditQHX_HP).caption = labels.qhxHP;
+    Ctl(C::LEditFlowRef_BP).caption = labels.flowRefBP;
+    Ctl(C::LEditFlowRef_HP).caption = labels.flowRefHP;
+    Ctl(C::ButtonEq).text = labels.buttonEq;
+    Ctl(C::BtnCol).visible = labels.btnColVisible;
+    diagram_.VapRefSerie = labels.vapRefSerie;
+    diagram_.liqRefSerie = labels.liqRefSerie;
+
+    diagram_.Left = diagram_.TMinDiag;
+    diagram_.Bottom = diagram_.TMinDiag;
+    diagram_.Right = 220;
+    diagram_.Top = diagram_.TMaxDiag + 10;
+    oldham_.SetTitle(TSerieId::VapRefSerie, diagram_.VapRefSerie);
+    oldham_.SetTitle(TSerieId::liqRefSerie, diagram_.liqRefSerie);
+    oldham_.SetExtent(diagram_.Left, diagram_.Bottom, diagram_.Right, diagram_.Top);
+    if (DrawDiagram && fluidModel_) oldham_.ConstruireOldham(*fluidModel_, fluide_, diagram_);
+    if (Hooks.ConstruireOldham) Hooks.ConstruireOldham();
+}
+
+void TMainFlow::Init_Data() {
+    // All the fields of the pair's panel, the hidden HP column included.
+    for (const TInputField& f : InputFields(fluide_))
+        Put(f.control, projectData_.At(f.offset) * f.scale, f.decimals);
+}
+
+// --- the calculation -------------------------------------------------------------
+
+void TMainFlow::Process_Init() {
+    TSingleEffect& cycle = driver_->Cycle();
+    try {
+        driver_->ReadInputs(*this);
+        cycle.InitCycle();
+        cycle.Verifier();
+        UpdatePannelcontrol();
+    } catch (const std::exception& e) {
+        // Inputs half copied, or a check that did not finish: the cycle must not
+        // be computed from them, so it shows as not computed until the next
+        // Enter with readable fields.
+        cycle.Valide = false;
+        ShowMessage(e.what());
+    }
+}
+
+void TMainFlow::CalculProcess() {
+    Busy(true);
+    try {
+        driver_->Cycle().Calculer();
+    } catch (const std::exception& e) {
+        ShowMessage(e.what());
+    }
+    Busy(false);
+    Ctl(C::ButtonTab).enabled = true;
+}
+
+void TMainFlow::UpdateForm() {
+    UpdatePannelcontrol();
+    UpdatePannelCycleRes();
+    pointsTable_.Remplir(driver_->Cycle().Points, fluide_, cycleIndex_);
+}
+
+// --- typing and keys ---------------------------------------------------------------
+
+void TMainFlow::SetFieldText(C field, std::string text) {
+    if (InputFieldOf(field)) Ctl(field).text = std::move(text);
+}
+
+void TMainFlow::LeditKeyPress(C field, char key) {
+    if (key != '\r' || !InputFieldOf(field) || field == C::LeditWRef1) return;
+    Guard([&] { DoRecompute(false); });
+}
+
+void TMainFlow::LeditWRef1KeyPress(char key) {
+    if (key != '\r') return;
+    Guard([&] { DoRecompute(true); });
+}
+
+void TMainFlow::DoRecompute(bool purity) {
+    if (!driver_) return;
+    // The purity sets the refrigerant line of the diagram: redraw the background.
+    if (purity) FluidInit();
+    Process_Init();
+    TracerCycle();
+    if (driver_->Cycle().Valide) {
+        CalculProcess();
+        Ctl(C::ButtonTab).enabled = true;
+    }
+    UpdateForm();
+}
+
+void TMainFlow::ButtonEqClick() {
+    Guard([&] { DoButtonEq(); });
+}
+
+void TMainFlow::DoButtonEq() {
+    if (!driver_) return;
+    struct Cursor {
+        TMainFlow& f;
+        explicit Cursor(TMainFlow& flow) : f(flow) { f.Busy(true); }
+        ~Cursor() { f.Busy(false); }
+    } cursor(*this);
+    driver_->Balance(*this);
+    TracerCycle();
+    UpdateForm();
+}
+
+void TMainFlow::CheckGroup1ItemClick(int item, bool checked) {
+    if (!driver_ || item < 0 || item > 1 || !Control(C::PanelCycleNH3).visible) return;
+    TCheckItem& box = checkGroup1_[static_cast<std::size_t>(item)];
+    if (!box.enabled) return;
+    box.checked = checked;
+    Guard([&] { DoOptionClick(); });
+}
+
+void TMainFlow::DoOptionClick() {
+    // The cycle takes the new state of both boxes first: the column button and
+    // the schematic follow what the cycle holds.
+    Process_Init();
+    Ctl(C::BtnCol).enabled = driver_->OptColonne();
+    if (cycleIndex_ == 4) picture_ = driver_->OptRecupRect() ? 5 : 4;
+    if (cycleIndex_ == 5) picture_ = driver_->OptRecupRect() ? 7 : 6;
+    Process_Init();
+    TracerCycle();
+    Busy(true);
+    if (driver_->Cycle().Valide) CalculProcess();
+    Busy(false);
+    UpdateForm();
+}
+
+TColonne* TMainFlow::BtnColClick() {
+    if (!driver_ || !Control(C::BtnCol).visible || !EffectiveEnabled(C::BtnCol)) return nullptr;
+    TColonne* colonne = driver_->Colonne();
+    if (!colonne) return nullptr;
+    // The option was ticked on a cycle that failed its check: its column was
+    // never computed and there is nothing to show.
+    if (!ColonneConstruite(*colonne)) {
+        ShowMessage(kMessageColonneNonCalculee);
+        return nullptr;
+    }
+    return colonne;
+}
+
+void TMainFlow::BtnColClosed() {
+    if (!driver_) return;
+    Guard([&] {
+        // As after Enter, a cycle that failed its check is not computed.
+        if (driver_->Cycle().Valide) CalculProcess();
+        UpdateForm();
+    });
+}
+
+void TMainFlow::ButtonTabClick() {
+    pointsTable_.Caption = caption_;
+    pointsTable_.Visible = true;
+}
+
+}  // namespace kelvara

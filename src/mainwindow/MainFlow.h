@@ -1,0 +1,215 @@
+#pragma once
+// The main window without its widgets: the working state (pair, cycle, cycle
+// object, refrigerant flow, limits, project record), every control's text,
+// level, visibility and enabled state, and the calculation flow run by the
+// window's event handlers. A window binds its widgets to this object: it
+// passes what the user types and the events to it, then copies the controls'
+// state back; the command line runs the same object without a screen.
+//
+// Messages for the user go through ShowMessage. The public handlers catch what
+// the window itself would not catch and show its text (the general error
+// report), then return.
+
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cycles/SingleEffect.h"
+#include "mainwindow/Controls.h"
+#include "mainwindow/CycleDriver.h"
+#include "mainwindow/CycleTable.h"
+#include "mainwindow/Diagram.h"
+#include "mainwindow/PointsTable.h"
+#include "storage/Preferences.h"
+#include "storage/ProjectFile.h"
+
+namespace kelvara {
+
+struct TProfilGAX;
+class TColonne;
+
+// What the window does besides its controls: drawing and the cursor. Unset
+// hooks do nothing. The two drawing hooks run once the diagram (Oldham()) holds
+// what was just drawn: the chart redraws from it.
+struct TFlowHooks {
+    std::function<void()> ConstruireOldham;  // the pair's diagram background changed
+    std::function<void()> TracerCycle;       // the current cycle was drawn again
+    std::function<void(bool)> BusyCursor;    // hourglass on (true) or back to normal
+};
+
+// Items of the option group of the ammonia-water panel (CheckGroup1).
+struct TCheckItem {
+    std::string caption;
+    bool checked = false;
+    bool enabled = true;
+};
+
+class TMainFlow {
+    friend class TCycleDriver;
+
+public:
+    // The window as designed: design texts in the fields, nothing selected yet.
+    TMainFlow();
+    ~TMainFlow();
+    TMainFlow(const TMainFlow&) = delete;
+    TMainFlow& operator=(const TMainFlow&) = delete;
+
+    TFlowHooks Hooks;
+    // Whether the diagram (Oldham()) follows the flow. A flow that nobody looks
+    // at (a point of a parametric study) skips its lines: nothing else reads them.
+    bool DrawDiagram = true;
+
+    // --- creation and menus ---------------------------------------------------
+    // Copies the limits of the preferences and selects cycle 0 as its menu entry does.
+    void FormCreate(const TPreferences& prefs);
+    // The menu entries of the six cycles.
+    void MenuItemLiBrSEClick() { SelectCycle(0); }
+    void MenuItemLiBrParalleleClick() { SelectCycle(1); }
+    void MenuItemLiBrSerie1Click() { SelectCycle(2); }
+    void MenuItemLiBrSerie2Click() { SelectCycle(3); }
+    void MenuItemNH3SEClick() { SelectCycle(4); }
+    void MenuItemNH3GAXClick() { SelectCycle(5); }
+    void SelectCycle(int index);
+    // "Fichier" > "Options": the preferences window has closed; copy its limits.
+    // Nothing is recomputed: the new limits show at the next refresh.
+    void MenuOptionClick(const TPreferences& prefs);
+    // "Fichier" > "Ouvrir" once the dialog gave a file: reads the project and
+    // selects its cycle with the file's values. False when the file could not be
+    // used (a message says why; the window keeps what it had).
+    bool MenuOpenClick(const std::filesystem::path& file);
+    // "Fichier" > "Enregistrer" once the dialog gave a file: writes the record
+    // from the fields. False when nothing was written (a message says why).
+    bool MenuEnregistrerClick(const std::filesystem::path& file);
+
+    // --- typing and keys --------------------------------------------------------
+    // The user edits the text of an input field (no recompute until Enter).
+    void SetFieldText(C field, std::string text);
+    // A key in an input field other than the purity; Enter (13) recomputes.
+    void LeditKeyPress(C field, char key);
+    // A key in the purity field; Enter also sets the pair's diagram up again.
+    void LeditWRef1KeyPress(char key);
+    // The user edits "Evaporateur" (LEditQEvap): sets the text and, when it
+    // changed, runs LEditQEvapChange. False when the field cannot be typed in
+    // (the result panel is disabled).
+    bool TypeQEvap(std::string text);
+    // "Equilibrer" / "Ajuster GAX".
+    void ButtonEqClick();
+    // "propriétés thermo.": shows the points table under the window's caption.
+    void ButtonTabClick();
+    // "Colonne de Rectification": the column the column window opens on, the
+    // cycle's own. nullptr when the button is hidden or disabled, or when the
+    // cycle holds no computed column (a message says so). The window is modal:
+    // once it has closed (TFicheColonneModel::FormClose wrote its plate count
+    // back), call BtnColClosed.
+    //   if (TColonne* c = flow.BtnColClick()) { window.Afficher(*c); ...; flow.BtnColClosed(); }
+    TColonne* BtnColClick();
+    // The column of the ammonia-water cycle in force (nullptr for the others).
+    TColonne* Colonne() { return driver_ ? driver_->Colonne() : nullptr; }
+    // The column window has closed: the cycle is computed again, which searches
+    // the reflux for the column's plate count, and the panels are refreshed.
+    void BtnColClosed();
+    // A click on an item of the option group of the ammonia-water panel
+    // (0 "Colonne de rectification", 1 "Récup Qrectification"), the box now
+    // showing checked. Nothing while the group is hidden or the item disabled.
+    void CheckGroup1ItemClick(int item, bool checked);
+
+    // --- the operations of the flow (used by the handlers above) ---------------
+    void FluidInit();
+    void Init_Data();
+    void Process_Init();
+    void CalculProcess();
+    void UpdateForm();
+    void UpdatePannelcontrol();
+    void UpdatePannelCycleRes();
+    void LEditQEvapChange();
+    static Level PbTypeMin(double value, double limit);
+    static Level PbTypeMax(double value, double limit);
+
+    // --- state --------------------------------------------------------------------
+    const TControlState& Control(C c) const { return controls_[static_cast<std::size_t>(c)]; }
+    const std::string& Text(C c) const { return Control(c).text; }
+    // Enabled as the user sees it: the fields of a disabled panel are greyed too.
+    bool EffectiveEnabled(C c) const;
+
+    std::uint8_t Fluide() const { return fluide_; }
+    int CycleIndex() const { return cycleIndex_; }
+    double DebitRef() const { return debitRef_; }  // kg/s of refrigerant
+    bool Opening() const { return opening_; }
+    double DTcristMin() const { return dtCristMin_; }
+    double RCMax() const { return rcMax_; }
+    double PinchMin() const { return pinchMin_; }
+    double ToleranceBilan() const { return toleranceBilan_; }
+
+    const std::string& Caption() const { return caption_; }
+    int Picture() const { return picture_; }
+    const TDiagramSettings& Diagram() const { return diagram_; }
+    // The cycle diagram as the chart shows it.
+    const TDiagram& Oldham() const { return oldham_; }
+    // What "Profil Gax" hands its window: the GAX exchanger profile of the
+    // current cycle (kJ/kg of refrigerant, K), with DebitRef(); nullptr unless
+    // the GAX cycle is selected.
+    const TProfilGAX* ProfilGAX() const;
+    const std::array<TCheckItem, 2>& CheckGroup1() const { return checkGroup1_; }
+
+    // The cycle object; nullptr before the first selection.
+    TSingleEffect* CurrentCycle() { return driver_ ? &driver_->Cycle() : nullptr; }
+    const TSingleEffect* CurrentCycle() const { return driver_ ? &driver_->Cycle() : nullptr; }
+    // Every numeric field of the cycle object, named as in its class.
+    std::vector<TNamedValue> CycleFields() const;
+    TMixture* FluidModel() const { return fluidModel_.get(); }
+    const TProjectData& ProjectData() const { return projectData_; }
+    const TPointsTable& PointsTable() const { return pointsTable_; }
+
+private:
+    TControlState& Ctl(C c) { return controls_[static_cast<std::size_t>(c)]; }
+    void Put(C c, double value, int decimals);
+    void SetLevel(C c, Level level) { Ctl(c).level = level; }
+    double Field(C c) const;
+    // Writes LEditQEvap; a changed text runs LEditQEvapChange, as the widget does.
+    void WriteQEvap(const std::string& text);
+    // Refrigerant flow for a duty of x kW: x / QEvap, or 0 while QEvap is not a
+    // usable divisor (a cycle never computed).
+    double Debit(double x) const;
+    bool UsableQEvap() const;
+
+    void DoSelect(int index);
+    void DoRecompute(bool purity);
+    void DoButtonEq();
+    void DoOptionClick();
+    void TracerCycle();
+    void Busy(bool on);
+    // Runs a handler; an error it lets through is shown as the general error report.
+    template <typename F>
+    void Guard(F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            ReportError(e);
+        }
+    }
+    static void ReportError(const std::exception& e);
+
+    std::array<TControlState, kControlCount> controls_{};
+    std::array<TCheckItem, 2> checkGroup1_{};
+    std::uint8_t fluide_ = kFluideUnset;
+    int cycleIndex_ = 0;
+    double debitRef_ = 0;
+    bool opening_ = false;
+    double dtCristMin_ = 2, rcMax_ = 15, pinchMin_ = 5, toleranceBilan_ = 0.01;
+    std::string caption_;
+    int picture_ = 0;
+    TDiagramSettings diagram_;
+    TDiagram oldham_;
+    std::unique_ptr<TCycleDriver> driver_;
+    std::unique_ptr<TMixture> fluidModel_;
+    TProjectData projectData_;
+    TPointsTable pointsTable_;
+    int qevapDepth_ = 0;  // nesting of LEditQEvapChange
+};
+
+}  // namespace kelvara

@@ -1,0 +1,118 @@
+// The control and result panels: flag levels, the texts shown, and the
+// evaporator duty that scales every result.
+
+#include <cmath>
+
+#include "common/NumberText.h"
+#include "mainwindow/MainFlow.h"
+
+namespace kelvara {
+
+namespace {
+// The result fields emptied when the cycle is not computed.
+constexpr C kResultFields[] = {
+    C::LEditFlowRef,      C::LEditFlowRiche,     C::LEditFlowPauvre,  C::LEditQCond,
+    C::LEditQdes,         C::LEditQAbs,          C::LEditQHX_BP,      C::LEditWp,
+    C::LEditFlowRiche_HP, C::LEditFlowPauvre_HP, C::LEditFlowRef_BP,  C::LEditFlowRef_HP,
+    C::LEditQDes_HP,      C::LEditQCond_HP,      C::LEditQHX_HP,      C::LEditWp_HP,
+    C::LEditReflux};
+
+// The typed duty is rounded by writing it back (see WriteQEvap); a duty that
+// does not survive formatting and reading unchanged (beyond the doubles'
+// integer range) could otherwise bounce between two texts.
+constexpr int kMaxQEvapNesting = 4;
+}  // namespace
+
+Level TMainFlow::PbTypeMin(double value, double limit) {
+    if (value >= limit) return Level::Ok;
+    return value > 0 ? Level::Warning : Level::Error;  // NaN: error
+}
+
+Level TMainFlow::PbTypeMax(double value, double limit) {
+    if (value <= -limit) return Level::Error;
+    if (value > limit) return Level::Warning;
+    return Level::Ok;  // NaN: within the limit
+}
+
+void TMainFlow::UpdatePannelcontrol() {
+    if (!driver_) return;
+    const TSingleEffect& c = driver_->Cycle();
+    Put(C::LEditRC, c.RC, 1);
+    SetLevel(C::LEditRC, PbTypeMax(c.RC, rcMax_));
+    if (c.Valide) {
+        Ctl(C::LEditCOP).enabled = true;
+        Ctl(C::LEditRC).enabled = true;
+        Put(C::LEditCOP, c.COP, 3);
+    } else {
+        Ctl(C::LEditCOP).text = "N/A";
+        Ctl(C::LEditCOP).enabled = false;
+    }
+    driver_->UpdateControl(*this);
+}
+
+bool TMainFlow::UsableQEvap() const {
+    const double q = driver_ ? driver_->Cycle().QEvap : 0;
+    return q != 0 && std::isfinite(q);
+}
+
+double TMainFlow::Debit(double x) const { return UsableQEvap() ? x / driver_->Cycle().QEvap : 0; }
+
+void TMainFlow::WriteQEvap(const std::string& text) {
+    // The field reports a change only when its text really changes.
+    if (Text(C::LEditQEvap) == text) return;
+    Ctl(C::LEditQEvap).text = text;
+    LEditQEvapChange();
+}
+
+void TMainFlow::UpdatePannelCycleRes() {
+    if (!driver_) return;
+    const TSingleEffect& c = driver_->Cycle();
+    if (c.Valide) {
+        Ctl(C::PanelCycleRes).enabled = true;
+        Ctl(C::ButtonTab).enabled = true;
+        const double typed = Field(C::LEditQEvap);
+        debitRef_ = Debit(typed);
+        Put(C::LEditFlowRef, debitRef_, 3);
+        Put(C::LEditFlowRiche, c.FlowRiche * debitRef_, 3);
+        Put(C::LEditFlowPauvre, c.FlowPauvre * debitRef_, 3);
+        // Rounds the typed duty to one decimal; the nested refresh that this
+        // may start sets debitRef_ from the rounded text, and what follows
+        // uses that flow. A cycle without a usable evaporator heat scales
+        // nothing: the typed duty stays as it is.
+        WriteQEvap(FloatToStrF(UsableQEvap() ? c.QEvap * debitRef_ : typed, 1));
+        Put(C::LEditQCond, c.QCond * debitRef_, 1);
+        Put(C::LEditQdes, c.QDes * debitRef_, 1);
+        Put(C::LEditQAbs, c.QAbs * debitRef_, 1);
+        Put(C::LEditQHX_BP, c.QHX * debitRef_, 1);
+        Put(C::LEditWp, c.Wp * debitRef_, 3);
+        driver_->UpdateResults(*this);
+    } else {
+        Ctl(C::PanelCycleRes).enabled = false;
+        Ctl(C::ButtonTab).enabled = false;
+        Ctl(C::ButtonEq).enabled = false;
+        WriteQEvap(FloatToStrF(100, 1));
+        for (C f : kResultFields) Ctl(f).text.clear();
+    }
+}
+
+void TMainFlow::LEditQEvapChange() {
+    if (Text(C::LEditQEvap).empty()) return;
+    const double x = Field(C::LEditQEvap);
+    // The GAX duty takes effect at the next refresh of the panels.
+    if (cycleIndex_ >= 5 || qevapDepth_ >= kMaxQEvapNesting) return;
+    debitRef_ = Debit(x);
+    ++qevapDepth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{qevapDepth_};
+    UpdatePannelCycleRes();
+}
+
+bool TMainFlow::TypeQEvap(std::string text) {
+    if (!EffectiveEnabled(C::LEditQEvap)) return false;
+    Guard([&] { WriteQEvap(text); });
+    return true;
+}
+
+}  // namespace kelvara

@@ -1,0 +1,107 @@
+#include "mainwindow/PointsTable.h"
+
+#include <algorithm>
+
+#include "common/NumberText.h"
+#include "mainwindow/CycleTable.h"
+
+namespace kelvara {
+
+TPointsTable::TPointsTable() {
+    rows_.resize(1);
+    rows_[0] = {"", "T (°C)", "p (kPa)", "w (-)", "qv (-)", "h (kJ/kg)", "s (kJ/kg/K)"};
+}
+
+void TPointsTable::SetNb_lignes(int n) {
+    rows_.resize(static_cast<std::size_t>(n < 0 ? 0 : n) + 1);
+}
+
+void TPointsTable::Remplir(const Tcycle& points, std::uint8_t fluid, int cycle) {
+    const bool libr = fluid == kFluideH2OLiBr;
+    const bool libRNames = cycle >= 0 && cycle <= 3;
+    for (int r = 1; r < RowCount(); ++r) {
+        Row& row = rows_[static_cast<std::size_t>(r)];
+        if (libRNames) {
+            // The second stage's points are primed: 1', 2', ...
+            row[0] = std::to_string(r <= 10 ? r : r - 10);
+            if (r > 10) row[0].push_back('\'');
+        } else {
+            row[0] = std::to_string(r <= 7 ? r + 9 : r - 7);
+        }
+
+        // Water-lithium bromide: element 0 is a copy of element 1 and is not shown.
+        const int index = libr ? r : r - 1;
+        if (index < 0 || index >= static_cast<int>(points.size())) {
+            for (int c = 1; c < kColumns; ++c) row[static_cast<std::size_t>(c)].clear();
+            continue;
+        }
+        const TEtat& e = points[static_cast<std::size_t>(index)];
+        row[1] = FloatToStrF(e.T - 273.15, 1);
+        // The LiBr pair shows the water mass fraction, the ammonia pair the ammonia fraction.
+        row[2] = FloatToStrF(e.P, libr ? 4 : 1);
+        row[3] = FloatToStrF(libr ? (100 - e.x) / 100 : e.x, 4);
+        row[4] = FloatToStrF(e.q, 4);
+        row[5] = FloatToStrF(e.h, 1);
+        row[6] = FloatToStrF(e.s, 4);
+    }
+
+    const auto blank = [this](int r) {
+        if (r > 0 && r < RowCount())
+            for (auto& cell : rows_[static_cast<std::size_t>(r)]) cell.clear();
+    };
+    const auto rename = [this](int r, std::string name) {
+        if (r > 0 && r < RowCount()) rows_[static_cast<std::size_t>(r)][0].swap(name);
+    };
+    // Points an arrangement does not have: the series HP-MP has no points 1', 2'
+    // (no HP pump), the series MP-HP no points 4 and 6'.
+    if (cycle == 2) {
+        blank(11);
+        blank(12);
+    } else if (cycle == 3) {
+        blank(4);
+        blank(16);
+    } else if (cycle == 4 || cycle == 5) {
+        rename(8, "2'");
+        rename(14, "1");
+        rename(15, "11r");
+        // Without returned rectifier heat, point 11r is point 1 itself.
+        if (points.size() > 14 && points[14].T == points[1].T) blank(15);
+    }
+}
+
+std::string TPointsTable::Csv() const {
+    std::string out;
+    for (int r = 0; r < RowCount(); ++r) {
+        const Row& row = RowAt(r);
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const std::string& cell = (r == 0 && c == 0) ? std::string("Point") : row[c];
+            if (c) out += ',';
+            out += CsvCell(cell);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::string TPointsTable::SelectionText(const std::vector<std::pair<int, int>>& cells) const {
+    int r0 = RowCount(), r1 = -1, c0 = kColumns, c1 = -1;
+    std::vector<std::pair<int, int>> inside;
+    for (const auto& [r, c] : cells) {
+        if (r < 0 || r >= RowCount() || c < 0 || c >= kColumns) continue;
+        inside.emplace_back(r, c);
+        r0 = std::min(r0, r), r1 = std::max(r1, r);
+        c0 = std::min(c0, c), c1 = std::max(c1, c);
+    }
+    std::string out;
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            if (c > c0) out += '\t';
+            if (std::find(inside.begin(), inside.end(), std::make_pair(r, c)) != inside.end())
+                out += Cell(c, r);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace kelvara

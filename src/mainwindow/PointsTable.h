@@ -1,0 +1,52 @@
+#pragma once
+// The table of characteristic points ("Points caractéristiques"): one row per
+// state point of the current cycle, as texts. Column 0 holds the point's name,
+// row 0 the headers.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cycles/SingleEffect.h"
+
+namespace kelvara {
+
+class TPointsTable {
+public:
+    static constexpr int kColumns = 7;
+    using Row = std::array<std::string, kColumns>;
+
+    TPointsTable();
+
+    // Number of data rows (the grid has one more, the headers).
+    void SetNb_lignes(int n);
+    // Fills every data row from the cycle's points. fluid: 0 ammonia-water,
+    // 1 water-lithium bromide (decides which point a row shows and the units of
+    // columns 2 and 3); cycle: the cycle index 0..5 (decides the row names and
+    // the points an arrangement does not have).
+    void Remplir(const Tcycle& points, std::uint8_t fluid, int cycle);
+
+    int RowCount() const { return static_cast<int>(rows_.size()); }  // headers included
+    const Row& RowAt(int r) const { return rows_.at(static_cast<std::size_t>(r)); }
+    const std::string& Cell(int col, int row) const { return RowAt(row).at(static_cast<std::size_t>(col)); }
+
+    // The texts of the selected cells as a spreadsheet takes them: the rows and
+    // columns spanned by the selection, cells separated by tabs, rows ended by a
+    // line feed; a cell inside that span but not selected is left empty. Cells
+    // are (row, column) of the grid, headers included.
+    std::string SelectionText(const std::vector<std::pair<int, int>>& cells) const;
+
+    // The table as comma-separated values, one line per row, the headers first
+    // ("Point" above the names); a cell holding a comma or a quote is quoted.
+    std::string Csv() const;
+
+    std::string Caption = "Points caractéristiques";
+    bool Visible = false;
+
+private:
+    std::vector<Row> rows_;
+};
+
+}  // namespace kelvara

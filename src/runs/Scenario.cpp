@@ -1,0 +1,131 @@
+// The order of a user's actions on the main window (selection or project,
+// fields, options, Enter, duty, balancing).
+
+#include "runs/Scenario.h"
+
+#include "common/NumberText.h"
+#include "mainwindow/MainFlow.h"
+#include "messages/Messages.h"
+
+namespace kelvara {
+
+namespace {
+
+// "KEY=TEXT" split at the first '='.
+std::pair<std::string, std::string> KeyText(const std::string& arg, const char* option) {
+    const auto eq = arg.find('=');
+    if (eq == std::string::npos || eq == 0)
+        throw ScenarioError(std::string(option) + ": expected KEY=TEXT, got '" + arg + "'");
+    return {arg.substr(0, eq), arg.substr(eq + 1)};
+}
+
+int CycleNumber(const std::string& text) {
+    int n = -1;
+    try {
+        n = StrToInt(text);
+    } catch (const ConversionError&) {
+        throw ScenarioError("--cycle: '" + text + "' is not a cycle number (0 to 5)");
+    }
+    if (n < 0 || n >= kCycleCount) throw ScenarioError("--cycle: " + text + " is not a cycle number (0 to 5)");
+    return n;
+}
+
+}  // namespace
+
+TScenario::TScenario(const ScenarioArgs& a) : args_(a) {
+    if (!a.cycle.empty() && !a.project.empty()) throw ScenarioError("--cycle and --project exclude each other");
+    index_ = a.cycle.empty() ? 0 : CycleNumber(a.cycle);
+    for (const auto& p : a.prefs) {
+        auto [name, text] = KeyText(p, "--pref");
+        PrefField f{};
+        if (!PrefFieldByKey(name, f))
+            throw ScenarioError("--pref: unknown name '" + name +
+                             "' (DTcristMin, RCMax, PinchMin, ToleranceBilan)");
+        prefs_.emplace_back(f, std::move(text));
+    }
+    for (const auto& s : a.sets) {
+        auto [key, text] = KeyText(s, "--set");
+        if (!InputFieldByKey(kFluideH2OLiBr, key) && !InputFieldByKey(kFluideNH3H2O, key))
+            throw ScenarioError("--set: unknown key '" + key + "'");
+        sets_.push_back({std::move(key), std::move(text)});
+    }
+    for (const auto& o : a.options) {
+        if (o != "column" && o != "recup") throw ScenarioError("--option: '" + o + "' is not column or recup");
+        options_.push_back(o == "column" ? 0 : 1);
+    }
+}
+
+int TScenario::Play(TMainFlow& flow, std::vector<std::string>& notes) const {
+    int status = 0;
+    // The preferences window starts from its default texts (the command line
+    // reads no ini file); each --pref is typed into its field.
+    TPreferences preferences;
+    for (const auto& [field, text] : prefs_) {
+        try {
+            preferences.SetText(field, text);
+        } catch (const std::exception& e) {
+            ShowMessage(e.what());
+        }
+    }
+    flow.FormCreate(preferences);
+
+    // 1. The selection, or the project.
+    if (!args_.project.empty()) {
+        if (!flow.MenuOpenClick(args_.project)) status = 1;
+    } else {
+        flow.SelectCycle(index_);
+    }
+
+    // 2. The fields, keyed for the pair now in force.
+    const TInputField* enterIn = nullptr;
+    bool purity = false;
+    for (const auto& s : sets_) {
+        const TInputField* f = InputFieldByKey(flow.Fluide(), s.key);
+        if (!f)
+            throw ScenarioError("--set: '" + s.key + "' is not a field of cycle " +
+                             std::to_string(flow.CycleIndex()));
+        flow.SetFieldText(f->control, s.text);
+        if (f->control == C::LeditWRef1)
+            purity = true;
+        else
+            enterIn = f;
+    }
+
+    // 3. The options of the ammonia-water cycles.
+    for (int item : options_) {
+        const std::string name = item == 0 ? "column" : "recup";
+        if (!flow.Control(C::PanelCycleNH3).visible) {
+            notes.push_back("--option " + name +
+                            ": the option group belongs to the ammonia-water cycles; nothing done");
+            continue;
+        }
+        flow.CheckGroup1ItemClick(item, true);
+    }
+
+    // 4. Enter.
+    if (!sets_.empty()) {
+        if (purity)
+            flow.LeditWRef1KeyPress('\r');
+        else
+            flow.LeditKeyPress(enterIn->control, '\r');
+    }
+
+    // 5. The evaporator duty.
+    if (args_.qevapGiven && !flow.TypeQEvap(args_.qevap))
+        notes.push_back("--qevap: \"Evaporateur\" is disabled (cycle not computed); nothing typed");
+
+    // 6. The balancing button, as a user would press it.
+    if (args_.equilibrer) {
+        const std::string button = "--equilibrer: \"" + flow.Text(C::ButtonEq) + "\"";
+        if (!flow.Control(C::ButtonEq).visible)
+            notes.push_back(button + " is not shown for this cycle; nothing done");
+        else if (!flow.EffectiveEnabled(C::ButtonEq))
+            notes.push_back(button + " is disabled (cycle not computed); nothing done");
+        else
+            flow.ButtonEqClick();
+    }
+
+    return status;
+}
+
+}  // namespace kelvara

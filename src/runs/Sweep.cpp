@@ -1,0 +1,112 @@
+#include "runs/Sweep.h"
+
+#include <algorithm>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include "common/NumberText.h"
+#include "mainwindow/MainFlow.h"
+#include "messages/Messages.h"
+
+namespace kelvara {
+
+std::vector<double> SweepValues(double from, double to, int n) {
+    std::vector<double> v;
+    if (n < 2) return v;
+    v.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) v.push_back(from + (to - from) * i / (n - 1));
+    v.back() = to;  // the end exactly as given
+    return v;
+}
+
+TSweepPoint RunSweepPoint(const ScenarioArgs& base, const std::string& key, double value) {
+    TSweepPoint p;
+    p.value = value;
+    p.text = FloatToStrShortest(value);
+    ScenarioArgs args = base;
+    args.sets.push_back(key + "=" + p.text);
+    const TScenario scenario(args);
+
+    // The messages of this point only (the sink is per thread).
+    ScopedMessageCapture messages;
+    TMainFlow flow;
+    flow.DrawDiagram = false;
+    p.status = scenario.Play(flow, p.notes);
+    p.messages = messages.Messages();
+    p.computed = true;
+    const TSingleEffect* cycle = flow.CurrentCycle();
+    p.valide = cycle && cycle->Valide;
+    p.cop = cycle ? cycle->COP : 0;
+    p.results = flow.CycleFields();
+    for (std::size_t i = 0; i < kPanelControls.size(); ++i) {
+        p.panel[i] = flow.Control(kPanelControls[i]);
+        p.panel[i].enabled = flow.EffectiveEnabled(kPanelControls[i]);
+    }
+    return p;
+}
+
+std::vector<TSweepPoint> RunSweep(const ScenarioArgs& base, const std::string& key, const std::vector<double>& values,
+                                  const TSweepControl& control) {
+    std::vector<TSweepPoint> points(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        points[i].value = values[i];
+        points[i].text = FloatToStrShortest(values[i]);
+    }
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t jobs =
+        std::min<std::size_t>(values.size(), control.jobs > 0 ? static_cast<std::size_t>(control.jobs) : cores);
+
+    std::atomic<std::size_t> next{0};
+    std::atomic<int> done{0};
+    std::mutex failure;
+    std::exception_ptr error;
+    auto work = [&] {
+        for (;;) {
+            if (control.cancel && control.cancel->load()) return;
+            {
+                std::lock_guard lock(failure);
+                if (error) return;
+            }
+            const std::size_t i = next.fetch_add(1);
+            if (i >= values.size()) return;
+            try {
+                points[i] = RunSweepPoint(base, key, values[i]);
+            } catch (...) {
+                std::lock_guard lock(failure);
+                if (!error) error = std::current_exception();
+                return;
+            }
+            const int n = done.fetch_add(1) + 1;
+            if (control.progress) control.progress(n);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < jobs; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    if (error) std::rethrow_exception(error);
+    return points;
+}
+
+std::string SweepCsv(const std::string& key, const std::vector<TSweepPoint>& points) {
+    std::string out = CsvCell(key) + ",valide,COP";
+    for (C c : kPanelControls) {
+        out += ',';
+        out += ControlName(c);
+    }
+    out += "\n";
+    for (const TSweepPoint& p : points) {
+        out += CsvNumber(p.value);
+        out += p.valide ? ",true," : ",false,";
+        if (p.valide) out += CsvNumber(p.cop);
+        for (const TControlState& s : p.panel) {
+            out += ',';
+            out += CsvCell(s.text);
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+}  // namespace kelvara

@@ -1,0 +1,59 @@
+#pragma once
+// A parametric study: one input field of the main window set to evenly spaced
+// values, each point computed on its own flow exactly as a user would compute
+// it alone (the same actions, then the field typed, then the rest), so that any
+// point can be reproduced by itself. Points run on a pool of threads; each
+// thread owns the flows and models of its points, and the results come back in
+// the order of the values whatever the number of threads.
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "mainwindow/Controls.h"
+#include "mainwindow/CycleDriver.h"
+#include "runs/Scenario.h"
+
+namespace kelvara {
+
+struct TSweepPoint {
+    double value = 0;
+    std::string text;  // what was typed into the field
+    bool computed = false;  // false: not run (the study was cancelled first)
+    bool valide = false;
+    double cop = 0;
+    std::vector<TNamedValue> results;  // every numeric field of the cycle object
+    // The controls of the control and result panels (kPanelControls), enabled
+    // as the user sees them.
+    std::array<TControlState, kPanelControls.size()> panel{};
+    std::vector<std::string> messages, notes;
+    int status = 0;  // 1 when the project file could not be read
+};
+
+// n values from `from` to `to`, both included (n >= 2).
+std::vector<double> SweepValues(double from, double to, int n);
+
+// One point: base's actions with key typed as the shortest text of value
+// (after the fields base types, before Enter). Raises ScenarioError when key is
+// no field of the cycle's pair.
+TSweepPoint RunSweepPoint(const ScenarioArgs& base, const std::string& key, double value);
+
+struct TSweepControl {
+    int jobs = 0;                              // threads; 0: one per core
+    const std::atomic<bool>* cancel = nullptr; // set: no further point starts
+    std::function<void(int done)> progress;    // called (from the workers) after each point
+};
+
+// Every value, in order. A ScenarioError of any point is raised once every
+// thread has stopped.
+std::vector<TSweepPoint> RunSweep(const ScenarioArgs& base, const std::string& key, const std::vector<double>& values,
+                                  const TSweepControl& control = {});
+
+// The study as CSV: a header line (key, valide, COP, the panel controls' names),
+// then one line per point: the value, whether it passed its check, the COP
+// (empty when not computed) and every panel control's text.
+std::string SweepCsv(const std::string& key, const std::vector<TSweepPoint>& points);
+
+}  // namespace kelvara

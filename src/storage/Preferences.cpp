@@ -1,0 +1,76 @@
+#include "storage/Preferences.h"
+
+#include "common/NumberText.h"
+
+namespace kelvara {
+
+const std::array<TPrefFieldInfo, 4>& PrefFields() {
+    static const std::array<TPrefFieldInfo, 4> fields = {{
+        {PrefField::DTCristMin, "LEditDTCristMin", "Ecart à la cristallisation min (°C)", "DTcristMin", "2"},
+        {PrefField::PinchMin, "LEditPinchMin", "Pincement min. (°C)", "PinchMin", "5"},
+        {PrefField::RecirculMax, "LEditRecirculMax", "Recirculation max. (-)", "RCMax", "15"},
+        {PrefField::ToleranceBilan, "LEditToleranceBilan", "Tolérance Bilan d'énergie (%)", "ToleranceBilan", "1"},
+    }};
+    return fields;
+}
+
+bool PrefFieldByKey(std::string_view key, PrefField& field) {
+    for (const auto& f : PrefFields())
+        if (f.key == key) {
+            field = f.field;
+            return true;
+        }
+    return false;
+}
+
+TPreferences::TPreferences() {
+    for (const auto& f : PrefFields()) texts_[static_cast<std::size_t>(f.field)] = f.defaultText;
+    LEditChange();
+}
+
+void TPreferences::SetText(PrefField f, std::string text) {
+    texts_[static_cast<std::size_t>(f)] = std::move(text);
+    LEditChange();
+}
+
+double& TPreferences::Value(PrefField f) {
+    switch (f) {
+        case PrefField::DTCristMin: return DTcristMin;
+        case PrefField::PinchMin: return PinchMin;
+        case PrefField::RecirculMax: return RCMax;
+        case PrefField::ToleranceBilan: break;
+    }
+    return ToleranceBilan;
+}
+
+std::string TPreferences::Problem(PrefField f) const {
+    try {
+        StrToFloat(Text(f));
+    } catch (const ConversionError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+std::string TPreferences::TypeText(PrefField f, std::string text) {
+    texts_[static_cast<std::size_t>(f)] = std::move(text);
+    double v = 0;
+    if (!TryStrToFloat(Text(f), v)) return Problem(f);
+    // The tolerance is typed in per cent and held as a fraction.
+    Value(f) = f == PrefField::ToleranceBilan ? v / 100 : v;
+    return {};
+}
+
+void TPreferences::LEditChange() {
+    ToleranceBilan = StrToFloat(Text(PrefField::ToleranceBilan)) / 100;
+    RCMax = StrToFloat(Text(PrefField::RecirculMax));
+    PinchMin = StrToFloat(Text(PrefField::PinchMin));
+    DTcristMin = StrToFloat(Text(PrefField::DTCristMin));
+}
+
+void TPreferences::RestoreProperties(const std::array<std::string, 4>& stored) {
+    texts_ = stored;
+    LEditChange();
+}
+
+}  // namespace kelvara

@@ -1,0 +1,55 @@
+#include "ui/AboutWindow.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSvgWidget>
+#include <QVBoxLayout>
+
+namespace kelvara::ui {
+
+TFAPropos::TFAPropos(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FAPropos"));
+    setWindowTitle(QStringLiteral("A propos"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    auto* icon = new QSvgWidget(QStringLiteral(":/kelvara.svg"), this);
+    icon->setFixedSize(64, 64);
+    top->addWidget(icon, 0, Qt::AlignTop);
+    auto* title = new QLabel(QStringLiteral("Kelvara - Version 2.0"), this);
+    title->setObjectName(QStringLiteral("LabelVersion"));
+    QFont big = title->font();
+    big.setPointSizeF(big.pointSizeF() * 1.5);
+    big.setBold(true);
+    title->setFont(big);
+    top->addWidget(title, 1, Qt::AlignVCenter);
+    layout->addLayout(top);
+
+    auto* sketch = new QSvgWidget(QStringLiteral(":/about_sketch.svg"), this);
+    sketch->setFixedSize(240, 160);
+    layout->addWidget(sketch, 0, Qt::AlignHCenter);
+
+    auto* text = new QLabel(this);
+    text->setWordWrap(true);
+    text->setTextFormat(Qt::RichText);
+    text->setOpenExternalLinks(false);
+    text->setText(QStringLiteral(
+        "<p>Calcul des cycles frigorifiques à absorption : eau-bromure de lithium en simple effet et "
+        "en double effet (parallèle, série HP→MP, série MP→HP), ammoniac-eau en simple effet et en "
+        "cycle GAX. Tous les points du cycle, les puissances, les débits, les taux de recirculation, "
+        "le COP et les contrôles de faisabilité ; la colonne de rectification plateau par plateau.</p>"
+        "<p>Propriétés calculées à partir de modèles d'énergie libre de Gibbs : solution eau-LiBr "
+        "d'après Yuan et Herold (2005) ; mélange ammoniac-eau, eau et ammoniac purs d'après Ziegler et "
+        "Trepp (1984).</p>"
+        "<p>Interface construite avec Qt 6 (LGPL v3) et QCustomPlot 2.1 (GPL v3).</p>"));
+    text->setMinimumWidth(420);
+    layout->addWidget(text);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+}  // namespace kelvara::ui

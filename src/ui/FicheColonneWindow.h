@@ -1,0 +1,56 @@
+#pragma once
+// "Colonne": the rectification column of the current ammonia-water cycle,
+// plate by plate, bound to a TFicheColonneModel. The track bar trades reflux
+// against plates live; "Nbre Plateau" searches the reflux for a plate count.
+
+#include <QDialog>
+#include <array>
+
+#include "windows/FicheColonneModel.h"
+
+class QLabel;
+class QLineEdit;
+class QSlider;
+class QTableWidget;
+
+namespace kelvara {
+class TChartView;
+}
+
+namespace kelvara::ui {
+
+class TFicheColonne : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFicheColonne(QWidget* parent = nullptr);
+    ~TFicheColonne() override;
+
+    // Fills the window from the cycle's column (which must outlive the window's
+    // use of it); the caller then shows it modally.
+    void Afficher(TColonne& column);
+    // The window has closed: the plate count goes back into the column.
+    void FormClose();
+
+    const TFicheColonneModel& Model() const { return model_; }
+    QSlider* TrackBar() const { return slider_; }
+    QLineEdit* Edit(ColonneField f) const { return edits_[static_cast<std::size_t>(f)]; }
+    QTableWidget* Grid() const { return grid_; }
+    TChartView* ChartMerckel() const { return merckel_; }
+    TChartView* ChartTX() const { return tx_; }
+
+private:
+    void Refresh();
+    void OnTrack(int position);
+    void OnPlatesDone();
+
+    TFicheColonneModel model_;
+    TChartView* merckel_ = nullptr;
+    TChartView* tx_ = nullptr;
+    QSlider* slider_ = nullptr;
+    std::array<QLineEdit*, kColonneFieldCount> edits_{};
+    std::array<QLabel*, kColonneFieldCount> captions_{};
+    std::array<QLabel*, kColonneFieldCount> units_{};
+    QTableWidget* grid_ = nullptr;
+};
+
+}  // namespace kelvara::ui

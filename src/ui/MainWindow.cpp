@@ -1,0 +1,389 @@
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QKeyEvent>
+#include <QStandardPaths>
+
+#include "mainwindow/Diagram.h"
+#include "messages/Messages.h"
+#include "ui/AboutWindow.h"
+#include "ui/CalculetteWindow.h"
+#include "ui/FicheColonneWindow.h"
+#include "ui/FlagLooks.h"
+#include "ui/GuiMessages.h"
+#include "ui/HelpWindow.h"
+#include "ui/PointsTableWindow.h"
+#include "ui/PreferencesWindow.h"
+#include "ui/ReportExport.h"
+#include "ui/SchematicView.h"
+#include "ui/StudyWindow.h"
+#include "ui/charts/ChartView.h"
+#include "ui/charts/GaxProfileWindow.h"
+#include "ui/charts/ModelCharts.h"
+#include "windows/Report.h"
+
+namespace kelvara::ui {
+
+namespace {
+const QString kFilter = QStringLiteral("fichier Kelvix (*.kvx)");
+
+
+QString DefaultOpen(QWidget* parent, const QString& folder) {
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Ouvrir"), folder,
+                                        kFilter + QStringLiteral(";;tous les fichiers (*)"));
+}
+QString DefaultSave(QWidget* parent, const QString& folder) {
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer"), folder, kFilter);
+}
+QString DefaultExport(QWidget* parent, const QString& title, const QString& suggested, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+}
+}  // namespace
+
+TFMain::TFMain(TAppPaths paths, QWidget* parent) : QMainWindow(parent), paths_(std::move(paths)) {
+    setObjectName(QStringLiteral("FMain"));
+    setWindowIcon(QIcon(QStringLiteral(":/kelvara.svg")));
+    Dialogs.open = DefaultOpen;
+    Dialogs.save = DefaultSave;
+    ExportDialog = DefaultExport;
+    ExecModal = [](QDialog* d) { d->exec(); };
+    styles_.fill(-1);
+
+    BuildWidgets();
+    BuildMenus();
+
+    // The diagram follows the flow: redrawn once per action, in Refresh.
+    flow_.Hooks.ConstruireOldham = [this] { diagramChanged_ = true; };
+    flow_.Hooks.TracerCycle = [this] { diagramChanged_ = true; };
+    flow_.Hooks.BusyCursor = [](bool on) {
+        if (on)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+
+    ActionMessages messages(this);
+    // The preferences window reads the limits; the other windows wait hidden.
+    pref_ = new TFPref(paths_.preferencesIni, this);
+    tab_ = new TFTab(this);
+    about_ = new TFAPropos(this);
+    help_ = new HelpWindow(this);
+    flow_.FormCreate(pref_->Prefs());
+    Refresh();
+    RestoreGeometry();
+}
+
+TFMain::~TFMain() = default;
+
+QLineEdit* TFMain::Edit(C c) const { return qobject_cast<QLineEdit*>(widgets_[Index(c)]); }
+QPushButton* TFMain::Button(C c) const { return qobject_cast<QPushButton*>(widgets_[Index(c)]); }
+
+// --- the model into the widgets ----------------------------------------------------------
+
+void TFMain::Refresh() {
+    setWindowTitle(QString::fromStdString(flow_.Caption()));
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        const C c = static_cast<C>(i);
+        const TControlState& st = flow_.Control(c);
+        QWidget* w = widgets_[i];
+        if (!w) continue;
+        const QString text = QString::fromStdString(st.text);
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            // An unchanged text is left alone: the cursor stays where the user put it.
+            if (edit->text() != text) {
+                edit->setText(text);
+                edit->setCursorPosition(0);
+            }
+            const FlagLook look = FlagLookOf(st);
+            if (styles_[i] != look) {
+                edit->setStyleSheet(FlagStyleSheet(look));
+                styles_[i] = look;
+            }
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            button->setText(text);
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            label->setText(text);
+        }
+        w->setVisible(st.visible);
+        w->setEnabled(st.enabled);
+        if (QLabel* caption = labels_[i]) {
+            caption->setText(QString::fromStdString(st.caption));
+            caption->setVisible(st.visible);
+        }
+    }
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+        const TCheckItem& item = flow_.CheckGroup1()[i];
+        options_[i]->setText(QString::fromStdString(item.caption));
+        options_[i]->setChecked(item.checked);
+        options_[i]->setEnabled(item.enabled);
+    }
+    schematic_->SetPicture(flow_.Picture());
+    // The points table is refilled while it is open (and when it opens).
+    if (tab_->isVisible()) tab_->Remplir(flow_.PointsTable());
+    if (diagramChanged_) {
+        chart_->Draw(DiagramChart(flow_.Oldham()));
+        diagramChanged_ = false;
+    }
+    FitLeftColumn();
+}
+
+void TFMain::FitLeftColumn() {
+    // The captions change with the pair: the column grows to the widest seen, so
+    // that no caption is cut and the panels do not jump back and forth.
+    QWidget* left = leftScroll_->widget();
+    const int width = left->sizeHint().width() + leftScroll_->verticalScrollBar()->sizeHint().width();
+    if (width > leftScroll_->minimumWidth()) leftScroll_->setMinimumWidth(width);
+    // The two input panels take the same place: same height whichever is shown.
+    QWidget* h2o = Widget(C::PanelCycleH2O);
+    QWidget* nh3 = Widget(C::PanelCycleNH3);
+    const int height = std::max(h2o->sizeHint().height(), nh3->sizeHint().height());
+    if (height > h2o->minimumHeight()) {
+        h2o->setMinimumHeight(height);
+        nh3->setMinimumHeight(height);
+    }
+}
+
+// --- handlers ------------------------------------------------------------------------------
+
+void TFMain::OnSelect(int index) {
+    ActionMessages messages(this);
+    flow_.SelectCycle(index);
+    Refresh();
+}
+
+void TFMain::OnEdited(C c, const QString& text) { flow_.SetFieldText(c, text.toStdString()); }
+
+void TFMain::OnEnter(C c) {
+    ActionMessages messages(this);
+    flow_.SetFieldText(c, Edit(c)->text().toStdString());
+    if (c == C::LeditWRef1)
+        flow_.LeditWRef1KeyPress('\r');
+    else
+        flow_.LeditKeyPress(c, '\r');
+    Refresh();
+}
+
+void TFMain::OnQEvapDone() {
+    QLineEdit* edit = Edit(C::LEditQEvap);
+    if (edit->isReadOnly() || !flow_.EffectiveEnabled(C::LEditQEvap)) return;
+    ActionMessages messages(this);
+    flow_.TypeQEvap(edit->text().toStdString());
+    Refresh();
+}
+
+void TFMain::OnButtonEq() {
+    ActionMessages messages(this);
+    flow_.ButtonEqClick();
+    Refresh();
+}
+
+void TFMain::OnOption(int item, bool checked) {
+    ActionMessages messages(this);
+    flow_.CheckGroup1ItemClick(item, checked);
+    Refresh();
+}
+
+void TFMain::OnButtonTab() {
+    flow_.ButtonTabClick();
+    tab_->Remplir(flow_.PointsTable());
+    tab_->show();
+    tab_->raise();
+}
+
+void TFMain::OnBtnCol() {
+    ActionMessages messages(this);
+    if (TColonne* column = flow_.BtnColClick()) {
+        TFicheColonne window(this);
+        window.Afficher(*column);
+        ExecModal(&window);
+        window.FormClose();
+        flow_.BtnColClosed();
+    }
+    Refresh();
+}
+
+void TFMain::OnBtnGAX() {
+    ActionMessages messages(this);
+    const TProfilGAX* profile = flow_.ProfilGAX();
+    if (!profile) return;
+    auto* window = new TFProfilGAX(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->Tracer(*profile, flow_.DebitRef());
+    ExecModal(window);
+}
+
+void TFMain::OnOptions() {
+    ExecModal(pref_);
+    flow_.MenuOptionClick(pref_->Prefs());
+}
+
+void TFMain::OnAbout() { ExecModal(about_); }
+
+void TFMain::OnStudy() {
+    if (!study_) {
+        study_ = new TStudyWindow(this);
+        study_->ApplyValue = [this](C c, const QString& text) { TypeAndEnter(c, text); };
+    }
+    study_->Start(flow_, pref_->Prefs());
+    study_->show();
+    study_->raise();
+}
+
+void TFMain::TypeAndEnter(C c, const QString& text) {
+    QLineEdit* edit = Edit(c);
+    if (!edit || !edit->isVisible()) return;
+    edit->setText(text);
+    OnEnter(c);
+}
+
+void TFMain::OnCalculette() {
+    // On the window's own property model, captioned after the pair in force.
+    const QString caption = flow_.Fluide() == kFluideNH3H2O ? QStringLiteral("NH3-H2O") : QStringLiteral("H2O-LiBr");
+    auto* calc = new TFCalculette(caption, flow_.FluidModel(), this);
+    calc->setAttribute(Qt::WA_DeleteOnClose);
+    ExecModal(calc);
+}
+
+// --- project files ---------------------------------------------------------------------------
+
+QString TFMain::LastFolder() const {
+    QSettings s(paths_.userSettings, QSettings::IniFormat);
+    const QString folder = s.value(QStringLiteral("Projects/folder")).toString();
+    if (!folder.isEmpty() && QDir(folder).exists()) return folder;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void TFMain::RememberFolder(const QString& file) {
+    QSettings s(paths_.userSettings, QSettings::IniFormat);
+    s.setValue(QStringLiteral("Projects/folder"), QFileInfo(file).absolutePath());
+}
+
+void TFMain::ShowProjectFile(const QString& file) {
+    projectFile_ = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+    statusFile_->setText(projectFile_);
+}
+
+// --- exports ------------------------------------------------------------------------------------
+
+QString TFMain::AskExport(const QString& title, const QString& suffix, const QString& filter) {
+    // Named after the project when there is one, in the folder used last.
+    const QString base = projectFile_.isEmpty() ? QStringLiteral("kelvara") : QFileInfo(projectFile_).completeBaseName();
+    QString file = ExportDialog(this, title, QDir(LastFolder()).filePath(base + QLatin1Char('.') + suffix), filter);
+    if (file.isEmpty()) return {};
+    if (QFileInfo(file).suffix().isEmpty()) file += QLatin1Char('.') + suffix;
+    RememberFolder(file);
+    return file;
+}
+
+void TFMain::OnReport() {
+    const QString file = AskExport(QStringLiteral("Exporter le rapport"), QStringLiteral("pdf"),
+                                   QStringLiteral("PDF (*.pdf)"));
+    if (file.isEmpty()) return;
+    ActionMessages messages(this);
+    TReportExtras extras;
+    extras.date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
+    extras.projectFile = projectFile_.toStdString();
+    const QImage diagram = chart_->PlotWidget()->grab().toImage();
+    if (!diagram.isNull()) extras.diagramImage = kDiagramImageName;
+    extras.plates = ReportPlateRows(flow_);
+    const QString why = WriteReportPdf(file, QString::fromStdString(ReportHtml(flow_, extras)), diagram);
+    if (!why.isEmpty()) ShowWriteFailure(file.toStdString(), why.toStdString());
+}
+
+void TFMain::OnPointsCsv() {
+    const QString file = AskExport(QStringLiteral("Exporter les points"), QStringLiteral("csv"),
+                                   QStringLiteral("CSV (*.csv)"));
+    if (file.isEmpty()) return;
+    ActionMessages messages(this);
+    WriteExportFile(file, QByteArray::fromStdString(flow_.PointsTable().Csv()));
+}
+
+void TFMain::OnOpen() {
+    const QString file = Dialogs.open(this, LastFolder());
+    if (file.isEmpty()) return;
+    RememberFolder(file);
+    ActionMessages messages(this);
+    const bool opened = flow_.MenuOpenClick(file.toStdString());
+    Refresh();
+    if (opened) ShowProjectFile(file);
+}
+
+void TFMain::OnSave() {
+    QString file = Dialogs.save(this, LastFolder());
+    if (file.isEmpty()) return;
+    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".kvx");
+    RememberFolder(file);
+    ActionMessages messages(this);
+    if (flow_.MenuEnregistrerClick(file.toStdString())) ShowProjectFile(file);
+}
+
+// --- help ------------------------------------------------------------------------------------
+
+QString TFMain::HelpKeyword(QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        const QString keyword = w->property("helpKeyword").toString();
+        if (!keyword.isEmpty()) return keyword;
+    }
+    return {};
+}
+
+void TFMain::ShowHelpFor(QWidget* w) { help_->ShowTopic(HelpKeyword(w)); }
+
+void TFMain::OnHelpKey() {
+    // The panel holding the keyboard focus, else the one under the mouse.
+    QWidget* w = QApplication::focusWidget();
+    if (HelpKeyword(w).isEmpty()) w = QApplication::widgetAt(QCursor::pos());
+    ShowHelpFor(w);
+}
+
+// --- size and place --------------------------------------------------------------------------
+
+void TFMain::RestoreGeometry() {
+    QSettings s(paths_.userSettings, QSettings::IniFormat);
+    if (restoreGeometry(s.value(QStringLiteral("Window/geometry")).toByteArray())) return;
+    // The designed size, within the screen, centred.
+    QSize size(1372, 686 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        size = size.boundedTo(avail.size() - QSize(16, 40));
+        resize(size);
+        move(avail.center() - QPoint(size.width() / 2, size.height() / 2));
+    } else {
+        resize(size);
+    }
+}
+
+void TFMain::keyPressEvent(QKeyEvent* event) {
+    // F1 reaches the window from whichever field has the focus (fields do not take it).
+    if (event->key() == Qt::Key_F1) {
+        OnHelpKey();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void TFMain::closeEvent(QCloseEvent* event) {
+    QSettings s(paths_.userSettings, QSettings::IniFormat);
+    s.setValue(QStringLiteral("Window/geometry"), saveGeometry());
+    help_->close();
+    tab_->close();
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace kelvara::ui

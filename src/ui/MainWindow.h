@@ -1,0 +1,156 @@
+#pragma once
+// The main window: the input panel of the pair in force, the control and result
+// panels, the cycle's schematic and buttons, and the diagram. It is bound to a
+// TMainFlow: a handler pushes what the user typed into the flow, runs the
+// flow's operation, then copies every control's state back into the widgets.
+
+#include <QImage>
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "mainwindow/MainFlow.h"
+#include "ui/AppSettings.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+
+namespace kelvara::ui {
+
+class HelpWindow;
+class SchematicView;
+class TFAPropos;
+class TFPref;
+class TFTab;
+class TStudyWindow;
+}  // namespace kelvara::ui
+
+namespace kelvara {
+class TChartView;
+}
+
+namespace kelvara::ui {
+
+class TFMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFMain(TAppPaths paths, QWidget* parent = nullptr);
+    ~TFMain() override;
+
+    // Where the window asks the user for a project file; tests replace them.
+    // An empty answer means the user cancelled.
+    struct TFileDialogs {
+        std::function<QString(QWidget* parent, const QString& folder)> open;
+        std::function<QString(QWidget* parent, const QString& folder)> save;
+    };
+    TFileDialogs Dialogs;
+    // Where the window asks for a file to export to (title, suggested path,
+    // filter); tests replace it. Empty: cancelled.
+    std::function<QString(QWidget* parent, const QString& title, const QString& suggested, const QString& filter)>
+        ExportDialog;
+    // Opens a modal window and returns when it closes; tests replace it.
+    std::function<void(QDialog*)> ExecModal;
+
+    TMainFlow& Flow() { return flow_; }
+    const TMainFlow& Flow() const { return flow_; }
+
+    // Widgets by control (nullptr where the control is of another kind).
+    QLineEdit* Edit(C c) const;
+    QPushButton* Button(C c) const;
+    QWidget* Widget(C c) const { return widgets_[Index(c)]; }
+    QLabel* CaptionLabel(C c) const { return labels_[Index(c)]; }
+    QCheckBox* Option(int item) const { return options_.at(static_cast<std::size_t>(item)); }
+    QAction* CycleAction(int index) const { return cycleActions_.at(static_cast<std::size_t>(index)); }
+    QAction* ActionOpen() const { return actOpen_; }
+    QAction* ActionSave() const { return actSave_; }
+    QAction* ActionOptions() const { return actOptions_; }
+    QAction* ActionQuit() const { return actQuit_; }
+    QAction* ActionAbout() const { return actAbout_; }
+    QAction* ActionHelp() const { return actHelp_; }
+    QAction* ActionCalculette() const { return actCalc_; }
+    QAction* ActionReport() const { return actReport_; }
+    QAction* ActionStudy() const { return actStudy_; }
+    TStudyWindow* Study() const { return study_; }
+    // Types text into an input field and presses Enter there, as the user does.
+    void TypeAndEnter(C c, const QString& text);
+    QAction* ActionPointsCsv() const { return actCsv_; }
+    TChartView* Chart() const { return chart_; }
+    SchematicView* Schematic() const { return schematic_; }
+    TFPref* Preferences() const { return pref_; }
+    TFTab* PointsWindow() const { return tab_; }
+    TFAPropos* AboutWindow() const { return about_; }
+    HelpWindow* Help() const { return help_; }
+
+    // Copies the flow's state into every widget.
+    void Refresh();
+    // Opens the help at the keyword of the panel holding widget w (the top of
+    // the help when none).
+    void ShowHelpFor(QWidget* w);
+    // The help keyword of the panel holding w, or "".
+    static QString HelpKeyword(QWidget* w);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    static std::size_t Index(C c) { return static_cast<std::size_t>(c); }
+    void BuildWidgets();
+    void BuildMenus();
+    void RestoreGeometry();
+    void FitLeftColumn();
+
+    // Handlers: each is one user action, showing at most one message box.
+    void OnSelect(int index);
+    void OnEdited(C c, const QString& text);
+    void OnEnter(C c);
+    void OnQEvapDone();
+    void OnButtonEq();
+    void OnOption(int item, bool checked);
+    void OnButtonTab();
+    void OnBtnCol();
+    void OnBtnGAX();
+    void OnOpen();
+    void OnSave();
+    void OnOptions();
+    void OnAbout();
+    void OnCalculette();
+    void OnStudy();
+    void OnReport();
+    void OnPointsCsv();
+    QString AskExport(const QString& title, const QString& suffix, const QString& filter);
+    void OnHelpKey();
+    QString LastFolder() const;
+    void RememberFolder(const QString& file);
+    void ShowProjectFile(const QString& file);
+
+    TAppPaths paths_;
+    TMainFlow flow_;
+    std::array<QWidget*, kControlCount> widgets_{};
+    std::array<QLabel*, kControlCount> labels_{};
+    std::array<int, kControlCount> styles_{};  // style applied to each field (see Refresh)
+    std::array<QCheckBox*, 2> options_{};
+    std::array<QAction*, kCycleCount> cycleActions_{};
+    QAction *actOpen_ = nullptr, *actSave_ = nullptr, *actOptions_ = nullptr, *actQuit_ = nullptr;
+    QAction *actAbout_ = nullptr, *actHelp_ = nullptr, *actCalc_ = nullptr;
+    QAction *actReport_ = nullptr, *actCsv_ = nullptr, *actStudy_ = nullptr;
+    TStudyWindow* study_ = nullptr;
+    QString projectFile_;  // the project last opened or saved
+    TChartView* chart_ = nullptr;
+    bool diagramChanged_ = false;  // the flow redrew the diagram since the chart was drawn
+    QScrollArea* leftScroll_ = nullptr;
+    SchematicView* schematic_ = nullptr;
+    QLabel* statusFile_ = nullptr;
+    TFPref* pref_ = nullptr;
+    TFTab* tab_ = nullptr;
+    TFAPropos* about_ = nullptr;
+    HelpWindow* help_ = nullptr;
+};
+
+}  // namespace kelvara::ui

@@ -1,0 +1,398 @@
+// The column window: fields, track bar, plate table and the two charts of the
+// plate construction.
+
+#include "windows/FicheColonneModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <initializer_list>
+#include <utility>
+
+#include "common/NumberText.h"
+#include "messages/DistinctMessages.h"
+#include "messages/Messages.h"
+#include "properties/NH3H2O.h"
+
+namespace kelvara {
+
+namespace {
+
+constexpr double kKelvin = 273.15;  // the window shows degrees Celsius
+constexpr int kNpTropFaible = 99;   // the count's limit is 100 plates
+
+// Series of the enthalpy-composition chart, in drawing order.
+enum : std::size_t { kPliq, kPVap, kPAux, kOperatoire, kES, kPAP };
+// Series of the temperature-composition chart.
+enum : std::size_t { kLiq, kVap, kPlateau, kTXES };
+
+// Looks of the layout.
+constexpr TSerieStyle kSaturation{.lineColour = "red", .lineWidth = 2};
+constexpr TSerieStyle kAuxiliaire{.lineColour = "red", .lineWidth = 1};
+constexpr TSerieStyle kConstruction{.lineColour = "blue", .lineWidth = 2, .perPointColours = true};
+constexpr TSerieStyle kPlateaux{.lineWidth = 2, .perPointColours = true};
+constexpr TSerieStyle kPointsES{
+    .markerOutline = "maroon", .markerFill = "maroon", .markerSize = 5, .labelColour = "maroon"};
+constexpr TSerieStyle kPointsTXES{.markerOutline = "maroon",
+                                  .markerFill = "maroon",
+                                  .markerSize = 5,
+                                  .labelColour = "maroon",
+                                  .labelCentred = true};
+// The pole line: RGB(255, 192, 0).
+constexpr TSerieStyle kPoles{.lineColour = "#ffc000",
+                             .lineWidth = 2,
+                             .markerOutline = "teal",
+                             .markerSize = 5,
+                             .labelColour = "purple"};
+
+TColonneChart NewChart(std::string_view name, std::string_view yTitle,
+                std::initializer_list<std::pair<std::string_view, TSerieStyle>> series) {
+    TColonneChart chart;
+    chart.name = name;
+    chart.xTitle = "x, y (kg NH3/kg)";
+    chart.yTitle = yTitle;
+    for (const auto& [serieName, style] : series) chart.series.push_back({serieName, style, {}});
+    return chart;
+}
+
+// A table cell: fixed-point text, 8 characters wide, padded on the left.
+std::string Cell(double value, int decimals) {
+    std::string s = FloatToStrF(value, decimals);
+    if (s.size() < 8) s.insert(0, 8 - s.size(), ' ');
+    return s;
+}
+
+void Add(TColonneSerie& serie, double x, double y, std::string label = {}, std::string_view colour = {}) {
+    serie.points.push_back({x, y, std::move(label), colour});
+}
+
+// Runs a handler: each distinct message of its calculation is shown once, and
+// an error it lets through is shown as the general error report.
+template <typename F>
+void Guard(F&& f) {
+    DistinctMessages messages;
+    try {
+        f();
+    } catch (const std::exception& e) {
+        ShowMessage(e.what());
+    }
+}
+
+}  // namespace
+
+const TColonneSerie* TColonneChart::Serie(std::string_view serieName) const {
+    for (const TColonneSerie& s : series)
+        if (s.name == serieName) return &s;
+    return nullptr;
+}
+
+std::string_view ColonneFieldName(ColonneField f) {
+    static constexpr std::string_view kNames[] = {"EditAlpha", "EditTauR", "LabeledEditNp", "LabeledEditQr",
+                                                  "LabeledEditQb"};
+    return kNames[static_cast<std::size_t>(f)];
+}
+
+TFicheColonneModel::TFicheColonneModel() : mixture_(std::make_unique<TNH3H2O>()) {
+    Edit(ColonneField::EditAlpha) = {"α", "%", "", false, true};
+    Edit(ColonneField::EditTauR) = {"Taux de Reflux", "%", "", true, false};
+    Edit(ColonneField::LabeledEditNp) = {"Nbre Plateau", "", "", true, true};
+    Edit(ColonneField::LabeledEditQr) = {"Rectifieur (kJ/kg)", "", "", false, true};
+    Edit(ColonneField::LabeledEditQb) = {"Bouilleur (kJ/kg)", "", "", false, true};
+    merckel_ = NewChart("Chart_Merckel", "h (kJ/kg)",
+                        {{"pliqSerie", kSaturation},
+                         {"pVapSerie", kSaturation},
+                         {"PAuxSerie", kAuxiliaire},
+                         {"OperatoireSerie", kConstruction},
+                         {"ESSerie", kPointsES},
+                         {"PAPSerie", kPoles}});
+    tx_ = NewChart("Chart_TX", "T (°C)",
+                   {{"LiqSerie", kSaturation},
+                    {"VapSerie", kSaturation},
+                    {"PlateauSerie", kPlateaux},
+                    {"TXESSerie", kPointsTXES}});
+}
+
+TFicheColonneModel::~TFicheColonneModel() = default;
+
+void TFicheColonneModel::Put(ColonneField f, double value, int decimals) {
+    Edit(f).text = FloatToStrF(value, decimals);
+}
+
+// --- opening and closing ------------------------------------------------------------
+
+void TFicheColonneModel::Afficher(TColonne& column) {
+    Guard([&] {
+        colonne_ = &column;
+        p_ = column.P;
+        xAlim_ = column.XAlim;
+        hAlim_ = column.HAlim;
+        xPied_ = column.XPied;
+        hPied_ = column.HPied;
+        yTete_ = column.YTete;
+        hTete_ = column.HTete;
+        alpha_ = column.K - 1;
+        np_ = column.Np;
+        CopyPlateaux();
+
+        Put(ColonneField::EditAlpha, alpha_ * 100, 1);
+        ShowNp();
+        ShowColumn(2);
+        PlaceAlphafactor();
+
+        TracerLignesHX();
+        TracerLignesTX();
+        TracerPlateaux();
+    });
+}
+
+void TFicheColonneModel::FormClose() {
+    if (colonne_) colonne_->SetNp(np_);
+    // The cycle owning the column may be replaced before the window opens again.
+    colonne_ = nullptr;
+}
+
+// --- the track bar ---------------------------------------------------------------------
+
+void TFicheColonneModel::MoveAlphafactor(int position) {
+    position = std::clamp(position, kAlphaMin, kAlphaMax);
+    if (position == position_) return;
+    position_ = position;
+    alphafactorChange();
+}
+
+void TFicheColonneModel::PlaceAlphafactor() {
+    // round(Alpha * 1000), kept within the bar's range like any position given
+    // to it (K from the reflux search reaches 3); not a number: the lowest.
+    const double a = std::round(alpha_ * 1000);
+    int position = kAlphaMin;
+    if (a >= kAlphaMax)
+        position = kAlphaMax;
+    else if (a > kAlphaMin)
+        position = static_cast<int>(a);
+    curseurActif_ = false;
+    if (position != position_) {
+        position_ = position;
+        alphafactorChange();  // the bar's own change event, which the flag silences
+    }
+    curseurActif_ = true;
+}
+
+void TFicheColonneModel::alphafactorChange() {
+    if (!curseurActif_ || !colonne_) return;
+    Guard([&] {
+        alpha_ = std::max(position_ / 1000.0, 0.001);
+        Put(ColonneField::EditAlpha, alpha_ * 100, 1);
+        CalculColonne();
+        TracerPlateaux();
+    });
+}
+
+void TFicheColonneModel::CalculColonne() {
+    if (!colonne_) return;
+    TColonne& c = *colonne_;
+    c.Initialiser(p_, xAlim_, hAlim_, xPied_, hPied_, yTete_, hTete_);
+    c.CalculReflux(alpha_ + 1);
+    c.SetK(alpha_ + 1);
+    np_ = c.Np;
+    CopyPlateaux();
+    WarnSmallReflux();
+    ShowNp();
+    ShowColumn(4);
+}
+
+// --- the number of plates -----------------------------------------------------------------
+
+void TFicheColonneModel::SetNpText(std::string text) {
+    Edit(ColonneField::LabeledEditNp).text = std::move(text);
+}
+
+void TFicheColonneModel::LabeledEditNpEditingDone() {
+    if (!colonne_) return;
+    Guard([&] {
+        // A text that is not an integer stops here, before anything changes.
+        const int n = StrToInt(Text(ColonneField::LabeledEditNp));
+        TColonne& c = *colonne_;
+        c.AjusterReflux(n);
+        // A count outside what the reflux range allows was replaced by the
+        // nearest feasible one, which the field then shows.
+        np_ = c.Np;
+        if (np_ != n) ShowNp();
+        alpha_ = c.K - 1;
+        CopyPlateaux();
+        WarnSmallReflux();
+        Put(ColonneField::EditAlpha, alpha_ * 100, 1);
+        PlaceAlphafactor();
+        ShowColumn(4);
+        TracerPlateaux();
+    });
+}
+
+// --- copies and fields ----------------------------------------------------------------------
+
+void TFicheColonneModel::CopyPlateaux() {
+    const TColonne& c = *colonne_;
+    c.GetPlateaux(plateaux_);
+    xPolePied_ = c.XPolePied;
+    hPolePied_ = c.HPolePied;
+    xPoleTete_ = c.XPoleTete;
+    hPoleTete_ = c.HPoleTete;
+    ecart_ = c.Ecart;
+}
+
+void TFicheColonneModel::ShowNp() {
+    Edit(ColonneField::LabeledEditNp).text = std::to_string(np_);
+}
+
+void TFicheColonneModel::ShowColumn(int decimalsTauR) {
+    const TColonne& c = *colonne_;
+    Put(ColonneField::LabeledEditQr, c.Qr, 1);
+    Put(ColonneField::LabeledEditQb, c.Qb, 1);
+    Put(ColonneField::EditTauR, c.TauxReflux * 100, decimalsTauR);
+}
+
+void TFicheColonneModel::WarnSmallReflux() const {
+    if (np_ >= kNpTropFaible) ShowMessage(kMessageRefluxTropFaible);
+}
+
+// --- drawing ------------------------------------------------------------------------------------
+
+void TFicheColonneModel::UpdateExtent(TColonneChart& chart) {
+    double lo = INFINITY, hi = -INFINITY;
+    for (const TColonneSerie& s : chart.series)
+        for (const TColonnePoint& p : s.points)
+            if (std::isfinite(p.y)) {
+                lo = std::min(lo, p.y);
+                hi = std::max(hi, p.y);
+            }
+    if (lo > hi) lo = 0, hi = 1;  // nothing drawn
+    chart.yMin = lo;
+    chart.yMax = hi;
+}
+
+void TFicheColonneModel::TracerLignesHX() {
+    for (std::size_t s : {kPliq, kPAux, kPVap}) Serie(merckel_, s).points.clear();
+    TIsobareHW isobare{};
+    mixture_->IsobareHW(p_, isobare);
+    for (const auto& [w, hLiq, hVapEq, hVapRosee] : isobare) {
+        Add(Serie(merckel_, kPliq), w, hLiq);
+        Add(Serie(merckel_, kPAux), w, hVapEq);
+        Add(Serie(merckel_, kPVap), w, hVapRosee);
+    }
+    UpdateExtent(merckel_);
+}
+
+void TFicheColonneModel::TracerLignesTX() {
+    Serie(tx_, kLiq).points.clear();
+    Serie(tx_, kVap).points.clear();
+    for (int i = 1; i <= 100; ++i) {
+        const double w = std::clamp(i * 0.999 / 100 + 0.001, 1e-6, 0.999999);
+        double T = 0, other = 0;
+        mixture_->SatPX(p_, w, T, other);
+        Add(Serie(tx_, kLiq), w, T - kKelvin);
+        mixture_->SatPY(p_, w, T, other);
+        Add(Serie(tx_, kVap), w, T - kKelvin);
+    }
+    UpdateExtent(tx_);
+}
+
+std::vector<TFicheColonneModel::TGridRow> TFicheColonneModel::PlateTable(const TTabPlateau& plateaux,
+                                                                         double p, double hAlim, double xAlim,
+                                                                         TNH3H2O& mixture,
+                                                                         TEtatAlimentation& feed) {
+    std::vector<TGridRow> grid(1, TGridRow{"", "T (°C)", "x", "y"});
+    const std::size_t n = plateaux.size();
+    if (n < 2) return grid;
+    grid.resize(n + 2);
+
+    mixture.EtatPHW(p, hAlim, xAlim, feed.T, feed.x, feed.y, feed.q);
+
+    // The feed row goes above the first plate whose liquid is as lean as the
+    // feed's, searched down to the bottom plate (and no further than plate 99).
+    // When no plate is, it goes above the bottom plate, which keeps its name
+    // "Bouilleur" on the last row.
+    const std::size_t last = std::min<std::size_t>(n - 1, 99);
+    std::size_t f = n - 1;
+    for (std::size_t g = 1; g <= last; ++g)
+        if (plateaux[g].x <= feed.x) {
+            f = g;
+            break;
+        }
+    for (std::size_t g = 0; g < n; ++g) {
+        const TPlateau& pl = plateaux[g];
+        grid[g < f ? g + 1 : g + 2] = {std::to_string(g), Cell(pl.T - kKelvin, 1), Cell(pl.x, 4),
+                                       Cell(pl.y, 4)};
+    }
+    grid[f + 1] = {"Alimentation", Cell(feed.T - kKelvin, 1), Cell(feed.x, 4),
+                   feed.q > 0 ? Cell(feed.y, 3) : "-"};
+    grid[1][0] = "Rectifieur";
+    grid[n + 1][0] = "Bouilleur";
+    return grid;
+}
+
+void TFicheColonneModel::TracerPlateaux() {
+    TColonneSerie& es = Serie(merckel_, kES);
+    TColonneSerie& txes = Serie(tx_, kTXES);
+    TColonneSerie& plateau = Serie(tx_, kPlateau);
+    TColonneSerie& operatoire = Serie(merckel_, kOperatoire);
+    TColonneSerie& pap = Serie(merckel_, kPAP);
+    for (TColonneSerie* s : {&es, &txes, &plateau, &operatoire, &pap}) s->points.clear();
+    TEtatAlimentation feed;
+    grid_ = PlateTable(plateaux_, p_, hAlim_, xAlim_, *mixture_, feed);
+    // The top plate, Np plates, the bottom plate: a column never computed has no construction to show.
+    const std::size_t n = plateaux_.size();
+    if (n < 2) {
+        UpdateExtent(merckel_);
+        UpdateExtent(tx_);
+        return;
+    }
+    const double TF = feed.T, xF = feed.x;
+
+    // The cycle's points: rich solution (12), poor solution (14), vapour to the condenser (2).
+    double T = 0, x = 0, y = 0, q = 0;
+    Add(es, xAlim_, hAlim_, "12");
+    Add(txes, xAlim_, TF - kKelvin, "12");
+    Add(es, xPied_, hPied_, "14");
+    mixture_->EtatPHW(p_, hPied_, xPied_, T, x, y, q);
+    Add(txes, xPied_, T - kKelvin, "14");
+    Add(es, yTete_, hTete_, "2");
+    mixture_->EtatPHW(p_, hTete_, yTete_, T, x, y, q);
+    Add(txes, yTete_, T - kKelvin, "2");
+
+    Add(pap, xPoleTete_, hPoleTete_, "Pr");
+    Add(pap, xPolePied_, hPolePied_, "Pa");
+
+    // Each plate: its tie line (vapour to liquid) and the operating line from its
+    // liquid to the pole of the next plate; on the temperature chart one
+    // horizontal segment at the plate's temperature, the moves between plates
+    // left undrawn.
+    using namespace couleur;
+    const TPlateau& top = plateaux_[0];
+    Add(operatoire, top.y, top.hv, {}, kBleu);
+    Add(operatoire, top.x, top.hl, {}, kBleu);
+    Add(operatoire, xPoleTete_, hPoleTete_, {}, kArgent);
+    Add(plateau, top.y, top.T - kKelvin, {}, kBleu);
+    Add(plateau, top.x, top.T - kKelvin, {}, kBleu);
+    Add(plateau, top.x, plateaux_[1].T - kKelvin, {}, kAucune);
+    for (std::size_t g = 1; g + 1 < n; ++g) {
+        const TPlateau& p = plateaux_[g];
+        // The pole the column took for the next plate: the top one while the
+        // liquid is richer than the feed's.
+        const bool poleTete = p.x > xF;
+        Add(operatoire, p.y, p.hv, {}, kArgent);
+        Add(operatoire, p.x, p.hl, {}, kVert);
+        Add(operatoire, poleTete ? xPoleTete_ : xPolePied_, poleTete ? hPoleTete_ : hPolePied_, {}, kArgent);
+        Add(plateau, p.y, p.T - kKelvin, {}, kAucune);
+        Add(plateau, p.x, p.T - kKelvin, {}, kVert);
+        Add(plateau, p.x, plateaux_[g + 1].T - kKelvin, {}, kAucune);
+    }
+    const TPlateau& bottom = plateaux_[n - 1];
+    Add(operatoire, bottom.y, bottom.hv, {}, kArgent);
+    Add(operatoire, bottom.x, bottom.hl, {}, kRouge);
+    Add(plateau, bottom.y, bottom.T - kKelvin, {}, kAucune);
+    Add(plateau, bottom.x, bottom.T - kKelvin, {}, kRouge);
+
+    UpdateExtent(merckel_);
+    UpdateExtent(tx_);
+}
+
+}  // namespace kelvara

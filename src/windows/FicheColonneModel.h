@@ -1,0 +1,201 @@
+#pragma once
+// The column window ("Colonne") without its widgets: what it shows of the
+// rectification column of the current ammonia-water cycle and what its two
+// controls do. The reflux track bar recounts the plates for a reflux; "Nbre
+// Plateau" searches the reflux for a number of plates. Both work on the
+// cycle's own column object, so the plate count chosen here is the one the
+// cycle computes with once the window has closed.
+//
+// A Qt window binds its widgets to this object: it passes the track bar's
+// moves and the typed plate count, calls the handler, then copies the five
+// fields, the track bar position, the grid and both charts back. Every text is
+// final and every series holds its points in drawing order with their labels
+// and colours: the view draws them as they are.
+//
+// Messages for the user go through ShowMessage; each handler shows a given
+// text once, however often its calculation met it.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "column/Colonne.h"
+
+namespace kelvara {
+
+class TNH3H2O;
+
+// Shown when a recalculation ends on 99 plates or more (the count stops at 100).
+inline constexpr const char* kMessageRefluxTropFaible = "Reflux trop faible, augmenter k";
+
+// Colours a point of the plate construction takes, with the segment leading to it.
+namespace couleur {
+inline constexpr std::string_view kBleu = "blue";      // the top plate
+inline constexpr std::string_view kArgent = "silver";  // vapour points and poles
+inline constexpr std::string_view kVert = "lime";      // liquid of the plates in between
+inline constexpr std::string_view kRouge = "red";      // the bottom plate
+inline constexpr std::string_view kAucune = "none";    // neither point nor segment drawn
+}  // namespace couleur
+
+// One point of a series: chart coordinates, the text shown beside it ("" for
+// none) and, in a series coloured point by point, the colour of the point and
+// of the segment leading to it (see couleur; "" in the other series).
+struct TColonnePoint {
+    double x = 0;
+    double y = 0;
+    std::string label;
+    std::string_view colour{};
+};
+
+// How a series looks, from the window's layout. Colours are names a chart
+// takes ("red", "maroon", "#ffc000"); "" means none.
+struct TSerieStyle {
+    std::string_view lineColour{};     // "" with a width: the points' own colours
+    int lineWidth = 0;                 // 0: no line
+    bool perPointColours = false;      // each point and the segment before it in the point's colour
+    std::string_view markerOutline{};  // "": no markers
+    std::string_view markerFill{};     // "": unfilled
+    int markerSize = 0;
+    std::string_view labelColour{};  // labels bold, font height 13, no frame
+    bool labelCentred = false;
+};
+
+struct TColonneSerie {
+    std::string_view name;
+    TSerieStyle style;
+    std::vector<TColonnePoint> points;  // in the order added
+};
+
+// One chart: its series in drawing order and its extent. The horizontal axis
+// is fixed to the ammonia fraction range 0..1; the vertical one spans the
+// points of every series (no legend, no title).
+struct TColonneChart {
+    std::string_view name;
+    std::string_view xTitle, yTitle;
+    double xMin = 0, xMax = 1;
+    double yMin = 0, yMax = 1;
+    std::vector<TColonneSerie> series;
+
+    const TColonneSerie* Serie(std::string_view serieName) const;
+};
+
+// The five fields of the window, in the window's order.
+enum class ColonneField : std::size_t {
+    EditAlpha,
+    EditTauR,
+    LabeledEditNp,
+    LabeledEditQr,
+    LabeledEditQb,
+    Count
+};
+inline constexpr std::size_t kColonneFieldCount = static_cast<std::size_t>(ColonneField::Count);
+std::string_view ColonneFieldName(ColonneField f);
+
+struct TColonneFieldState {
+    std::string caption;  // label beside the field
+    std::string unit;     // label after the field ("%" or "")
+    std::string text;
+    bool enabled = true;
+    bool tabStop = true;  // reached with the Tab key
+};
+
+class TFicheColonneModel {
+public:
+    // The track bar: vertical, position 1..1000 for a reflux excess of 0.001 to 1.
+    static constexpr int kAlphaMin = 1;
+    static constexpr int kAlphaMax = 1000;
+    static constexpr int kGridColumns = 4;
+    static constexpr int kGridRowHeight = 20;  // pixels
+    using TGridRow = std::array<std::string, kGridColumns>;
+
+    // The feed as it enters at the column pressure: temperature (K), liquid and
+    // vapour fractions, vapour fraction of the stream.
+    struct TEtatAlimentation {
+        double T = 0, x = 0, y = 0, q = 0;
+    };
+    // The plate table of a column computed at pressure p with plates plateaux:
+    // the titles, the top plate ("Rectifieur"), the plates with the feed's row
+    // among them, the bottom plate ("Bouilleur"); the titles alone for a column
+    // without plates. feed receives the feed's state.
+    static std::vector<TGridRow> PlateTable(const TTabPlateau& plateaux, double p, double hAlim, double xAlim,
+                                            TNH3H2O& mixture, TEtatAlimentation& feed);
+
+    TFicheColonneModel();
+    ~TFicheColonneModel();
+    TFicheColonneModel(const TFicheColonneModel&) = delete;
+    TFicheColonneModel& operator=(const TFicheColonneModel&) = delete;
+
+    // --- what the main window and the user do --------------------------------
+    // Fills the window from the column (which must stay alive until FormClose);
+    // the window is then shown modally.
+    void Afficher(TColonne& column);
+    // The window closes: its plate count goes back into the column, which the
+    // window then lets go (its handlers do nothing until the next Afficher).
+    void FormClose();
+    // The user moves the track bar to a position (kept within its range, as a
+    // slider keeps it). Moving it to the position it has fires nothing.
+    void MoveAlphafactor(int position);
+    // The user edits "Nbre Plateau" (nothing happens until the editing ends).
+    void SetNpText(std::string text);
+
+    // --- the handlers and operations of the window -----------------------------
+    void alphafactorChange();
+    void LabeledEditNpEditingDone();
+    void CalculColonne();
+    void TracerPlateaux();
+    void TracerLignesHX();
+    void TracerLignesTX();
+
+    // --- state -------------------------------------------------------------------
+    static constexpr std::string_view Caption() { return "Colonne"; }
+    const TColonneFieldState& Field(ColonneField f) const { return fields_[static_cast<std::size_t>(f)]; }
+    const std::string& Text(ColonneField f) const { return Field(f).text; }
+    int Alphafactor() const { return position_; }  // track bar position
+    // The plate table, row 0 holding the column titles; empty until first drawn.
+    const std::vector<TGridRow>& Grid() const { return grid_; }
+    bool GridVisible() const { return !grid_.empty(); }
+    const TColonneChart& ChartMerckel() const { return merckel_; }  // enthalpy against composition
+    const TColonneChart& ChartTX() const { return tx_; }            // temperature against composition
+
+    double Alpha() const { return alpha_; }  // reflux excess, K - 1
+    std::int8_t Np() const { return np_; }
+    const TTabPlateau& Plateaux() const { return plateaux_; }
+    double Ecart() const { return ecart_; }
+
+private:
+    TColonneFieldState& Edit(ColonneField f) { return fields_[static_cast<std::size_t>(f)]; }
+    void Put(ColonneField f, double value, int decimals);
+    // Copies of the column after a calculation.
+    void CopyPlateaux();
+    void ShowNp();
+    // The heats and the reflux ratio of the column.
+    void ShowColumn(int decimalsTauR);
+    // Moves the track bar itself to the position of Alpha, firing nothing.
+    void PlaceAlphafactor();
+    // "Reflux trop faible, augmenter k" when the count reached its end.
+    void WarnSmallReflux() const;
+    TColonneSerie& Serie(TColonneChart& chart, std::size_t index) { return chart.series[index]; }
+    static void UpdateExtent(TColonneChart& chart);
+
+    TColonne* colonne_ = nullptr;
+    double p_ = 0;  // kPa
+    double alpha_ = 0;
+    std::unique_ptr<TNH3H2O> mixture_;
+    double xAlim_ = 0, hAlim_ = 0, xPied_ = 0, hPied_ = 0, yTete_ = 0, hTete_ = 0;
+    double xPolePied_ = 0, hPolePied_ = 0, xPoleTete_ = 0, hPoleTete_ = 0;
+    TTabPlateau plateaux_;
+    std::int8_t np_ = 0;
+    double ecart_ = 0;
+    bool curseurActif_ = false;
+
+    std::array<TColonneFieldState, kColonneFieldCount> fields_;
+    int position_ = kAlphaMin;
+    std::vector<TGridRow> grid_;
+    TColonneChart merckel_;
+    TColonneChart tx_;
+};
+
+}  // namespace kelvara

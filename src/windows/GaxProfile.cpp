@@ -1,0 +1,42 @@
+#include "windows/GaxProfile.h"
+
+#include <cmath>
+#include <limits>
+
+#include "cycles/NH3Cycle.h"
+
+namespace kelvara {
+
+namespace {
+constexpr double kK = 273.15;
+}
+
+TGaxProfile::TGaxProfile() {
+    series_[kSerieTChaud].name = "SerieTChaud";
+    series_[kSerieTFroid].name = "SerieTFroid";
+    series_[kSerieLegende].name = "SerieLegende";
+}
+
+void TGaxProfile::Afficher(const TProfilGAX& p, double debit) {
+    for (TPlotSerie& s : series_) s.Clear();
+    pinch_ = TGaxPinch{};
+    for (std::size_t i = 0; i < kProfilGAXPoints; ++i) {
+        const double q = p.ProfilQ[i] * debit;
+        const double hot = p.ProfilTPauvre[i] - kK, cold = p.ProfilTRiche[i] - kK;
+        series_[kSerieTChaud].Add(q, hot);
+        series_[kSerieTFroid].Add(q, cold);
+        const double dt = hot - cold;
+        if (std::isfinite(dt) && (std::isnan(pinch_.DT) || dt < pinch_.DT)) pinch_ = {i, q, hot, cold, dt};
+    }
+    // The cycle's point numbers at the ends of the two streams: the poor
+    // solution enters hot at 15 and leaves at 16, the rich one meets it at 11
+    // and leaves at 12.
+    constexpr std::size_t last = kProfilGAXPoints - 1;
+    TPlotSerie& labels = series_[kSerieLegende];
+    labels.Add(p.ProfilQ[0] * debit, p.ProfilTPauvre[0] - kK, "15");
+    labels.Add(p.ProfilQ[last] * debit, p.ProfilTPauvre[last] - kK, "16");
+    labels.Add(p.ProfilQ[last] * debit, p.ProfilTRiche[last] - kK, "11");
+    labels.Add(p.ProfilQ[0] * debit, p.ProfilTRiche[0] - kK, "12");
+}
+
+}  // namespace kelvara

@@ -1,0 +1,51 @@
+#pragma once
+// The GAX temperature profile window ("Profil de température dans le GAX")
+// without its chart: the temperatures of the poor solution that gives heat and
+// of the rich solution that takes it, against the heat exchanged in kW, with
+// the cycle's point numbers at the ends of both streams, and where the two
+// profiles come closest (the GAX pinch).
+
+#include <array>
+#include <cstddef>
+#include <limits>
+
+#include "mainwindow/PlotSeries.h"
+
+namespace kelvara {
+
+struct TProfilGAX;
+
+// Where the hot and cold profiles come closest.
+struct TGaxPinch {
+    std::size_t index = 0;  // profile point (0: hot end of the poor solution)
+    double Q = 0;           // kW exchanged up to there
+    double TChaud = 0;      // degC, poor solution
+    double TFroid = 0;      // degC, rich solution facing it
+    // K, TChaud - TFroid; negative when the profiles cross, NaN before any profile.
+    double DT = std::numeric_limits<double>::quiet_NaN();
+};
+
+class TGaxProfile {
+public:
+    static constexpr std::size_t kSerieTChaud = 0;   // poor-solution (hot) profile
+    static constexpr std::size_t kSerieTFroid = 1;   // rich-solution (cold) profile
+    static constexpr std::size_t kSerieLegende = 2;  // the four end labels
+
+    TGaxProfile();
+
+    // Clears the three series and draws the profile (kJ/kg of refrigerant, K)
+    // for a refrigerant flow of debit kg/s.
+    void Afficher(const TProfilGAX& profile, double debit);
+
+    const std::array<TPlotSerie, 3>& Series() const { return series_; }
+    const TPlotSerie& Serie(std::size_t i) const { return series_[i]; }
+    // The smallest temperature difference of the profile drawn. Undefined
+    // (DT NaN) before the first drawing or when no point has finite temperatures.
+    const TGaxPinch& Pinch() const { return pinch_; }
+
+private:
+    std::array<TPlotSerie, 3> series_;
+    TGaxPinch pinch_;
+};
+
+}  // namespace kelvara

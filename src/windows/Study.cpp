@@ -1,0 +1,74 @@
+#include "windows/Study.h"
+
+#include <cmath>
+#include <limits>
+
+#include "common/NumberText.h"
+#include "mainwindow/CycleTable.h"
+#include "mainwindow/MainFlow.h"
+#include "windows/Report.h"
+
+namespace kelvara {
+
+std::string StudyLabel(const TStudyQuantity& q) {
+    if (q.caption.find('(') != std::string::npos) return q.caption;
+    return q.caption + " (" + q.unit + ")";
+}
+
+std::vector<TStudyInput> StudyInputs(const TMainFlow& flow) {
+    std::vector<TStudyInput> out;
+    for (const TInputField& f : InputFields(flow.Fluide()))
+        if (flow.Control(f.control).visible)
+            out.push_back({f.control, std::string(f.key), ReportInputLabel(flow, static_cast<int>(f.control)),
+                           flow.Text(f.control)});
+    return out;
+}
+
+std::vector<TStudyQuantity> StudyQuantities(const TMainFlow& flow) {
+    std::vector<TStudyQuantity> out{{C::LEditCOP, "COP", "-"}};
+    for (C c : kPanelControls) {
+        if (c == C::LEditCOP || c == C::ButtonEq || c == C::LEditQEvap || !flow.Control(c).visible) continue;
+        std::string caption = TrimRight(ReportCaption(flow, c));
+        if (caption.empty()) continue;
+        out.push_back({c, caption, std::string(PanelUnit(c))});
+    }
+    return out;
+}
+
+ScenarioArgs StudyBase(const TMainFlow& flow, const TPreferences& prefs) {
+    ScenarioArgs a;
+    a.cycle = std::to_string(flow.CycleIndex());
+    for (const TInputField& f : InputFields(flow.Fluide()))
+        a.sets.push_back(std::string(f.key) + "=" + flow.Text(f.control));
+    if (flow.Fluide() == kFluideNH3H2O) {
+        if (flow.CheckGroup1()[0].checked) a.options.push_back("column");
+        if (flow.CheckGroup1()[1].checked) a.options.push_back("recup");
+    }
+    if (flow.EffectiveEnabled(C::LEditQEvap)) {
+        a.qevap = flow.Text(C::LEditQEvap);
+        a.qevapGiven = true;
+    }
+    for (const TPrefFieldInfo& info : PrefFields())
+        a.prefs.push_back(std::string(info.key) + "=" + prefs.Text(info.field));
+    return a;
+}
+
+void DefaultRange(double value, double& from, double& to) {
+    if (value == 0) {
+        from = -1, to = 1;
+        return;
+    }
+    from = value - 0.2 * std::fabs(value);
+    to = value + 0.2 * std::fabs(value);
+}
+
+double StudyValue(const TSweepPoint& p, C control) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    if (!p.computed || !p.valide) return nan;
+    if (control == C::LEditCOP) return p.cop;
+    const std::size_t i = PanelIndex(control);
+    double v = 0;
+    return i < p.panel.size() && TryStrToFloat(p.panel[i].text, v) ? v : nan;
+}
+
+}  // namespace kelvara

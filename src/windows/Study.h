@@ -1,0 +1,50 @@
+#pragma once
+// The parametric study window without its widgets: what it offers to vary and
+// to plot for the main window's current cycle, the scenario each point replays
+// (the main window as it stands: cycle, every input field's text, options,
+// evaporator duty, limits), and the numbers it plots.
+
+#include <string>
+#include <vector>
+
+#include "mainwindow/Controls.h"
+#include "runs/Scenario.h"
+#include "runs/Sweep.h"
+
+namespace kelvara {
+
+class TMainFlow;
+class TPreferences;
+
+// An input field that can be varied.
+struct TStudyInput {
+    C control;
+    std::string key;      // command-line key ("TDes")
+    std::string caption;  // with its unit ("Température sortie désorbeur (°C)")
+    std::string text;     // what the field shows now
+};
+
+// A quantity that can be plotted: the COP or a field of the control or result panel.
+struct TStudyQuantity {
+    C control;
+    std::string caption;
+    std::string unit;  // "-", "°C", "%", "kW", "kg/s"
+};
+
+// How a quantity is named in the study: its caption, with its unit when the
+// caption does not already give one.
+std::string StudyLabel(const TStudyQuantity& q);
+
+// The fields of the pair's panel that the current cycle uses, in the window's order.
+std::vector<TStudyInput> StudyInputs(const TMainFlow& flow);
+// The COP first, then the other quantities the current cycle shows.
+std::vector<TStudyQuantity> StudyQuantities(const TMainFlow& flow);
+// The scenario that rebuilds the main window as it stands.
+ScenarioArgs StudyBase(const TMainFlow& flow, const TPreferences& prefs);
+// The range offered by default around a value: 20 % either side (1 either side of 0).
+void DefaultRange(double value, double& from, double& to);
+// The number a point shows for a quantity; NaN when the point was not computed,
+// failed its check, or shows no number there.
+double StudyValue(const TSweepPoint& point, C control);
+
+}  // namespace kelvara

@@ -1,0 +1,303 @@
+// The project record and file, and the open and save handlers.
+
+#include <bit>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "common/NumberText.h"
+#include "mainwindow/FlowFixture.h"
+
+namespace kelvara {
+namespace {
+
+namespace fs = std::filesystem;
+using test::StartedFlow;
+
+void SetValues(TProjectData& d, std::initializer_list<std::pair<int, double>> values) {
+    for (const auto& [o, v] : values) d.At(o) = v;
+}
+
+// A folder of its own for each test, removed afterwards.
+class ProjectFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() /
+               ("kelvara-project-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path File(const std::string& name) const { return dir_ / name; }
+
+    static std::vector<std::uint8_t> Bytes(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void Write(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream out(p, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    static double DoubleAt(const std::vector<std::uint8_t>& b, std::size_t offset) {
+        std::uint64_t bits = 0;
+        for (std::size_t j = 0; j < 8; ++j) bits |= std::uint64_t{b.at(offset + j)} << (8 * j);
+        return std::bit_cast<double>(bits);
+    }
+    static std::vector<std::uint8_t> Record(const TProjectData& d) {
+        const TProjectBytes b = EncodeProject(d);
+        return {b.begin(), b.end()};
+    }
+
+    fs::path dir_;
+};
+
+TEST(ProjectRecord, LayoutIsLittleEndianWithTheIndexInByteZero) {
+    TProjectData d;
+    d.CycleIndex = 5;
+    d.Padding = {1, 2, 3, 4, 5, 6, 7};
+    d.At(offset::TEvap) = 2.0;
+    d.At(offset::WRef) = 0.995;
+    d.At(offset::Glissement) = -5.0;
+    const TProjectBytes b = EncodeProject(d);
+    ASSERT_EQ(b.size(), 104u);
+    EXPECT_EQ(b[0], 5);
+    for (int i = 1; i < 8; ++i) EXPECT_EQ(b[static_cast<std::size_t>(i)], i);
+    // 2.0 is 0x4000000000000000: seven zero bytes, then 0x40.
+    const std::uint8_t two[8] = {0, 0, 0, 0, 0, 0, 0, 0x40};
+    EXPECT_EQ(std::memcmp(&b[8], two, 8), 0);
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(0.995);
+    for (std::size_t j = 0; j < 8; ++j) EXPECT_EQ(b[88 + j], static_cast<std::uint8_t>(bits >> (8 * j)));
+    EXPECT_EQ(b[103], 0xC0);  // sign and exponent of -5.0 in the last byte
+    EXPECT_EQ(DecodeProject(b), d);
+    EXPECT_THROW(d.At(12), std::out_of_range);
+}
+
+TEST_F(ProjectFiles, SavingTheStartUpCycleWritesItsFieldsAsARecord) {
+    StartedFlow s;
+    const fs::path f = File("start.kvx");
+    ASSERT_TRUE(s.flow.MenuEnregistrerClick(f));
+    const auto b = Bytes(f);
+    ASSERT_EQ(b.size(), 104u);
+    EXPECT_EQ(b[0], 0);
+    for (int i = 1; i < 8; ++i) EXPECT_EQ(b[static_cast<std::size_t>(i)], 0);
+    const std::pair<std::size_t, double> values[] = {{8, 2.0},  {16, 34.0}, {24, 34.0}, {32, 89.1},
+                                                     {40, 0.8}, {48, 0.6},  {56, 0.8},  {64, 0.0},
+                                                     {72, 0.0}, {80, 0.0},  {88, 0.0},  {96, 0.0}};
+    for (auto [o, v] : values) EXPECT_EQ(DoubleAt(b, o), v) << "offset " << o;
+    EXPECT_TRUE(s.messages.texts.empty());
+}
+
+TEST_F(ProjectFiles, SavedProjectsOpenWithTheirCycleAndFields) {
+    for (int index = 0; index < 4; ++index) {
+        SCOPED_TRACE(index);
+        StartedFlow s;
+        s.flow.SelectCycle(index);
+        s.Enter(C::LeditTEvap, "3.5");
+        s.flow.SetFieldText(C::LeditTAbs, "33.25");  // typed, not confirmed: saved as typed
+        const fs::path f = File("p" + std::to_string(index) + ".kvx");
+        ASSERT_TRUE(s.flow.MenuEnregistrerClick(f));
+        EXPECT_DOUBLE_EQ(DoubleAt(Bytes(f), 24), 33.25);
+        std::vector<std::string> texts;
+        for (const auto& field : InputFields(kFluideH2OLiBr)) texts.push_back(s.Text(field.control));
+
+        StartedFlow t;
+        t.flow.SelectCycle(index == 1 ? 0 : 1);
+        ASSERT_TRUE(t.flow.MenuOpenClick(f));
+        EXPECT_FALSE(t.flow.Opening());
+        EXPECT_EQ(t.flow.CycleIndex(), index);
+        EXPECT_EQ(t.flow.Caption(), CycleInfo(index).caption);
+        const auto fields = InputFields(kFluideH2OLiBr);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            // A series project is balanced on opening: its moved temperature may differ.
+            const bool moved = (index == 2 && fields[i].control == C::LeditTDes_HP) ||
+                               (index == 3 && fields[i].control == C::LeditTDes);
+            const std::string expected = FloatToStrF(StrToFloat(texts[i]), fields[i].decimals);
+            if (!moved) {
+                EXPECT_EQ(t.Text(fields[i].control), expected) << fields[i].key;
+            }
+        }
+        EXPECT_EQ(t.Text(C::LeditTAbs), "33.2");  // %.1f of 33.25
+        EXPECT_TRUE(t.Valide());
+        EXPECT_TRUE(t.messages.texts.empty());
+    }
+}
+
+TEST_F(ProjectFiles, OpeningKeepsTheFileValuesAndDoesNotBalanceAnInfeasibleSeriesProject) {
+    TProjectData d;
+    d.CycleIndex = 2;
+    SetValues(d, {{offset::TEvap, 2.0}, {offset::TCond, 34.0}, {offset::TAbs, 60.0},
+                        {offset::TDes, 89.1}, {offset::Eff, 0.8}, {offset::RdtPompe, 0.6},
+                        {offset::Eff_HP, 0.8}, {offset::RdtPompe_HP, 0.6}, {offset::TCond_HP, 94.1},
+                        {offset::TDes_HP, 150.0}});
+    const fs::path f = File("bad.kvx");
+    Write(f, Record(d));
+    StartedFlow s;
+    ASSERT_TRUE(s.flow.MenuOpenClick(f));
+    EXPECT_EQ(s.flow.CycleIndex(), 2);
+    EXPECT_EQ(s.Text(C::LeditTAbs), "60.0");
+    EXPECT_EQ(s.Text(C::LeditTDes_HP), "150.0");
+    EXPECT_FALSE(s.Valide());
+    EXPECT_EQ(s.Text(C::LEditCOP), "N/A");
+    EXPECT_EQ(s.flow.ProjectData(), d);
+}
+
+TEST_F(ProjectFiles, PaddingReadIsWrittenBackAndBytesBeyondTheRecordAreIgnored) {
+    TProjectData d;
+    d.CycleIndex = 0;
+    d.Padding = {0xAB, 0xAB, 0xAB, 0xAB, 0xAB, 0xAB, 0xAB};
+    SetValues(d, {{offset::TEvap, 2.0}, {offset::TCond, 34.0}, {offset::TAbs, 34.0},
+                        {offset::TDes, 89.1}, {offset::Eff, 0.8}, {offset::RdtPompe, 0.6}});
+    auto bytes = Record(d);
+    bytes.resize(130, 0x55);
+    const fs::path in = File("in.kvx"), out = File("out.kvx");
+    Write(in, bytes);
+    StartedFlow s;
+    ASSERT_TRUE(s.flow.MenuOpenClick(in));
+    ASSERT_TRUE(s.flow.MenuEnregistrerClick(out));
+    const auto saved = Bytes(out);
+    ASSERT_EQ(saved.size(), 104u);
+    for (int i = 1; i < 8; ++i) EXPECT_EQ(saved[static_cast<std::size_t>(i)], 0xAB);
+}
+
+TEST_F(ProjectFiles, FilesThatCannotBeUsedLeaveTheWindowAsItWas) {
+    TProjectData nine;
+    nine.CycleIndex = 9;
+    Write(File("short.kvx"), std::vector<std::uint8_t>(50, 0));
+    Write(File("nine.kvx"), Record(nine));
+    fs::create_directories(File("folder.kvx"));
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"missing.kvx", "File handling error occurred. Details: File not found"},
+        {"short.kvx", "File handling error occurred. Details: Read past end of file"},
+        {"folder.kvx", "File handling error occurred. Details: Is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        StartedFlow s;
+        s.flow.SelectCycle(3);
+        s.flow.SetFieldText(C::LeditTEvap, "4.5");
+        const TProjectData before = s.flow.ProjectData();
+        const std::string cop = s.Text(C::LEditCOP);
+        EXPECT_FALSE(s.flow.MenuOpenClick(File(c.file)));
+        ASSERT_EQ(s.messages.texts.size(), 1u);
+        EXPECT_EQ(s.messages.texts[0], c.message);
+        EXPECT_EQ(s.flow.CycleIndex(), 3);
+        EXPECT_EQ(s.Text(C::LeditTEvap), "4.5");
+        EXPECT_EQ(s.Text(C::LEditCOP), cop);
+        EXPECT_EQ(s.flow.ProjectData(), before);
+        EXPECT_FALSE(s.flow.Opening());
+    }
+}
+
+TEST_F(ProjectFiles, CycleIndexNamingNoCycleIsReadButSelectsNothing) {
+    TProjectData nine;
+    nine.CycleIndex = 9;
+    nine.Padding = {1, 2, 3, 4, 5, 6, 7};
+    Write(File("nine.kvx"), Record(nine));
+    StartedFlow s;
+    s.flow.SelectCycle(3);
+    s.flow.SetFieldText(C::LeditTEvap, "4.5");
+    const std::string cop = s.Text(C::LEditCOP);
+    EXPECT_TRUE(s.flow.MenuOpenClick(File("nine.kvx")));
+    EXPECT_TRUE(s.messages.texts.empty());
+    EXPECT_EQ(s.flow.ProjectData(), nine);
+    EXPECT_EQ(s.flow.CycleIndex(), 3);
+    EXPECT_EQ(s.Text(C::LeditTEvap), "4.5");
+    EXPECT_EQ(s.Text(C::LEditCOP), cop);
+    EXPECT_FALSE(s.flow.Opening());
+}
+
+TEST_F(ProjectFiles, NonFiniteAndAbsurdValuesOpenWithoutCrashing) {
+    struct Case {
+        int offset;
+        double value;
+        const char* fieldText;  // what the field shows, or nullptr
+        const char* message;    // the one message, or nullptr for "whatever the cycle says"
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {offset::TEvap, std::numeric_limits<double>::quiet_NaN(), "NaN", "'NaN' is an invalid float"},
+        {offset::TDes, inf, "Inf", "'Inf' is an invalid float"},
+        {offset::TCond, -inf, "-Inf", "'-Inf' is an invalid float"},
+        {offset::TDes, 1e300, nullptr, nullptr},
+        {offset::TEvap, -1e300, nullptr, nullptr},
+        {offset::Eff, 1e12, nullptr, nullptr},
+        {offset::RdtPompe, 1e-300, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.offset) + " = " + std::to_string(c.value));
+        TProjectData d;
+        d.CycleIndex = 0;
+        SetValues(d, {{offset::TEvap, 2.0}, {offset::TCond, 34.0}, {offset::TAbs, 34.0},
+                            {offset::TDes, 89.1}, {offset::Eff, 0.8}, {offset::RdtPompe, 0.6}});
+        d.At(c.offset) = c.value;
+        const fs::path f = File("odd.kvx");
+        Write(f, Record(d));
+        StartedFlow s;
+        s.flow.SelectCycle(1);
+        EXPECT_TRUE(s.flow.MenuOpenClick(f));
+        EXPECT_EQ(s.flow.CycleIndex(), 0);
+        if (c.fieldText) {
+            const TInputField* field = nullptr;
+            for (const auto& fd : InputFields(kFluideH2OLiBr))
+                if (fd.offset == c.offset) field = &fd;
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(s.Text(field->control), c.fieldText);
+        }
+        if (c.message) {
+            ASSERT_EQ(s.messages.texts.size(), 1u);
+            EXPECT_EQ(s.messages.texts[0], c.message);
+            EXPECT_FALSE(s.Valide());
+            EXPECT_EQ(s.Text(C::LEditCOP), "N/A");
+        }
+        // Whatever the outcome, the window shows a consistent state, and the
+        // duty field still holds a duty.
+        double duty = 0;
+        EXPECT_TRUE(TryStrToFloat(s.Text(C::LEditQEvap), duty)) << s.Text(C::LEditQEvap);
+        if (!s.Valide()) {
+            EXPECT_EQ(s.Text(C::LEditCOP), "N/A");
+        }
+        EXPECT_FALSE(s.flow.Opening());
+        // ... and a later correction works.
+        s.flow.MenuItemLiBrSEClick();
+        EXPECT_TRUE(s.Valide());
+    }
+}
+
+TEST_F(ProjectFiles, SaveFailuresTouchNoFile) {
+    StartedFlow s;
+    const fs::path f = File("keep.kvx");
+    const std::vector<std::uint8_t> old(200, 0x11);
+    Write(f, old);
+
+    s.flow.SetFieldText(C::LeditTCond_HP, "chaud");  // hidden for this cycle, but saved all the same
+    EXPECT_FALSE(s.flow.MenuEnregistrerClick(f));
+    ASSERT_EQ(s.messages.texts.size(), 1u);
+    EXPECT_EQ(s.messages.texts[0], "'chaud' is an invalid float");
+    EXPECT_EQ(Bytes(f), old);
+    EXPECT_FALSE(s.flow.MenuEnregistrerClick(File("new.kvx")));
+    EXPECT_FALSE(fs::exists(File("new.kvx")));
+
+    s.flow.SetFieldText(C::LeditTCond_HP, "0");
+    const fs::path nowhere = File("no/such/folder/p.kvx");
+    EXPECT_FALSE(s.flow.MenuEnregistrerClick(nowhere));
+    ASSERT_EQ(s.messages.texts.size(), 3u);
+    EXPECT_EQ(s.messages.texts[2], "Unable to write file \"" + nowhere.string() + "\": Path not found");
+
+    // A good save replaces the old file whole and leaves no temporary behind.
+    ASSERT_TRUE(s.flow.MenuEnregistrerClick(f));
+    EXPECT_EQ(Bytes(f).size(), 104u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace kelvara
