@@ -21,16 +21,16 @@ constexpr double kDy = 1e-4;
 // How many earlier reflux searches a column remembers: every pass of the
 // rectifier-heat solve of a cycle (at most 1 + 2 x 50 + 1), so that the same
 // calculation run again (the check, then the calculation) finds them all.
-constexpr std::size_t kAjustementsRetenus = 128;
+constexpr std::size_t kPastSearchesKept = 128;
 
 // How many plates the search may compute trial after trial on one level, where
 // the search by leaps cannot be trusted: a few hundredths of a second. (Several
 // such searches make one calculation, the GAX balancing dozens of them.)
-constexpr int kPlateauxPasAPas = 2000;
+constexpr int kPlatesTrialByTrial = 2000;
 
 // K after i additions of the step to the level's first value: the trial values of
 // one refinement level, bit for bit as the search reaches them one after the other.
-double ValeurEssai(double base, double step, int i) {
+double TrialValue(double base, double step, int i) {
     double k = base;
     for (int j = 0; j < i; ++j) k = k + step;
     return k;
@@ -77,8 +77,8 @@ double TColonne::CalculPoles() {
     XPoleTete = YTete;
     XPolePied = XPied;
     double h0 = 0;
-    TAlimentation& a = alimentation_;
-    if (!RechercheDirecte && a.valide && a.P == P && a.XAlim == XAlim && a.HAlim == HAlim && a.YTete == YTete) {
+    TFeedTieLine& a = feedTieLine_;
+    if (!RechercheDirecte && a.valid && a.P == P && a.XAlim == XAlim && a.HAlim == HAlim && a.YTete == YTete) {
         XAlimLiq = a.XAlimLiq;
         h0 = a.h0;
         for (const std::string& text : a.messages) ShowMessage(text);  // as each calculation shows them
@@ -95,7 +95,7 @@ double TColonne::CalculPoles() {
         // The minimum-reflux pole is where the feed's tie line meets the top composition.
         const double s0 = (hvF - HAlim) / (yF - XAlim);
         h0 = HAlim + s0 * (XPoleTete - XAlim);
-        a.valide = !RechercheDirecte;
+        a.valid = !RechercheDirecte;
         a.P = P;
         a.XAlim = XAlim;
         a.HAlim = HAlim;
@@ -203,7 +203,7 @@ void TColonne::CalculReflux(double k) {
 
 // --- the reflux search ------------------------------------------------------------
 
-void TColonne::Sauver(TResultats& r) const {
+void TColonne::Save(TResults& r) const {
     r.Pente = Pente;
     r.K = K;
     r.XAlimLiq = XAlimLiq;
@@ -222,7 +222,7 @@ void TColonne::Sauver(TResultats& r) const {
     r.RefluxIntrouvable = RefluxIntrouvable;
 }
 
-void TColonne::Restaurer(const TResultats& r) {
+void TColonne::Restore(const TResults& r) {
     Pente = r.Pente;
     K = r.K;
     XAlimLiq = r.XAlimLiq;
@@ -241,53 +241,53 @@ void TColonne::Restaurer(const TResultats& r) {
     RefluxIntrouvable = r.RefluxIntrouvable;
 }
 
-bool TColonne::TCle::operator==(const TCle& o) const {
+bool TColonne::TSearchKey::operator==(const TSearchKey& o) const {
     // Plain comparisons: a NaN anywhere never matches, and the search runs again.
     return P == o.P && XAlim == o.XAlim && HAlim == o.HAlim && XPied == o.XPied && HPied == o.HPied &&
            YTete == o.YTete && HTete == o.HTete && Tete.T == o.Tete.T && Tete.y == o.Tete.y &&
            Tete.hv == o.Tete.hv && Tete.x == o.Tete.x && Tete.hl == o.Tete.hl && n == o.n &&
-           essaisMax == o.essaisMax;
+           trialsMax == o.trialsMax;
 }
 
-bool TColonne::Cle(int n, TCle& cle) const {
+bool TColonne::SearchKey(int n, TSearchKey& key) const {
     if (Plateaux.empty()) return false;
-    cle = {P, XAlim, HAlim, XPied, HPied, YTete, HTete, Plateaux[0], n, EssaisMax};
+    key = {P, XAlim, HAlim, XPied, HPied, YTete, HTete, Plateaux[0], n, EssaisMax};
     return true;
 }
 
-TColonne::TPalier TColonne::PalierPasAPas(double step, int essaisAvant, TPrevision& prevision, int plateauxMax) {
-    double avant = std::numeric_limits<double>::quiet_NaN();
-    int plateaux = 0;
+TColonne::TLevelOutcome TColonne::LevelTrialByTrial(double step, int trialsBefore, TLevelGuess& guess, int plateLimit) {
+    double before = std::numeric_limits<double>::quiet_NaN();
+    int plates = 0;
     for (int i = 1;; ++i) {
         K = K + step;
         CalculNpFixe();
-        plateaux += Np + 1;
+        plates += Np + 1;
         if (Ecart < 0.0) {
-            prevision = {avant, Ecart, 0};
+            guess = {before, Ecart, 0};
             return {i, false, false};
         }
         // The plates cannot be compared with the bottom composition, or they never reach it.
-        if (std::isnan(Ecart) || essaisAvant + i >= EssaisMax) return {i, true, false};
-        if (plateauxMax > 0 && plateaux >= plateauxMax) return {i, false, true};
-        avant = Ecart;
+        if (std::isnan(Ecart) || trialsBefore + i >= EssaisMax) return {i, true, false};
+        if (plateLimit > 0 && plates >= plateLimit) return {i, false, true};
+        before = Ecart;
     }
 }
 
-TColonne::TPalier TColonne::PalierParBonds(double step, int essaisAvant, TPrevision& prevision,
-                                           const std::vector<std::string>& montres) {
+TColonne::TLevelOutcome TColonne::LevelByLeaps(double step, int trialsBefore, TLevelGuess& guess,
+                                           const std::vector<std::string>& shown) {
     const double base = K;
-    TPalier palier;
-    std::vector<std::string> textes;
-    if (ChercherParBonds(step, essaisAvant, prevision, montres, palier, textes)) {
+    TLevelOutcome outcome;
+    std::vector<std::string> texts;
+    if (SearchByLeaps(step, trialsBefore, guess, shown, outcome, texts)) {
         // What the trial the level ends on showed, where trial after trial shows it.
-        for (const std::string& text : textes) ShowMessage(text);
-        return palier;
+        for (const std::string& text : texts) ShowMessage(text);
+        return outcome;
     }
     // Trial after trial, but not for long: where the gap does not fall with the
     // reflux, where it ends is where a plate first happens to fail, after up to
     // thousands of trials (seconds), and the search gives up sooner.
     K = base;
-    return PalierPasAPas(step, essaisAvant, prevision, kPlateauxPasAPas);
+    return LevelTrialByTrial(step, trialsBefore, guess, kPlatesTrialByTrial);
 }
 
 // Trial i of a level stops the search when its gap is negative (the plates pass the
@@ -300,60 +300,60 @@ TColonne::TPalier TColonne::PalierParBonds(double step, int essaisAvant, TPrevis
 // the search trial after trial only when the gaps met fall (but for rises that are
 // rounding, or small beside the gap itself: pinched plates whose gap drifts far
 // from zero) and no trial before the one the level ends on showed a message the
-// search has not shown already; that one's messages are handed back in textes.
+// search has not shown already; that one's messages are handed back in texts.
 // Otherwise (false) the level is done trial after trial.
-bool TColonne::ChercherParBonds(double step, int essaisAvant, TPrevision& prevision,
-                                const std::vector<std::string>& montres, TPalier& palier,
-                                std::vector<std::string>& textes) {
+bool TColonne::SearchByLeaps(double step, int trialsBefore, TLevelGuess& guess,
+                                const std::vector<std::string>& shown, TLevelOutcome& outcome,
+                                std::vector<std::string>& texts) {
     // Rises of the gap that are not a turn of the curve: rounding, or a tenth of the
     // gap itself (the tests compare both searches where gaps drift so).
-    constexpr double kArrondi = 1e-12;
-    constexpr double kOndulation = 0.1;
-    struct TEssai {
+    constexpr double kRounding = 1e-12;
+    constexpr double kRipple = 0.1;
+    struct TTrial {
         int i;
-        double ecart;
-        bool arret, message;
+        double gap;
+        bool stops, message;
     };
-    constexpr int kEssais = 64;  // far more than the ~2 log2(4000) leaps and halvings
-    std::array<TEssai, kEssais> essais{};
-    int nb = 0;
+    constexpr int kMaxTrials = 64;  // far more than the ~2 log2(4000) leaps and halvings
+    std::array<TTrial, kMaxTrials> trials{};
+    int made = 0;
 
     const double base = K;
-    const int iMax = std::max(1, EssaisMax - essaisAvant);  // the trial that meets the limit
-    int bas = 0, haut = 0;  // last trial known not to stop, first known to stop (0: none yet)
-    double ecartBas = prevision.avant, ecartHaut = std::numeric_limits<double>::quiet_NaN();
-    TResultats etatHaut;
-    int dernier = 0;  // the trial whose plates are in the object
+    const int iMax = std::max(1, EssaisMax - trialsBefore);  // the trial that meets the limit
+    int below = 0, above = 0;  // last trial known not to stop, first known to stop (0: none yet)
+    double gapBelow = guess.before, gapAbove = std::numeric_limits<double>::quiet_NaN();
+    TResults stateAbove;
+    int lastTrial = 0;  // the trial whose plates are in the object
 
     MessageWatch watch(MessageWatch::Mode::Drop);
-    auto essayer = [&](int i) {
-        K = ValeurEssai(base, step, i);
+    auto tryTrial = [&](int i) {
+        K = TrialValue(base, step, i);
         watch.Clear();
         CalculNpFixe();
-        dernier = i;
-        const bool arret = Ecart < 0.0 || std::isnan(Ecart);
-        for (int k = 0; k < nb; ++k) {
-            const TEssai& e = essais[static_cast<std::size_t>(k)];
-            if (e.arret == arret) {
+        lastTrial = i;
+        const bool stops = Ecart < 0.0 || std::isnan(Ecart);
+        for (int k = 0; k < made; ++k) {
+            const TTrial& e = trials[static_cast<std::size_t>(k)];
+            if (e.stops == stops) {
                 // A gap that rises further than the allowance.
-                const double hausse = e.i < i ? Ecart - e.ecart : e.ecart - Ecart;
-                if (!arret && hausse > kArrondi + kOndulation * std::fmin(e.ecart, Ecart)) return false;
-            } else if ((e.i < i) != arret) {
+                const double rise = e.i < i ? Ecart - e.gap : e.gap - Ecart;
+                if (!stops && rise > kRounding + kRipple * std::fmin(e.gap, Ecart)) return false;
+            } else if ((e.i < i) != stops) {
                 return false;  // a trial that stops before one that does not
             }
         }
-        bool nouveau = false;
+        bool fresh = false;
         for (const std::string& text : watch.Texts())
-            nouveau = nouveau || std::find(montres.begin(), montres.end(), text) == montres.end();
-        essais[static_cast<std::size_t>(nb++)] = {i, Ecart, arret, nouveau};
-        if (arret) {
-            haut = i;
-            ecartHaut = Ecart;
-            Sauver(etatHaut);
-            textes = watch.Texts();
+            fresh = fresh || std::find(shown.begin(), shown.end(), text) == shown.end();
+        trials[static_cast<std::size_t>(made++)] = {i, Ecart, stops, fresh};
+        if (stops) {
+            above = i;
+            gapAbove = Ecart;
+            Save(stateAbove);
+            texts = watch.Texts();
         } else {
-            bas = i;
-            ecartBas = Ecart;
+            below = i;
+            gapBelow = Ecart;
         }
         return true;
     };
@@ -363,63 +363,63 @@ bool TColonne::ChercherParBonds(double step, int essaisAvant, TPrevision& previs
     // A guess that is good saves leaps, one that is bad costs a few; the outcome is
     // the same. Without the gaps on both sides of the previous stop (it stopped on
     // its first trial), the first trial: the crossing is close to the start.
-    int c = prevision.indice > 0 ? prevision.indice : 1;
-    if (std::isfinite(prevision.avant) && std::isfinite(prevision.apres) && prevision.avant > prevision.apres)
-        c = static_cast<int>(std::floor(10.0 * prevision.avant / (prevision.avant - prevision.apres))) + 1;
-    int pas = 1;    // the leap while only one side of the crossing is known; doubles
-    int lents = 0;  // narrowings in a row that did not halve the bracket
+    int c = guess.trial > 0 ? guess.trial : 1;
+    if (std::isfinite(guess.before) && std::isfinite(guess.after) && guess.before > guess.after)
+        c = static_cast<int>(std::floor(10.0 * guess.before / (guess.before - guess.after))) + 1;
+    int leap = 1;    // the leap while only one side of the crossing is known; doubles
+    int slowNarrowings = 0;  // narrowings in a row that did not halve the bracket
     for (;;) {
-        const int avant = haut - bas;
-        const int plafond = haut != 0 ? haut - 1 : iMax;
-        c = std::clamp(c, bas + 1, plafond);
-        if (nb == kEssais || !essayer(c)) return false;
-        if (haut != 0 && haut == bas + 1) break;
-        if (haut == 0 && bas == iMax) break;
-        if (haut == 0 || (bas == 0 && !std::isfinite(ecartBas))) {
+        const int before = above - below;
+        const int ceiling = above != 0 ? above - 1 : iMax;
+        c = std::clamp(c, below + 1, ceiling);
+        if (made == kMaxTrials || !tryTrial(c)) return false;
+        if (above != 0 && above == below + 1) break;
+        if (above == 0 && below == iMax) break;
+        if (above == 0 || (below == 0 && !std::isfinite(gapBelow))) {
             // Up from the last trial that does not stop, or down from the first that does.
-            c = haut == 0 ? bas + pas : haut - pas;
-            pas *= 2;
+            c = above == 0 ? below + leap : above - leap;
+            leap *= 2;
             continue;
         }
         // Interpolate the gaps, but halve the bracket after two narrowings in a row
         // that did not (the gaps are then far from a straight line).
-        const int w = haut - bas;
-        lents = avant > 0 && 2 * w > avant ? lents + 1 : 0;
-        const bool interpoler = std::isfinite(ecartBas) && std::isfinite(ecartHaut) && lents < 2;
-        if (interpoler) {
-            const double z = bas + ecartBas / (ecartBas - ecartHaut) * w;
+        const int w = above - below;
+        slowNarrowings = before > 0 && 2 * w > before ? slowNarrowings + 1 : 0;
+        const bool interpolate = std::isfinite(gapBelow) && std::isfinite(gapAbove) && slowNarrowings < 2;
+        if (interpolate) {
+            const double z = below + gapBelow / (gapBelow - gapAbove) * w;
             c = static_cast<int>(std::floor(z)) + 1;
         } else {
-            c = bas + w / 2;
-            lents = 0;
+            c = below + w / 2;
+            slowNarrowings = 0;
         }
     }
 
-    const int fin = haut != 0 ? haut : iMax;
-    for (int k = 0; k < nb; ++k) {
-        const TEssai& e = essais[static_cast<std::size_t>(k)];
-        if (e.i < fin && e.message) return false;
+    const int stopTrial = above != 0 ? above : iMax;
+    for (int k = 0; k < made; ++k) {
+        const TTrial& e = trials[static_cast<std::size_t>(k)];
+        if (e.i < stopTrial && e.message) return false;
     }
-    if (haut == 0) textes = watch.Texts();  // the limit, the last trial made
-    if (dernier != fin) Restaurer(etatHaut);
-    const bool trouve = haut != 0 && Ecart < 0.0;
-    if (trouve) {
-        const double avantHaut = bas > 0 ? ecartBas : std::numeric_limits<double>::quiet_NaN();
-        prevision = {avantHaut, Ecart, 0};
+    if (above == 0) texts = watch.Texts();  // the limit, the last trial made
+    if (lastTrial != stopTrial) Restore(stateAbove);
+    const bool crossed = above != 0 && Ecart < 0.0;
+    if (crossed) {
+        const double gapBeforeCrossing = below > 0 ? gapBelow : std::numeric_limits<double>::quiet_NaN();
+        guess = {gapBeforeCrossing, Ecart, 0};
     }
-    palier = {fin, !trouve};
+    outcome = {stopTrial, !crossed};
     return true;
 }
 
 void TColonne::AjusterReflux(int n) {
-    TCle cle;
-    const bool retenir = !RechercheDirecte && Cle(n, cle);
-    if (retenir) {
-        for (const TAjustement& a : ajustements_) {
-            if (a.cle == cle) {
+    TSearchKey key;
+    const bool remember = !RechercheDirecte && SearchKey(n, key);
+    if (remember) {
+        for (const TPastSearch& a : pastSearches_) {
+            if (a.key == key) {
                 // The same search again: its results, and what it showed.
                 DistinctMessages messages;
-                Restaurer(a.resultats);
+                Restore(a.results);
                 for (const std::string& text : a.messages) ShowMessage(text);
                 return;
             }
@@ -427,13 +427,13 @@ void TColonne::AjusterReflux(int n) {
     }
     DistinctMessages messages;
     RefluxIntrouvable = false;
-    auto retenirAjustement = [&] {
-        if (!retenir) return;
-        if (ajustements_.size() < kAjustementsRetenus) ajustements_.emplace_back();
-        TAjustement& a = ajustements_[prochainAjustement_];
-        prochainAjustement_ = (prochainAjustement_ + 1) % kAjustementsRetenus;
-        a.cle = cle;
-        Sauver(a.resultats);
+    auto rememberSearch = [&] {
+        if (!remember) return;
+        if (pastSearches_.size() < kPastSearchesKept) pastSearches_.emplace_back();
+        TPastSearch& a = pastSearches_[nextPastSearch_];
+        nextPastSearch_ = (nextPastSearch_ + 1) % kPastSearchesKept;
+        a.key = key;
+        Save(a.results);
         a.messages = messages.Held();
     };
 
@@ -451,24 +451,24 @@ void TColonne::AjusterReflux(int n) {
     // back and refine the step by tenths.
     K = 1.001;
     double step = 0.001;
-    int essais = 0;
+    int trials = 0;
     // The first level starts where the last search found the crossing, if it ran.
-    TPrevision prevision{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
-                         indicePremierPalier_};
-    bool premier = true;
+    TLevelGuess guess{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
+                         firstLevelStop_};
+    bool firstLevel = true;
     for (;;) {
-        const TPalier palier = RechercheDirecte ? PalierPasAPas(step, essais, prevision, 0)
-                                                : PalierParBonds(step, essais, prevision, messages.Held());
-        essais += palier.essais;
-        if (premier && !palier.abandon && !RechercheDirecte) indicePremierPalier_ = palier.essais;
-        premier = false;
-        if (palier.echec) {
+        const TLevelOutcome outcome = RechercheDirecte ? LevelTrialByTrial(step, trials, guess, 0)
+                                                : LevelByLeaps(step, trials, guess, messages.Held());
+        trials += outcome.trials;
+        if (firstLevel && !outcome.givesUp && !RechercheDirecte) firstLevelStop_ = outcome.trials;
+        firstLevel = false;
+        if (outcome.cutShort) {
             RefluxIntrouvable = true;
             ShowMessage(kMessageRefluxIntrouvable);
-            retenirAjustement();
+            rememberSearch();
             return;
         }
-        if (palier.abandon) {
+        if (outcome.givesUp) {
             // Keep the last plates and the K they were computed with.
             const std::string why = std::isnan(Ecart)
                                         ? std::string("le titre du dernier plateau n'est pas calculable")
@@ -476,7 +476,7 @@ void TColonne::AjusterReflux(int n) {
                                               " plateaux n'atteignent pas le titre de pied";
             ShowMessage("Ajustement du reflux interrompu : " + why + " (K = " + FloatToStrF(K, 4) +
                         ").\rLes derniers plateaux calculés sont conservés.");
-            retenirAjustement();
+            rememberSearch();
             return;
         }
         K = K - step;
@@ -484,7 +484,7 @@ void TColonne::AjusterReflux(int n) {
         if (std::fabs(Ecart) < 1e-4 || step < 1e-8) break;
     }
     K = K - 10.0 * step;
-    retenirAjustement();
+    rememberSearch();
 }
 
 bool ColonneConstruite(const TColonne& c) {

@@ -116,7 +116,7 @@ public:
 
 private:
     // What a calculation leaves in the object besides its inputs.
-    struct TResultats {
+    struct TResults {
         double Pente = 0, K = 0, XAlimLiq = 0;
         double XPoleTete = 0, HPoleTete = 0, XPolePied = 0, HPolePied = 0, XPole = 0, HPole = 0;
         double Qr = 0, Qb = 0, TauxReflux = 0, Ecart = 0;
@@ -126,63 +126,63 @@ private:
     };
     // What AjusterReflux depends on: the inputs of Initialiser, the top plate it
     // computed and the number of plates asked for.
-    struct TCle {
+    struct TSearchKey {
         double P = 0, XAlim = 0, HAlim = 0, XPied = 0, HPied = 0, YTete = 0, HTete = 0;
         TPlateau Tete;
-        int n = 0, essaisMax = 0;
-        bool operator==(const TCle& o) const;
+        int n = 0, trialsMax = 0;
+        bool operator==(const TSearchKey& o) const;
     };
     // One earlier AjusterReflux: its results and the distinct messages it showed.
-    struct TAjustement {
-        TCle cle;
-        TResultats resultats;
+    struct TPastSearch {
+        TSearchKey key;
+        TResults results;
         std::vector<std::string> messages;
     };
     // The feed's tie line at the column pressure (the minimum-reflux pole), which
     // does not depend on K: kept while P, the feed and the top stay the same.
-    struct TAlimentation {
-        bool valide = false;
+    struct TFeedTieLine {
+        bool valid = false;
         double P = 0, XAlim = 0, HAlim = 0, YTete = 0;
         double XAlimLiq = 0, h0 = 0;
         std::vector<std::string> messages;  // what its calculation showed
     };
     // What one refinement level of the reflux search ends on: the number of trials
     // it made (the last is where it stopped) and whether the search gives up there.
-    struct TPalier {
-        int essais = 0;
-        bool abandon = false;
-        bool echec = false;  // given up early (RefluxIntrouvable)
+    struct TLevelOutcome {
+        int trials = 0;
+        bool givesUp = false;
+        bool cutShort = false;  // given up early (RefluxIntrouvable)
     };
     // Where a level looks first: from the gaps on either side of where the
     // previous level stopped (NaN: unknown), or at a trial of its own (0: none).
-    struct TPrevision {
-        double avant, apres;
-        int indice;
+    struct TLevelGuess {
+        double before, after;
+        int trial;
     };
 
     // Plate n from plate n - 1 (which must exist); returns the solver's verdict.
     bool CalculPlateau(std::size_t n);
     void CalculTauxReflux();
-    void Sauver(TResultats& r) const;
-    void Restaurer(const TResultats& r);
-    bool Cle(int n, TCle& cle) const;
+    void Save(TResults& r) const;
+    void Restore(const TResults& r);
+    bool SearchKey(int n, TSearchKey& key) const;
     // One refinement level of the reflux search from the current K with the given
-    // step, after essaisAvant trials: one trial after the other, or by leaps.
-    // plateauxMax > 0: give up (echec) once that many plates are computed.
-    TPalier PalierPasAPas(double step, int essaisAvant, TPrevision& prevision, int plateauxMax);
-    // montres: the messages the search has shown so far.
-    TPalier PalierParBonds(double step, int essaisAvant, TPrevision& prevision,
-                           const std::vector<std::string>& montres);
-    // The leaps of PalierParBonds; false when their outcome cannot be trusted to be
+    // step, after trialsBefore trials: one trial after the other, or by leaps.
+    // plateLimit > 0: give up (cutShort) once that many plates are computed.
+    TLevelOutcome LevelTrialByTrial(double step, int trialsBefore, TLevelGuess& guess, int plateLimit);
+    // shown: the messages the search has shown so far.
+    TLevelOutcome LevelByLeaps(double step, int trialsBefore, TLevelGuess& guess,
+                           const std::vector<std::string>& shown);
+    // The leaps of LevelByLeaps; false when their outcome cannot be trusted to be
     // the one trial after the other gives (the level is then done that way).
-    bool ChercherParBonds(double step, int essaisAvant, TPrevision& prevision,
-                          const std::vector<std::string>& montres, TPalier& palier,
-                          std::vector<std::string>& textes);
+    bool SearchByLeaps(double step, int trialsBefore, TLevelGuess& guess,
+                          const std::vector<std::string>& shown, TLevelOutcome& outcome,
+                          std::vector<std::string>& texts);
 
-    TAlimentation alimentation_;
-    std::vector<TAjustement> ajustements_;  // the latest calls, oldest replaced first
-    std::size_t prochainAjustement_ = 0;
-    int indicePremierPalier_ = 0;  // the trial the last search stopped at on its first level
+    TFeedTieLine feedTieLine_;
+    std::vector<TPastSearch> pastSearches_;  // the latest calls, oldest replaced first
+    std::size_t nextPastSearch_ = 0;
+    int firstLevelStop_ = 0;  // the trial the last search stopped at on its first level
 };
 
 // Whether a column holds a construction that the column window can show:

@@ -13,14 +13,14 @@ constexpr std::array<std::string_view, TCalculette::kFieldCount> kNames = {
 
 std::string_view TCalculette::FieldName(F f) { return kNames[static_cast<std::size_t>(f)]; }
 
-double TCalculette::Num(F f) const { return StrToFloat(Text(f)); }
-double TCalculette::ReadT() const { return Num(F::EditTsol) + 273.15; }
-double TCalculette::ReadP() const { return Num(F::EditPsol) * FacteurP; }
+double TCalculette::lireNombre(F f) const { return StrToFloat(Text(f)); }
+double TCalculette::lireTemperature() const { return lireNombre(F::EditTsol) + 273.15; }
+double TCalculette::lirePression() const { return lireNombre(F::EditPsol) * FacteurP; }
 
 // Water-lithium bromide: the user types the water fraction, the model takes
 // the LiBr percentage.
 double TCalculette::lireComposition(F f) const {
-    const double v = Num(f);
+    const double v = lireNombre(f);
     return libr_ ? (1 - v) * 100 : v;
 }
 
@@ -59,21 +59,21 @@ void TCalculette::Saturated(double qv) {
 }
 
 void TCalculette::ButtonPTClick() {
-    const double t = ReadT(), p = ReadP(), qv = Num(F::Editqv);
+    const double t = lireTemperature(), p = lirePression(), qv = lireNombre(F::Editqv);
     T = t, P = p;
     Mixture->SatTP(T, P, X, Y);
     Saturated(qv);
 }
 
 void TCalculette::ButtonpxClick() {
-    const double p = ReadP(), x = lireComposition(F::Editx), qv = Num(F::Editqv);
+    const double p = lirePression(), x = lireComposition(F::Editx), qv = lireNombre(F::Editqv);
     P = p, X = x;
     Mixture->SatPX(P, X, T, Y);
     Saturated(qv);
 }
 
 void TCalculette::ButtonTxClick() {
-    const double t = ReadT(), x = lireComposition(F::Editx), qv = Num(F::Editqv);
+    const double t = lireTemperature(), x = lireComposition(F::Editx), qv = lireNombre(F::Editqv);
     T = t, X = x;
     Mixture->SatTX(T, X, P, Y);
     Saturated(qv);
@@ -81,14 +81,14 @@ void TCalculette::ButtonTxClick() {
 
 // The vapour buttons serve ammonia-water only, whose compositions need no conversion.
 void TCalculette::ButtonpyClick() {
-    const double p = ReadP(), y = Num(F::Edity), qv = Num(F::Editqv);
+    const double p = lirePression(), y = lireNombre(F::Edity), qv = lireNombre(F::Editqv);
     P = p, Y = y;
     Mixture->SatPY(P, Y, T, X);
     Saturated(qv);
 }
 
 void TCalculette::ButtonTyClick() {
-    const double t = ReadT(), y = Num(F::Edity), qv = Num(F::Editqv);
+    const double t = lireTemperature(), y = lireNombre(F::Edity), qv = lireNombre(F::Editqv);
     T = t, Y = y;
     Mixture->SatTY(T, Y, P, X);
     Saturated(qv);
@@ -108,8 +108,8 @@ void TCalculette::SinglePhase() {
 // A state from the pressure, the composition and the enthalpy (or the
 // entropy), which keeps the value typed; the other follows from the phases.
 void TCalculette::EtatPW(bool byEnthalpy) {
-    const double p = ReadP(), w = lireComposition(F::Editwsol);
-    const double typed = Num(byEnthalpy ? F::Edithsol : F::Editssol);
+    const double p = lirePression(), w = lireComposition(F::Editwsol);
+    const double typed = lireNombre(byEnthalpy ? F::Edithsol : F::Editssol);
     P = p, W = w;
     if (byEnthalpy) {
         H = typed;
@@ -132,7 +132,7 @@ void TCalculette::ButtonPswClick() { EtatPW(false); }
 
 
 void TCalculette::ButtonhliqClick() {
-    const double p = ReadP(), x = lireComposition(F::Editx), t = ReadT();
+    const double p = lirePression(), x = lireComposition(F::Editx), t = lireTemperature();
     P = p, X = x, T = t;
     HL = Mixture->HLiq(T, P, X);
     SL = Mixture->SLiq(T, P, X);
@@ -143,7 +143,7 @@ void TCalculette::ButtonhliqClick() {
 }
 
 void TCalculette::ButtonVapClick() {
-    const double p = ReadP(), y = lireComposition(F::Edity), t = ReadT();
+    const double p = lirePression(), y = lireComposition(F::Edity), t = lireTemperature();
     P = p, Y = y, T = t;
     HV = Mixture->HVap(T, P, Y);
     SV = Mixture->SVap(T, P, Y);

@@ -52,9 +52,9 @@ public:
     void ButtonPswClick();  // "Etat(p,s,w)"
 
 private:
-    double Num(F f) const;
-    double ReadT() const;
-    double ReadP() const;
+    double lireNombre(F f) const;
+    double lireTemperature() const;
+    double lirePression() const;
     double lireComposition(F f) const;
     std::string ecrireComposition(double value) const;
     // Phase properties of the saturated state, mixed with the vapour fraction typed.

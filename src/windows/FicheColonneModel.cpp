@@ -135,8 +135,8 @@ void TFicheColonneModel::Afficher(TColonne& column) {
         CopyPlateaux();
 
         Put(ColonneField::EditAlpha, alpha_ * 100, 1);
-        ShowNp();
-        ShowColumn(2);
+        AfficherNp();
+        AfficherColonne(2);
         PlaceAlphafactor();
 
         TracerLignesHX();
@@ -196,8 +196,8 @@ void TFicheColonneModel::CalculColonne() {
     np_ = c.Np;
     CopyPlateaux();
     WarnSmallReflux();
-    ShowNp();
-    ShowColumn(4);
+    AfficherNp();
+    AfficherColonne(4);
 }
 
 // --- the number of plates -----------------------------------------------------------------
@@ -216,13 +216,13 @@ void TFicheColonneModel::LabeledEditNpEditingDone() {
         // A count outside what the reflux range allows was replaced by the
         // nearest feasible one, which the field then shows.
         np_ = c.Np;
-        if (np_ != n) ShowNp();
+        if (np_ != n) AfficherNp();
         alpha_ = c.K - 1;
         CopyPlateaux();
         WarnSmallReflux();
         Put(ColonneField::EditAlpha, alpha_ * 100, 1);
         PlaceAlphafactor();
-        ShowColumn(4);
+        AfficherColonne(4);
         TracerPlateaux();
     });
 }
@@ -239,11 +239,11 @@ void TFicheColonneModel::CopyPlateaux() {
     ecart_ = c.Ecart;
 }
 
-void TFicheColonneModel::ShowNp() {
+void TFicheColonneModel::AfficherNp() {
     Edit(ColonneField::LabeledEditNp).text = std::to_string(np_);
 }
 
-void TFicheColonneModel::ShowColumn(int decimalsTauR) {
+void TFicheColonneModel::AfficherColonne(int decimalsTauR) {
     const TColonne& c = *colonne_;
     Put(ColonneField::LabeledEditQr, c.Qr, 1);
     Put(ColonneField::LabeledEditQb, c.Qb, 1);

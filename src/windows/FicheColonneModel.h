@@ -170,9 +170,9 @@ private:
     void Put(ColonneField f, double value, int decimals);
     // Copies of the column after a calculation.
     void CopyPlateaux();
-    void ShowNp();
+    void AfficherNp();
     // The heats and the reflux ratio of the column.
-    void ShowColumn(int decimalsTauR);
+    void AfficherColonne(int decimalsTauR);
     // Moves the track bar itself to the position of Alpha, firing nothing.
     void PlaceAlphafactor();
     // "Reflux trop faible, augmenter k" when the count reached its end.
