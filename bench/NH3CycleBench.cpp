@@ -133,7 +133,7 @@ void BM_Colonne_AjusterReflux(benchmark::State& state, bool directe) {
     for (auto _ : state) {
         state.PauseTiming();
         auto col = std::make_unique<TColonne>();
-        col->RechercheDirecte = directe;
+        col->SearchTrialByTrial = directe;
         state.ResumeTiming();
         col->Initialiser(c->PCond, p[2].x, p[2].h, p[4].x, p[4].h, p[8].x, p[8].h);
         col->AjusterReflux(static_cast<int>(state.range(0)));

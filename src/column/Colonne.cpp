@@ -78,7 +78,7 @@ double TColonne::CalculPoles() {
     XPolePied = XPied;
     double h0 = 0;
     TFeedTieLine& a = feedTieLine_;
-    if (!RechercheDirecte && a.valid && a.P == P && a.XAlim == XAlim && a.HAlim == HAlim && a.YTete == YTete) {
+    if (!SearchTrialByTrial && a.valid && a.P == P && a.XAlim == XAlim && a.HAlim == HAlim && a.YTete == YTete) {
         XAlimLiq = a.XAlimLiq;
         h0 = a.h0;
         for (const std::string& text : a.messages) ShowMessage(text);  // as each calculation shows them
@@ -95,7 +95,7 @@ double TColonne::CalculPoles() {
         // The minimum-reflux pole is where the feed's tie line meets the top composition.
         const double s0 = (hvF - HAlim) / (yF - XAlim);
         h0 = HAlim + s0 * (XPoleTete - XAlim);
-        a.valid = !RechercheDirecte;
+        a.valid = !SearchTrialByTrial;
         a.P = P;
         a.XAlim = XAlim;
         a.HAlim = HAlim;
@@ -251,7 +251,7 @@ bool TColonne::TSearchKey::operator==(const TSearchKey& o) const {
 
 bool TColonne::SearchKey(int n, TSearchKey& key) const {
     if (Plateaux.empty()) return false;
-    key = {P, XAlim, HAlim, XPied, HPied, YTete, HTete, Plateaux[0], n, EssaisMax};
+    key = {P, XAlim, HAlim, XPied, HPied, YTete, HTete, Plateaux[0], n, RefluxTrialsMax};
     return true;
 }
 
@@ -267,7 +267,7 @@ TColonne::TLevelOutcome TColonne::LevelTrialByTrial(double step, int trialsBefor
             return {i, false, false};
         }
         // The plates cannot be compared with the bottom composition, or they never reach it.
-        if (std::isnan(Ecart) || trialsBefore + i >= EssaisMax) return {i, true, false};
+        if (std::isnan(Ecart) || trialsBefore + i >= RefluxTrialsMax) return {i, true, false};
         if (plateLimit > 0 && plates >= plateLimit) return {i, false, true};
         before = Ecart;
     }
@@ -319,7 +319,7 @@ bool TColonne::SearchByLeaps(double step, int trialsBefore, TLevelGuess& guess,
     int made = 0;
 
     const double base = K;
-    const int iMax = std::max(1, EssaisMax - trialsBefore);  // the trial that meets the limit
+    const int iMax = std::max(1, RefluxTrialsMax - trialsBefore);  // the trial that meets the limit
     int below = 0, above = 0;  // last trial known not to stop, first known to stop (0: none yet)
     double gapBelow = guess.before, gapAbove = std::numeric_limits<double>::quiet_NaN();
     TResults stateAbove;
@@ -413,7 +413,7 @@ bool TColonne::SearchByLeaps(double step, int trialsBefore, TLevelGuess& guess,
 
 void TColonne::AjusterReflux(int n) {
     TSearchKey key;
-    const bool remember = !RechercheDirecte && SearchKey(n, key);
+    const bool remember = !SearchTrialByTrial && SearchKey(n, key);
     if (remember) {
         for (const TPastSearch& a : pastSearches_) {
             if (a.key == key) {
@@ -457,10 +457,10 @@ void TColonne::AjusterReflux(int n) {
                          firstLevelStop_};
     bool firstLevel = true;
     for (;;) {
-        const TLevelOutcome outcome = RechercheDirecte ? LevelTrialByTrial(step, trials, guess, 0)
+        const TLevelOutcome outcome = SearchTrialByTrial ? LevelTrialByTrial(step, trials, guess, 0)
                                                 : LevelByLeaps(step, trials, guess, messages.Held());
         trials += outcome.trials;
-        if (firstLevel && !outcome.givesUp && !RechercheDirecte) firstLevelStop_ = outcome.trials;
+        if (firstLevel && !outcome.givesUp && !SearchTrialByTrial) firstLevelStop_ = outcome.trials;
         firstLevel = false;
         if (outcome.cutShort) {
             RefluxIntrouvable = true;

@@ -43,7 +43,7 @@ public:
     // first step of 0.001 from 1.001 then reaches K = 5, well past the K = 3
     // that sets the fewest plates). It also gives up at once on a gap to the
     // bottom composition that is not a number: raising K cannot mend it.
-    static constexpr int kMaxEssaisReflux = 4000;
+    static constexpr int kMaxRefluxTrials = 4000;
 
     TColonne();
     ~TColonne();
@@ -103,16 +103,16 @@ public:
     // sequence of trial values, and what a call shares with an earlier one is not
     // computed again. True: one trial after the other, nothing kept from one call
     // to the next. Both give the same K, plates and messages (the tests compare them).
-    bool RechercheDirecte = false;
+    bool SearchTrialByTrial = false;
     // Set by AjusterReflux when it gave up early: the gap to the bottom composition
     // does not fall as the reflux rises (or the plates show new failures on the
     // way), so no reflux can be found trial by trial but by the accident of the
     // first plate that fails, thousands of trials on. It then shows
-    // kMessageRefluxIntrouvable. (RechercheDirecte searches on, as specified.)
+    // kMessageRefluxIntrouvable. (SearchTrialByTrial searches on, as specified.)
     bool RefluxIntrouvable = false;
-    // Most trial values of K that AjusterReflux tries (kMaxEssaisReflux; the tests
+    // Most trial values of K that AjusterReflux tries (kMaxRefluxTrials; the tests
     // lower it to reach the limit in little time).
-    int EssaisMax = kMaxEssaisReflux;
+    int RefluxTrialsMax = kMaxRefluxTrials;
 
 private:
     // What a calculation leaves in the object besides its inputs.

@@ -53,7 +53,7 @@ struct TProfilGAX {
 };
 
 // A (composition, enthalpy) point handed to the column.
-struct TPointColonne {
+struct TColumnPoint {
     double x = 0;  // kg NH3/kg
     double h = 0;  // kJ/kg
 };
@@ -81,7 +81,7 @@ public:
     bool OptColonne = false;    // the rectifier is computed by the column
     bool OptRecupRect = false;  // the rectifier heat goes to the rich solution
     bool GAX = false;
-    TPointColonne ColAlim, ColPied, ColTete;  // feed, bottom and top handed to the column
+    TColumnPoint ColAlim, ColPied, ColTete;  // feed, bottom and top handed to the column
     TProfilGAX ProfilGAX;
 
     // --- inputs -----------------------------------------------------------------

@@ -19,7 +19,7 @@ namespace kelvara {
 namespace {
 
 constexpr double kKelvin = 273.15;  // the window shows degrees Celsius
-constexpr int kNpTropFaible = 99;   // the count's limit is 100 plates
+constexpr int kNpCountLimit = 99;   // the count's limit is 100 plates
 
 // Series of the enthalpy-composition chart, in drawing order.
 enum : std::size_t { kPliq, kPVap, kPAux, kOperatoire, kES, kPAP };
@@ -251,7 +251,7 @@ void TFicheColonneModel::AfficherColonne(int decimalsTauR) {
 }
 
 void TFicheColonneModel::WarnSmallReflux() const {
-    if (np_ >= kNpTropFaible) ShowMessage(kMessageRefluxTropFaible);
+    if (np_ >= kNpCountLimit) ShowMessage(kMessageRefluxTropFaible);
 }
 
 // --- drawing ------------------------------------------------------------------------------------
@@ -298,7 +298,7 @@ void TFicheColonneModel::TracerLignesTX() {
 std::vector<TFicheColonneModel::TGridRow> TFicheColonneModel::PlateTable(const TTabPlateau& plateaux,
                                                                          double p, double hAlim, double xAlim,
                                                                          TNH3H2O& mixture,
-                                                                         TEtatAlimentation& feed) {
+                                                                         TFeedState& feed) {
     std::vector<TGridRow> grid(1, TGridRow{"", "T (°C)", "x", "y"});
     const std::size_t n = plateaux.size();
     if (n < 2) return grid;
@@ -336,7 +336,7 @@ void TFicheColonneModel::TracerPlateaux() {
     TColonneSerie& operatoire = Serie(merckel_, kOperatoire);
     TColonneSerie& pap = Serie(merckel_, kPAP);
     for (TColonneSerie* s : {&es, &txes, &plateau, &operatoire, &pap}) s->points.clear();
-    TEtatAlimentation feed;
+    TFeedState feed;
     grid_ = PlateTable(plateaux_, p_, hAlim_, xAlim_, *mixture_, feed);
     // The top plate, Np plates, the bottom plate: a column never computed has no construction to show.
     const std::size_t n = plateaux_.size();

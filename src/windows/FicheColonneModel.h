@@ -113,7 +113,7 @@ public:
 
     // The feed as it enters at the column pressure: temperature (K), liquid and
     // vapour fractions, vapour fraction of the stream.
-    struct TEtatAlimentation {
+    struct TFeedState {
         double T = 0, x = 0, y = 0, q = 0;
     };
     // The plate table of a column computed at pressure p with plates plateaux:
@@ -121,7 +121,7 @@ public:
     // among them, the bottom plate ("Bouilleur"); the titles alone for a column
     // without plates. feed receives the feed's state.
     static std::vector<TGridRow> PlateTable(const TTabPlateau& plateaux, double p, double hAlim, double xAlim,
-                                            TNH3H2O& mixture, TEtatAlimentation& feed);
+                                            TNH3H2O& mixture, TFeedState& feed);
 
     TFicheColonneModel();
     ~TFicheColonneModel();

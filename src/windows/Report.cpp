@@ -176,7 +176,7 @@ std::vector<std::vector<std::string>> ReportPlateRows(TMainFlow& flow) {
     if (!column || !ColonneConstruite(*column)) return rows;
     ScopedMessageCapture quiet;  // the column is only read
     TNH3H2O mixture;
-    TFicheColonneModel::TEtatAlimentation feed;
+    TFicheColonneModel::TFeedState feed;
     for (const auto& row :
          TFicheColonneModel::PlateTable(column->Plateaux, column->P, column->HAlim, column->XAlim, mixture, feed))
         rows.emplace_back(row.begin(), row.end());

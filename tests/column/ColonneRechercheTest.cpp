@@ -114,9 +114,9 @@ TEST(ColonneRecherche, LeapsFindWhatTheSearchTrialAfterTrialFinds) {
         for (int n : {0, 1, 2, 4, 7, 100}) {
             SCOPED_TRACE("plates asked for: " + std::to_string(n));
             TColonne direct;
-            direct.RechercheDirecte = true;
-            direct.EssaisMax = 300;  // the limit in a fraction of a second
-            fast.EssaisMax = 300;
+            direct.SearchTrialByTrial = true;
+            direct.RefluxTrialsMax = 300;  // the limit in a fraction of a second
+            fast.RefluxTrialsMax = 300;
             std::vector<std::string> expected;
             {
                 test::CapturedMessages m;
@@ -152,14 +152,14 @@ TEST(ColonneRecherche, LimitsAndGapsThatAreNotNumbers) {
     int premier = 0;
     {
         TColonne c;
-        c.RechercheDirecte = true;
+        c.SearchTrialByTrial = true;
         Initialise(c, f);
         c.AjusterReflux(2);
         premier = static_cast<int>((c.K - 1.001) / 0.001) + 1;
         ASSERT_GT(premier, 25);
     }
     const Case cases[] = {
-        {nanBottom, 4, TColonne::kMaxEssaisReflux, "bottom composition not a number"},
+        {nanBottom, 4, TColonne::kMaxRefluxTrials, "bottom composition not a number"},
         {f, 2, 20, "the limit falls on the first level"},
         {f, 2, premier, "the limit falls just after the first level"},
         {f, 4, 1, "a limit of one trial"},
@@ -168,8 +168,8 @@ TEST(ColonneRecherche, LimitsAndGapsThatAreNotNumbers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         TColonne direct, fast;
-        direct.RechercheDirecte = true;
-        direct.EssaisMax = fast.EssaisMax = c.limit;
+        direct.SearchTrialByTrial = true;
+        direct.RefluxTrialsMax = fast.RefluxTrialsMax = c.limit;
         std::vector<std::string> expected;
         {
             test::CapturedMessages m;

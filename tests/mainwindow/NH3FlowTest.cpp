@@ -159,7 +159,7 @@ TEST(NH3Flow, ColumnSearchByLeapsShowsWhatTrialAfterTrialShows) {
         std::vector<std::string> texts;  // what this window showed
         Window(int index, bool direct) {
             Act([&] { s.flow.SelectCycle(index); });
-            dynamic_cast<TNH3Cycle&>(*s.flow.CurrentCycle()).Colonne->RechercheDirecte = direct;
+            dynamic_cast<TNH3Cycle&>(*s.flow.CurrentCycle()).Colonne->SearchTrialByTrial = direct;
         }
         void Act(const std::function<void()>& action) {
             test::CapturedMessages m;
