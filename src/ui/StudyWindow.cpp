@@ -16,9 +16,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "common/NumberText.h"
 #include "mainwindow/MainFlow.h"
-#include "messages/Messages.h"
 #include "ui/FlagLooks.h"
 #include "ui/GuiMessages.h"
 #include "ui/QtText.h"
@@ -44,6 +42,22 @@ TStudyWindow::TStudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     CsvDialog = [](QWidget* p) {
         return QFileDialog::getSaveFileName(p, QStringLiteral("Exporter l'étude"), QString(),
                                             QStringLiteral("CSV (*.csv)"));
+    };
+
+    // The run's news come from its threads; they are handled on the window's
+    // thread through the event loop, so that the window stays responsive.
+    study_.Progressed = [this](int run, int done) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, run, done] {
+                if (study_.Current(run)) progress_->setValue(done);
+            },
+            Qt::QueuedConnection);
+    };
+    study_.Finished = [this](TStudyOutcome outcome) {
+        QMetaObject::invokeMethod(
+            this, [this, outcome = std::move(outcome)]() mutable { OnFinished(std::move(outcome)); },
+            Qt::QueuedConnection);
     };
 
     auto* layout = new QHBoxLayout(this);
@@ -72,7 +86,7 @@ TStudyWindow::TStudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     cancel_ = new QPushButton(QStringLiteral("Annuler"), this);
     cancel_->setEnabled(false);
     connect(calc_, &QPushButton::clicked, this, [this] { OnCalculer(); });
-    connect(cancel_, &QPushButton::clicked, this, [this] { OnAnnuler(); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { study_.Cancel(); });
     buttons->addWidget(calc_);
     buttons->addWidget(cancel_);
     side->addLayout(buttons);
@@ -99,8 +113,9 @@ TStudyWindow::TStudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     table_->verticalHeader()->hide();
     table_->setToolTip(QStringLiteral("Double-clic : reporter la valeur dans la fenêtre principale"));
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (row >= 0 && row < static_cast<int>(points_.size()) && ApplyValue && field_ != C::Count)
-            ApplyValue(field_, Q(points_[static_cast<std::size_t>(row)].text));
+        C field = C::Count;
+        std::string text;
+        if (ApplyValue && study_.RowValue(row, field, text)) ApplyValue(field, Q(text));
     });
     split->addWidget(chart_);
     split->addWidget(table_);
@@ -109,37 +124,24 @@ TStudyWindow::TStudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(split, 1);
 }
 
-TStudyWindow::~TStudyWindow() { Stop(); }
-
-void TStudyWindow::Stop() {
-    cancelled_ = true;
-    if (worker_.joinable()) worker_.join();
-}
+TStudyWindow::~TStudyWindow() = default;
 
 void TStudyWindow::Start(const TMainFlow& flow, const TPreferences& prefs) {
-    Stop();
-    ++run_;
+    study_.Reset(flow, prefs);
     calc_->setEnabled(true);
     cancel_->setEnabled(false);
-    base_ = StudyBase(flow, prefs);
-    inputs_ = StudyInputs(flow);
-    quantities_list_ = StudyQuantities(flow);
-    points_.clear();
     setWindowTitle(QStringLiteral("Étude paramétrique - ") + Q(flow.Caption()));
 
     QSignalBlocker block(input_);
     input_->clear();
-    for (const TStudyInput& in : inputs_) input_->addItem(Q(in.caption));
-    // The desorber temperature first: what engineers vary most.
-    int first = 0;
-    for (std::size_t i = 0; i < inputs_.size(); ++i)
-        if (inputs_[i].key == "TDes") first = static_cast<int>(i);
+    for (const TStudyInput& in : study_.Inputs()) input_->addItem(Q(in.caption));
+    const int first = study_.DefaultInput();
     input_->setCurrentIndex(first);
     OnInput(first);
 
     QSignalBlocker blockList(quantities_);
     quantities_->clear();
-    for (const TStudyQuantity& q : quantities_list_) {
+    for (const TStudyQuantity& q : study_.Quantities()) {
         auto* item = new QListWidgetItem(Q(StudyLabel(q)), quantities_);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(q.control == C::LEditCOP ? Qt::Checked : Qt::Unchecked);
@@ -147,108 +149,57 @@ void TStudyWindow::Start(const TMainFlow& flow, const TPreferences& prefs) {
     table_->clear();
     table_->setRowCount(0);
     progress_->setValue(0);
-    status_->clear();
+    status_->setText(Q(study_.StatusText()));
     export_->setEnabled(false);
     Replot();
 }
 
 void TStudyWindow::OnInput(int index) {
-    if (index < 0 || index >= static_cast<int>(inputs_.size())) return;
-    double v = 0, from = 0, to = 0;
-    if (!TryStrToFloat(inputs_[static_cast<std::size_t>(index)].text, v)) v = 0;
-    DefaultRange(v, from, to);
-    from_->setText(Q(FloatToStrShortest(from)));
-    to_->setText(Q(FloatToStrShortest(to)));
+    std::string from, to;
+    if (!study_.DefaultBounds(index, from, to)) return;
+    from_->setText(Q(from));
+    to_->setText(Q(to));
 }
 
 void TStudyWindow::OnCalculer() {
-    if (Running() || inputs_.empty()) return;
     ActionMessages messages(this);
-    double from = 0, to = 0;
-    try {
-        from = StrToFloat(from_->text().toStdString());
-        to = StrToFloat(to_->text().toStdString());
-    } catch (const ConversionError& e) {
-        ShowMessage(e.what());
+    if (!study_.Start(from_->text().toStdString(), to_->text().toStdString(), count_->value(),
+                      input_->currentIndex()))
         return;
-    }
-    const TStudyInput& in = inputs_[static_cast<std::size_t>(input_->currentIndex())];
-    const std::vector<double> values = SweepValues(from, to, count_->value());
-    key_ = in.key;
-    field_ = in.control;
-    caption_ = in.caption;
-    cancelled_ = false;
-    progress_->setRange(0, static_cast<int>(values.size()));
+    progress_->setRange(0, study_.Total());
     progress_->setValue(0);
-    status_->setText(QStringLiteral("Calcul en cours…"));
+    status_->setText(Q(study_.StatusText()));
     calc_->setEnabled(false);
     cancel_->setEnabled(true);
-    // The points run on their own threads; what they give comes back through
-    // the event loop, so the window stays responsive.
-    const int run = ++run_;
-    worker_ = std::thread([this, run, base = base_, key = key_, values] {
-        TSweepControl control;
-        control.cancel = &cancelled_;
-        control.progress = [this, run](int done) {
-            QMetaObject::invokeMethod(
-                this, [this, run, done] { if (run == run_) progress_->setValue(done); }, Qt::QueuedConnection);
-        };
-        std::vector<TSweepPoint> points;
-        QString error;
-        try {
-            points = RunSweep(base, key, values, control);
-        } catch (const std::exception& e) {
-            error = QString::fromStdString(e.what());
-        }
-        QMetaObject::invokeMethod(
-            this, [this, run, points = std::move(points), error]() mutable { OnFinished(run, std::move(points), error); },
-            Qt::QueuedConnection);
-    });
 }
 
-void TStudyWindow::OnAnnuler() { cancelled_ = true; }
-
-void TStudyWindow::OnFinished(int run, std::vector<TSweepPoint> points, QString error) {
-    if (run != run_) return;  // a run the window was restarted over
-    if (worker_.joinable()) worker_.join();
+void TStudyWindow::OnFinished(TStudyOutcome outcome) {
+    ActionMessages messages(this);  // a failed run's message, once the window is updated
+    if (!study_.Finish(std::move(outcome))) return;
     calc_->setEnabled(true);
     cancel_->setEnabled(false);
-    if (!error.isEmpty()) {
-        ActionMessages messages(this);
-        ShowMessage(error.toStdString());
-        status_->clear();
-        return;
-    }
-    points_ = std::move(points);
-    int done = 0, valid = 0;
-    for (const TSweepPoint& p : points_) done += p.computed, valid += p.computed && p.valide;
-    status_->setText(QStringLiteral("%1 points calculés sur %2, %3 valides%4")
-                         .arg(done)
-                         .arg(points_.size())
-                         .arg(valid)
-                         .arg(cancelled_ ? QStringLiteral(" (étude annulée)") : QString()));
-    export_->setEnabled(done > 0);
+    status_->setText(Q(study_.StatusText()));
+    if (study_.Failed()) return;
+    export_->setEnabled(study_.Done() > 0);
     FillTable();
     Replot();
 }
 
 void TStudyWindow::FillTable() {
+    const std::vector<TSweepPoint>& points = study_.Points();
     table_->clear();
-    QStringList headers{Q(caption_), QStringLiteral("État")};
-    for (const TStudyQuantity& q : quantities_list_) headers << Q(StudyLabel(q));
+    QStringList headers;
+    for (const std::string& h : study_.TableHeaders()) headers << Q(h);
     table_->setColumnCount(headers.size());
     table_->setHorizontalHeaderLabels(headers);
-    table_->setRowCount(static_cast<int>(points_.size()));
+    table_->setRowCount(static_cast<int>(points.size()));
     // Where each quantity stands among a point's panel fields.
     std::vector<std::size_t> columns;
-    for (const TStudyQuantity& q : quantities_list_) columns.push_back(PanelIndex(q.control));
-    for (int r = 0; r < static_cast<int>(points_.size()); ++r) {
-        const TSweepPoint& p = points_[static_cast<std::size_t>(r)];
+    for (const TStudyQuantity& q : study_.Quantities()) columns.push_back(PanelIndex(q.control));
+    for (int r = 0; r < static_cast<int>(points.size()); ++r) {
+        const TSweepPoint& p = points[static_cast<std::size_t>(r)];
         table_->setItem(r, 0, new QTableWidgetItem(Q(p.text)));
-        const QString state = !p.computed ? QStringLiteral("non calculé (annulé)")
-                              : p.valide  ? QStringLiteral("calculé")
-                                          : QStringLiteral("✖ contrôle non passé");
-        auto* stateItem = new QTableWidgetItem(state);
+        auto* stateItem = new QTableWidgetItem(Q(TStudyRun::RowState(p)));
         if (p.computed && !p.valide) stateItem->setForeground(QColor(255, 0, 0));
         if (!p.messages.empty()) stateItem->setToolTip(Q(p.messages.front()));
         table_->setItem(r, 1, stateItem);
@@ -266,11 +217,12 @@ void TStudyWindow::FillTable() {
 }
 
 void TStudyWindow::Replot() {
+    const std::vector<TStudyQuantity>& all = study_.Quantities();
     std::vector<TStudyQuantity> plotted;
-    for (int i = 0; i < quantities_->count() && i < static_cast<int>(quantities_list_.size()); ++i)
+    for (int i = 0; i < quantities_->count() && i < static_cast<int>(all.size()); ++i)
         if (quantities_->item(i)->checkState() == Qt::Checked)
-            plotted.push_back(quantities_list_[static_cast<std::size_t>(i)]);
-    chart_->Draw(StudyChart(caption_, points_, plotted));
+            plotted.push_back(all[static_cast<std::size_t>(i)]);
+    chart_->Draw(StudyChart(study_.Caption(), study_.Points(), plotted));
 }
 
 void TStudyWindow::OnExportCsv() {
@@ -279,7 +231,7 @@ void TStudyWindow::OnExportCsv() {
     // A dot in a folder's name is no extension.
     if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".csv");
     ActionMessages messages(this);
-    WriteExportFile(file, QByteArray::fromStdString(SweepCsv(key_, points_)));
+    WriteExportFile(file, QByteArray::fromStdString(study_.Csv()));
 }
 
 }  // namespace kelvara::ui

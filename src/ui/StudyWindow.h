@@ -4,12 +4,10 @@
 // a table of the points with their flags and a plot of chosen quantities.
 
 #include <QWidget>
-#include <atomic>
 #include <functional>
-#include <thread>
 #include <vector>
 
-#include "windows/Study.h"
+#include "windows/StudyRun.h"
 
 class QComboBox;
 class QLabel;
@@ -42,8 +40,8 @@ public:
     // Where the table is exported (empty: cancelled); tests replace it.
     std::function<QString(QWidget* parent)> CsvDialog;
 
-    bool Running() const { return worker_.joinable(); }
-    const std::vector<TSweepPoint>& Points() const { return points_; }
+    bool Running() const { return study_.Running(); }
+    const std::vector<TSweepPoint>& Points() const { return study_.Points(); }
     QComboBox* Input() const { return input_; }
     QLineEdit* From() const { return from_; }
     QLineEdit* To() const { return to_; }
@@ -59,25 +57,12 @@ public:
 private:
     void OnInput(int index);
     void OnCalculer();
-    void OnAnnuler();
-    void OnFinished(int run, std::vector<TSweepPoint> points, QString error);
+    void OnFinished(TStudyOutcome outcome);
     void OnExportCsv();
     void FillTable();
     void Replot();
-    void Stop();
 
-    ScenarioArgs base_;
-    std::vector<TStudyInput> inputs_;
-    std::vector<TStudyQuantity> quantities_list_;
-    std::vector<TSweepPoint> points_;
-    std::string key_;      // the input of the points shown
-    C field_ = C::Count;   // its control
-    std::string caption_;  // its caption
-    std::thread worker_;
-    std::atomic<bool> cancelled_{false};
-    // Counts the runs and the restarts: what an earlier run sends back once the
-    // window has moved on is dropped.
-    int run_ = 0;
+    TStudyRun study_;
 
     QComboBox* input_ = nullptr;
     QLineEdit* from_ = nullptr;

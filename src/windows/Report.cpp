@@ -8,7 +8,7 @@
 #include "messages/Messages.h"
 #include "properties/NH3H2O.h"
 #include "windows/FicheColonneModel.h"
-#include "windows/Study.h"
+#include "windows/FieldLabels.h"
 
 namespace kelvara {
 
@@ -27,39 +27,6 @@ std::string Escape(const std::string& s) {
     }
     return out;
 }
-
-// Fields whose caption is blank in the window, named after the field beside them.
-struct TSecondColumn {
-    C field, besides;
-};
-constexpr TSecondColumn kSecond[] = {
-    {C::LeditTCond_HP, C::LeditTCond},     {C::LeditTDes_HP, C::LeditTDes},
-    {C::LeditEff_HP, C::LeditEff},         {C::LeditRdtPompe_HP, C::LeditRdtPompe},
-    {C::LEditDT2, C::LEditDT1},            {C::LEditRC_HP, C::LEditRC},           {C::LEditQCond_HP, C::LEditQCond},
-    {C::LEditQDes_HP, C::LEditQdes},       {C::LEditQHX_HP, C::LEditQHX_BP},
-    {C::LEditWp_HP, C::LEditWp},           {C::LEditFlowPauvre_HP, C::LEditFlowPauvre},
-    {C::LEditFlowRiche_HP, C::LEditFlowRiche}, {C::LEditFlowRef_HP, C::LEditFlowRef},
-};
-
-// "Température de condensation (°C)" + " HP" -> "Température de condensation HP (°C)".
-std::string WithStage(std::string caption, const char* stage) {
-    caption = TrimRight(std::move(caption));
-    const auto unit = caption.find_last_of("([");
-    if (unit == std::string::npos || unit == 0) return caption + " " + stage;
-    return TrimRight(caption.substr(0, unit)) + " " + stage + " " + caption.substr(unit);
-}
-
-}  // namespace
-
-std::string ReportCaption(const TMainFlow& flow, C c) {
-    std::string caption = flow.Control(c).caption;
-    if (!caption.empty()) return caption;
-    for (const auto& s : kSecond)
-        if (s.field == c) return WithStage(flow.Control(s.besides).caption, "HP");
-    return caption;
-}
-
-namespace {
 
 // The flag of a field in words and a symbol, so that it reads in black and white.
 std::string Flag(const TControlState& st) {
@@ -87,24 +54,6 @@ void Table(std::ostringstream& out, const std::vector<std::vector<std::string>>&
 
 }  // namespace
 
-std::string ReportInputLabel(const TMainFlow& flow, int control) {
-    const C c = static_cast<C>(control);
-    const TInputField* f = InputFieldOf(c);
-    if (!f) return {};
-    if (flow.Fluide() == kFluideNH3H2O) {
-        switch (c) {
-            case C::LeditTEvap1: case C::LeditTCond1: case C::LeditTAbs1: case C::LeditTDes1:
-                return std::string(f->caption) + " (°C)";
-            case C::LeditDTEvap: return std::string(f->caption) + " (K)";
-            case C::LeditEff_LV: case C::LeditEff_Sol:
-                return "Efficacité échangeur " + std::string(f->caption) + " [0..1]";
-            case C::LeditRdtPompe1: return std::string(f->caption) + " [0..1]";
-            default: return std::string(f->caption);
-        }
-    }
-    return ReportCaption(flow, c);
-}
-
 std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
     std::ostringstream out;
     const bool valide = flow.CurrentCycle() && flow.CurrentCycle()->Valide;
@@ -118,7 +67,8 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
     // Inputs of the pair's panel that the cycle uses.
     out << "<h3>Données</h3>\n";
     std::vector<std::vector<std::string>> inputs;
-    for (const TStudyInput& in : StudyInputs(flow)) inputs.push_back({in.caption, in.text});
+    for (const TInputField* f : UsedInputFields(flow))
+        inputs.push_back({InputLabel(flow, f->control), flow.Text(f->control)});
     if (flow.Fluide() == kFluideNH3H2O)
         for (const TCheckItem& item : flow.CheckGroup1()) inputs.push_back({item.caption, item.checked ? "oui" : "non"});
     Table(out, inputs, false);
@@ -128,7 +78,7 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
     for (C c : kPanelControls) {
         if (InResultPanel(c) || c == C::ButtonEq || !flow.Control(c).visible) continue;
         const TControlState& st = flow.Control(c);
-        out << "<tr><td>" << Escape(ReportCaption(flow, c)) << "</td><td align=\"right\">" << Escape(st.text)
+        out << "<tr><td>" << Escape(FieldCaption(flow, c)) << "</td><td align=\"right\">" << Escape(st.text)
             << "</td><td>" << Flag(st) << "</td></tr>\n";
     }
     out << "</table>\n<p style=\"font-size:8pt\">&#9650; avertissement : limite dépassée, valeur physiquement "
@@ -143,7 +93,7 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
         for (C c : kPanelControls) {
             if (!InResultPanel(c) || !flow.Control(c).visible) continue;
             const TControlState& st = flow.Control(c);
- out << "<tr><td>" << Escape(TrimRight(ReportCaption(flow, c))) << "</td><td align=\"right\">"
+ out << "<tr><td>" << Escape(TrimRight(FieldCaption(flow, c))) << "</td><td align=\"right\">"
                 << Escape(st.text) << "</td><td>" << PanelUnit(c) << "</td><td>" << Flag(st) << "</td></tr>\n";
         }
         out << "</table>\n";

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/Controls.h"
-
 namespace kelvara {
 
 class TMainFlow;
@@ -26,13 +24,5 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras);
 // The plate table of the column (header row first) of an ammonia-water cycle
 // with the column option, as the column window shows it; empty without one.
 std::vector<std::vector<std::string>> ReportPlateRows(TMainFlow& flow);
-
-// The label of an input field in a report: its caption completed with the group
-// title or the stage it belongs to ("Sortie évaporateur (°C)", "Température de
-// condensation HP (°C)").
-std::string ReportInputLabel(const TMainFlow& flow, int control);
-// The caption of a panel field, a blank one named after the field beside it
-// ("Condenseur HP").
-std::string ReportCaption(const TMainFlow& flow, C control);
 
 }  // namespace kelvara

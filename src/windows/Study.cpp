@@ -6,7 +6,7 @@
 #include "common/NumberText.h"
 #include "mainwindow/CycleTable.h"
 #include "mainwindow/MainFlow.h"
-#include "windows/Report.h"
+#include "windows/FieldLabels.h"
 
 namespace kelvara {
 
@@ -17,10 +17,8 @@ std::string StudyLabel(const TStudyQuantity& q) {
 
 std::vector<TStudyInput> StudyInputs(const TMainFlow& flow) {
     std::vector<TStudyInput> out;
-    for (const TInputField& f : InputFields(flow.Fluide()))
-        if (flow.Control(f.control).visible)
-            out.push_back({f.control, std::string(f.key), ReportInputLabel(flow, static_cast<int>(f.control)),
-                           flow.Text(f.control)});
+    for (const TInputField* f : UsedInputFields(flow))
+        out.push_back({f->control, std::string(f->key), InputLabel(flow, f->control), flow.Text(f->control)});
     return out;
 }
 
@@ -28,7 +26,7 @@ std::vector<TStudyQuantity> StudyQuantities(const TMainFlow& flow) {
     std::vector<TStudyQuantity> out{{C::LEditCOP, "COP", "-"}};
     for (C c : kPanelControls) {
         if (c == C::LEditCOP || c == C::ButtonEq || c == C::LEditQEvap || !flow.Control(c).visible) continue;
-        std::string caption = TrimRight(ReportCaption(flow, c));
+        std::string caption = TrimRight(FieldCaption(flow, c));
         if (caption.empty()) continue;
         out.push_back({c, caption, std::string(PanelUnit(c))});
     }

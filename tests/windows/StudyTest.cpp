@@ -1,12 +1,22 @@
 // The parametric study's model: a point replays the main window as it stands,
-// and what it offers and plots follows the cycle.
+// what it offers and plots follows the cycle, and a run restarted over or
+// cancelled leaves the study as the window must show it.
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "mainwindow/FlowFixture.h"
 #include "windows/Study.h"
+#include "windows/StudyRun.h"
 
 namespace kelvara {
 namespace {
@@ -75,6 +85,133 @@ TEST(Study, QuantitiesAndValues) {
     const auto values = SweepValues(0.1, 0.3, 3);
     ASSERT_EQ(values.size(), 3u);
     EXPECT_EQ(values[2], 0.3);  // the end exactly as typed
+}
+
+// A study run whose news are gathered as the window's event loop would queue
+// them, for the test's thread to hand over in the order they came.
+class StudyRunTest : public ::testing::Test {
+protected:
+    StudyRunTest() {
+        study.Progressed = [this](int run, int) {
+            if (cancelAtFirstPoint) study.Cancel();
+            std::lock_guard lock(mutex_);
+            progressed.insert(run);
+            changed_.notify_all();
+        };
+        study.Finished = [this](TStudyOutcome outcome) {
+            std::lock_guard lock(mutex_);
+            outcomes.push_back(std::move(outcome));
+            changed_.notify_all();
+        };
+        study.Reset(s.flow, TPreferences());
+        s.messages.texts.clear();
+    }
+
+    // Waits (a generous minute at most) until the runs have sent what done
+    // looks for; false on timeout.
+    bool WaitUntil(const std::function<bool()>& done) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(60), done);
+    }
+
+    test::StartedFlow s;  // the LiBr single effect as the program opens
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::atomic<bool> cancelAtFirstPoint{false};
+    std::set<int> progressed;
+    std::vector<TStudyOutcome> outcomes;
+    TStudyRun study;  // last: its threads are waited for before what they report to goes
+};
+
+TEST_F(StudyRunTest, ARestartDropsWhatTheRunUnderWaySendsBack) {
+    const int tdes = study.DefaultInput();
+    ASSERT_EQ(study.Inputs()[static_cast<std::size_t>(tdes)].key, "TDes");
+    std::string from, to;
+    ASSERT_TRUE(study.DefaultBounds(tdes, from, to));
+    EXPECT_EQ(from, "71.28");  // 89.1 less 20 %
+    EXPECT_NEAR(std::stod(to), 106.92, 1e-12);
+    EXPECT_EQ(study.StatusText(), "");
+
+    ASSERT_TRUE(study.Start("80", "100", 400, tdes));
+    const int old = study.Run();
+    EXPECT_EQ(study.StatusText(), "Calcul en cours…");
+    EXPECT_FALSE(study.Start("80", "100", 5, tdes));  // one run at a time
+    ASSERT_TRUE(WaitUntil([&] { return progressed.count(old) > 0; }));
+
+    // The window is opened again while the run is under way: the run is
+    // stopped, and what it sent back is still to come to the window.
+    study.Reset(s.flow, TPreferences());
+    EXPECT_FALSE(study.Running());
+    EXPECT_FALSE(study.Current(old));
+    EXPECT_EQ(study.StatusText(), "");
+    ASSERT_TRUE(study.Start("80", "100", 5, tdes));
+    const int fresh = study.Run();
+    ASSERT_TRUE(WaitUntil([&] { return outcomes.size() == 2; }));
+
+    ASSERT_EQ(outcomes[0].run, old);
+    EXPECT_EQ(outcomes[0].points.size(), 400u);
+    EXPECT_FALSE(study.Finish(std::move(outcomes[0])));
+    EXPECT_TRUE(study.Points().empty());
+    EXPECT_TRUE(study.Running());
+    EXPECT_EQ(study.StatusText(), "Calcul en cours…");
+
+    ASSERT_EQ(outcomes[1].run, fresh);
+    EXPECT_TRUE(study.Finish(std::move(outcomes[1])));
+    EXPECT_FALSE(study.Running());
+    const auto& points = study.Points();
+    ASSERT_EQ(points.size(), 5u);
+    EXPECT_EQ(points[2].text, "90");
+    EXPECT_EQ(study.StatusText(), "5 points calculés sur 5, 3 valides");
+    EXPECT_EQ(TStudyRun::RowState(points[0]), "calculé");
+    EXPECT_EQ(TStudyRun::RowState(points[4]), "✖ contrôle non passé");  // 100 degC crystallises
+    const auto headers = study.TableHeaders();
+    ASSERT_GE(headers.size(), 3u);
+    EXPECT_EQ(headers[0], "Température sortie désorbeur (°C)");
+    EXPECT_EQ(headers[1], "État");
+    EXPECT_EQ(headers[2], "COP (-)");
+    C field = C::Count;
+    std::string text;
+    ASSERT_TRUE(study.RowValue(2, field, text));
+    EXPECT_EQ(field, C::LeditTDes);
+    EXPECT_EQ(text, "90");
+    EXPECT_FALSE(study.RowValue(5, field, text));
+    EXPECT_TRUE(s.messages.texts.empty());
+}
+
+TEST_F(StudyRunTest, ACancelledRunKeepsThePointsDone) {
+    cancelAtFirstPoint = true;
+    ASSERT_TRUE(study.Start("80", "100", 400, study.DefaultInput()));
+    ASSERT_TRUE(WaitUntil([&] { return outcomes.size() == 1; }));
+    ASSERT_TRUE(study.Finish(std::move(outcomes[0])));
+    // The points already under way when the first one came back end; no other starts.
+    const int done = study.Done();
+    EXPECT_GE(done, 1);
+    EXPECT_LT(done, 400);
+    EXPECT_EQ(study.StatusText(), std::to_string(done) + " points calculés sur 400, " +
+                                      std::to_string(study.Valid()) + " valides (étude annulée)");
+    EXPECT_EQ(TStudyRun::RowState(study.Points().back()), "non calculé (annulé)");
+}
+
+TEST_F(StudyRunTest, BoundsThatAreNoNumbersStartNothing) {
+    const struct {
+        const char *from, *to, *message;
+    } cases[] = {
+        {"", "100", "'' is an invalid float"},
+        {"80", "1OO", "'1OO' is an invalid float"},
+        {"80,5", "100", "'80,5' is an invalid float"},  // a point is the decimal separator
+        {"80", "inf", "'inf' is an invalid float"},
+        {"x", "y", "'x' is an invalid float"},  // the first bound only
+    };
+    const int run = study.Run();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " " + c.to);
+        s.messages.texts.clear();
+        EXPECT_FALSE(study.Start(c.from, c.to, 5, study.DefaultInput()));
+        EXPECT_EQ(s.messages.texts, std::vector<std::string>{c.message});
+        EXPECT_FALSE(study.Running());
+        EXPECT_EQ(study.Run(), run);
+    }
+    EXPECT_TRUE(outcomes.empty());
 }
 
 }  // namespace

@@ -1,0 +1,128 @@
+#include "windows/StudyRun.h"
+
+#include <exception>
+#include <utility>
+
+#include "common/NumberText.h"
+#include "messages/Messages.h"
+
+namespace kelvara {
+
+TStudyRun::~TStudyRun() { Stop(); }
+
+void TStudyRun::Stop() {
+    cancelled_ = true;
+    if (worker_.joinable()) worker_.join();
+}
+
+void TStudyRun::Reset(const TMainFlow& flow, const TPreferences& prefs) {
+    Stop();
+    ++run_;
+    state_ = State::Idle;
+    base_ = StudyBase(flow, prefs);
+    inputs_ = StudyInputs(flow);
+    quantities_ = StudyQuantities(flow);
+    points_.clear();
+    done_ = valid_ = 0;
+}
+
+int TStudyRun::DefaultInput() const {
+    int first = 0;
+    for (std::size_t i = 0; i < inputs_.size(); ++i)
+        if (inputs_[i].key == "TDes") first = static_cast<int>(i);
+    return first;
+}
+
+bool TStudyRun::DefaultBounds(int input, std::string& from, std::string& to) const {
+    if (input < 0 || input >= static_cast<int>(inputs_.size())) return false;
+    double v = 0, low = 0, high = 0;
+    if (!TryStrToFloat(inputs_[static_cast<std::size_t>(input)].text, v)) v = 0;
+    DefaultRange(v, low, high);
+    from = FloatToStrShortest(low);
+    to = FloatToStrShortest(high);
+    return true;
+}
+
+bool TStudyRun::Start(const std::string& fromText, const std::string& toText, int count, int input) {
+    if (Running() || input < 0 || input >= static_cast<int>(inputs_.size())) return false;
+    double from = 0, to = 0;
+    try {
+        from = StrToFloat(fromText);
+        to = StrToFloat(toText);
+    } catch (const ConversionError& e) {
+        ShowMessage(e.what());
+        return false;
+    }
+    const TStudyInput& in = inputs_[static_cast<std::size_t>(input)];
+    const std::vector<double> values = SweepValues(from, to, count);
+    key_ = in.key;
+    field_ = in.control;
+    caption_ = in.caption;
+    total_ = static_cast<int>(values.size());
+    cancelled_ = false;
+    state_ = State::Running;
+    const int run = ++run_;
+    worker_ = std::thread([this, run, base = base_, key = key_, values] {
+        TSweepControl control;
+        control.cancel = &cancelled_;
+        if (Progressed) control.progress = [this, run](int done) { Progressed(run, done); };
+        TStudyOutcome outcome{run, {}, {}};
+        try {
+            outcome.points = RunSweep(base, key, values, control);
+        } catch (const std::exception& e) {
+            outcome.error = e.what();
+        }
+        Finished(std::move(outcome));
+    });
+    return true;
+}
+
+bool TStudyRun::Finish(TStudyOutcome outcome) {
+    if (!Current(outcome.run)) return false;  // a run the study was restarted over
+    if (worker_.joinable()) worker_.join();
+    if (!outcome.error.empty()) {
+        state_ = State::Failed;
+        ShowMessage(outcome.error);
+        return true;
+    }
+    state_ = State::Shown;
+    points_ = std::move(outcome.points);
+    done_ = valid_ = 0;
+    for (const TSweepPoint& p : points_) done_ += p.computed, valid_ += p.computed && p.valide;
+    endedCancelled_ = cancelled_;
+    return true;
+}
+
+bool TStudyRun::RowValue(int row, C& field, std::string& text) const {
+    if (row < 0 || row >= static_cast<int>(points_.size()) || field_ == C::Count) return false;
+    field = field_;
+    text = points_[static_cast<std::size_t>(row)].text;
+    return true;
+}
+
+std::string TStudyRun::StatusText() const {
+    switch (state_) {
+        case State::Running: return "Calcul en cours…";
+        case State::Shown:
+            return std::to_string(done_) + " points calculés sur " + std::to_string(points_.size()) + ", " +
+                   std::to_string(valid_) + " valides" + (endedCancelled_ ? " (étude annulée)" : "");
+        case State::Idle:
+        case State::Failed: break;
+    }
+    return {};
+}
+
+std::string TStudyRun::RowState(const TSweepPoint& p) {
+    if (!p.computed) return "non calculé (annulé)";
+    return p.valide ? "calculé" : "✖ contrôle non passé";
+}
+
+std::vector<std::string> TStudyRun::TableHeaders() const {
+    std::vector<std::string> headers{caption_, "État"};
+    for (const TStudyQuantity& q : quantities_) headers.push_back(StudyLabel(q));
+    return headers;
+}
+
+std::string TStudyRun::Csv() const { return SweepCsv(key_, points_); }
+
+}  // namespace kelvara
