@@ -14,6 +14,14 @@ struct SatCase {
     const char* why;
 };
 
+// Recorded from these equations at 7191d87 (the commit that brought them), rounded
+// to the tolerances, as a regression guard. For comparison, IAPWS-95 gives water
+// 101.42 kPa at 100 C, 12.35 at 50 C and 3.170 at 25 C, and has it boil at 373.12 K
+// under one atmosphere; ammonia tables give 429.4 kPa at 0 C and 71.7 at -40 C. The
+// Ziegler-Trepp equations lie 0.2 to 0.4 % below for water (0.06 K above in
+// temperature) and within 0.1 % for ammonia. The water row at 273.15 K, just below
+// the triple point, is the spurious high-pressure root, kept to record which root the
+// search finds there; it is no property of water.
 TEST(PureFluid, SaturationPressureAndTemperature) {
     test::CapturedMessages msgs;
     const SatCase psat[] = {
