@@ -132,8 +132,9 @@ struct TNH3Pair {
     }
     // Towards the dew line EtatPSW and EtatTHW fail (and say so): their two-phase
     // solves start half vapour, EtatPSW with both phases at 0.5, EtatTHW from the
-    // bubble point. EtatPSW gives way from a vapour fraction of about 0.95, EtatTHW
-    // at a few hundred kPa or less from about 0.75 to 0.8; they are checked up to that.
+    // bubble point. EtatPSW gives way from a vapour fraction of about 0.95; EtatTHW,
+    // at 300 kPa or less, from 0.5 to 0.95 depending on the mixture (0.61 at 100 kPa
+    // and 30 % ammonia, 0.83 at 50 %). The sweep's states are checked up to 0.75.
     static constexpr double kInverseUpToQ = 0.75;
 
     // What the solves achieve: they stop on equilibrium residuals below 1e-6 (and
