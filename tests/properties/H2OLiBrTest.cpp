@@ -21,6 +21,11 @@ std::string Where(double T, double p, double x) {
 
 // --- reference values of the correlation ---------------------------------------------
 
+// Recorded from this model at 9ddfe96 (the commit that brought it), rounded to the
+// tolerance, as a regression guard: no comparison with measured data is recorded for
+// the solutions. The nearly pure water row can be compared: IAPWS-95 gives 3.170 kPa
+// at 25 C, the model 3.168 kPa. The 0.5 kPa row is the start of the crystallisation
+// line (the ice point), not a datum.
 TEST(H2OLiBr, SaturationStates) {
     test::CapturedMessages msgs;
     TH2OLiBr m;
@@ -50,6 +55,10 @@ TEST(H2OLiBr, SaturationStates) {
     EXPECT_TRUE(msgs.texts.empty());
 }
 
+// Recorded from this model at 9ddfe96, rounded to the tolerance, as a regression
+// guard. For the pure-water rows, IAPWS-95 gives 419.2 kJ/kg and 1.307 kJ/(kg.K) for
+// liquid water at 100 C: the correlation lies 0.5 kJ/kg below in enthalpy and agrees
+// in entropy to the digits shown.
 TEST(H2OLiBr, LiquidProperties) {
     TH2OLiBr m;
     EXPECT_NEAR(m.HLiq(303.15, 1, 55), 76.8, 0.05);
@@ -64,6 +73,9 @@ TEST(H2OLiBr, LiquidProperties) {
     EXPECT_EQ(m.SVap(320, 5, 55), m.Water->EntropyVap(320, 5));
 }
 
+// The expected temperatures are the fit's own polynomials (TCristallisation's
+// branches) evaluated at these concentrations: they guard the branches and their
+// ends, not the fit against solubility data.
 TEST(H2OLiBr, CrystallisationLine) {
     TH2OLiBr m;
     struct Case {
@@ -86,6 +98,8 @@ TEST(H2OLiBr, CrystallisationLine) {
     }
 }
 
+// The two concentrations were recorded from this model at 9ddfe96 as a regression
+// guard; the crossing itself is checked against SatPX and the fit below.
 TEST(H2OLiBr, CrystallisationConcentrationMeetsBoilingLine) {
     test::CapturedMessages msgs;
     TH2OLiBr m;
@@ -237,6 +251,10 @@ struct EtatCase {
     const char* why;
 };
 
+// The expected states were recorded from this model at 9ddfe96, rounded to the
+// tolerances, as a regression guard (no comparison with measured data is recorded).
+// The water references at 0.87 kPa can be compared: IAPWS-95 has water boil there at
+// 278.11 K with a saturated vapour of 2510.0 kJ/kg; the model, 278.16 K and 2512.4.
 TEST(H2OLiBr, StatesFromPressureAndEnthalpyOrEntropy) {
     test::CapturedMessages msgs;
     TH2OLiBr m;

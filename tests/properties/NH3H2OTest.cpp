@@ -19,6 +19,7 @@ namespace {
     return ::testing::AssertionFailure() << actual << " is not within " << tol << " of " << expected;
 }
 
+// With the molar masses of 17 and 18 g/mol the half fractions are exact: 18/35 and 17/35.
 TEST(NH3H2O, MassAndMoleFractions) {
     TNH3H2O m;
     EXPECT_NEAR(m.MassToMole(0.5), 0.5142857142857143, 1e-15);
@@ -31,6 +32,12 @@ TEST(NH3H2O, MassAndMoleFractions) {
 }
 
 // --- reference values ---------------------------------------------------------------
+
+// The expected values of the three tables below were recorded from this model at
+// 9ddfe96 (the commit that brought it), rounded to the tolerances, as a regression
+// guard: no comparison with measured data or other formulations is recorded. They
+// agree with one another where they must (the TPW row between dew and bubble pressure
+// repeats SatTP at 350 K and 1000 kPa).
 
 TEST(NH3H2O, SaturationReferenceValues) {
     test::CapturedMessages msgs;
@@ -338,6 +345,7 @@ TEST(NH3H2O, DiluteBubbleTemperatureConvergesWithoutMessages) {
     test::CapturedMessages msgs;
     TNH3H2O m;
     double T = 0, y = 0;
+    // Recorded from this model at 9ddfe96 as a regression guard.
     m.SatPX(381.1615, 0.0879209, T, y);
     EXPECT_NEAR(T, 387.61, 0.01);
     EXPECT_NEAR(y, 0.5813, 1e-4);
@@ -400,6 +408,8 @@ TEST(NH3H2O, DiluteRetryBelowTheOldThresholdFindsTheBubblePoint) {
         EXPECT_NEAR(yBack, y, 1e-6);
         EXPECT_GT(y, 0.3);
     }
+    // Recorded from this model at c674abf, the commit of the retry above the triple
+    // point, as a regression guard.
     double T = 0, y = 0;
     m.SatPX(206.88338212990342, 0.08465530358700746, T, y);
     EXPECT_NEAR(T, 367.52, 0.01);

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,14 @@ struct SatCase {
     const char* why;
 };
 
+// Recorded from these equations at 7191d87 (the commit that brought them), rounded
+// to the tolerances, as a regression guard. For comparison, IAPWS-95 gives water
+// 101.42 kPa at 100 C, 12.35 at 50 C and 3.170 at 25 C, and has it boil at 373.12 K
+// under one atmosphere; ammonia tables give 429.4 kPa at 0 C and 71.7 at -40 C. The
+// Ziegler-Trepp equations lie 0.2 to 0.4 % below for water (0.06 K above in
+// temperature) and within 0.1 % for ammonia. The water row at 273.15 K, just below
+// the triple point, is the spurious high-pressure root, kept to record which root the
+// search finds there; it is no property of water.
 TEST(PureFluid, SaturationPressureAndTemperature) {
     test::CapturedMessages msgs;
     const SatCase psat[] = {
@@ -139,17 +148,30 @@ TEST(PureFluid, ClampedSaturationStaysOnTheLine) {
     }
 }
 
+// Each search is a ten-step scan and at most a hundred Newton steps, whatever it is
+// given: the grid of one fluid takes a fraction of a millisecond (about one under the
+// sanitizers). The bound leaves room for a loaded machine and still catches a search
+// that runs away. The fluid then answers an ordinary argument as a fresh one does (the
+// kept last answers are not spoilt by the bad ones).
 TEST(PureFluid, AnyArgumentReturnsInBoundedTime) {
     test::CapturedMessages msgs;
     const double args[] = {0, -10, 1e-300, 1e300, NAN, INFINITY, -INFINITY, 1, 5e4};
     for (const char* name : {"H2O", "NH3", "other"}) {
+        SCOPED_TRACE(name);
         TPureFluid f(name);
+        const auto start = std::chrono::steady_clock::now();
         for (double a : args) {
             (void)f.PSat(a);
             (void)f.TSat(a);
         }
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(elapsed.count(), 5.0) << "seconds";
+        TPureFluid fresh(name);
+        if (f.Tcrit > 0) {
+            EXPECT_EQ(f.PSat(300), fresh.PSat(300));
+            EXPECT_EQ(f.TSat(100), fresh.TSat(100));
+        }
     }
-    SUCCEED();
 }
 
 }  // namespace
