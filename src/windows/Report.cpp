@@ -91,7 +91,7 @@ std::string ReportInputLabel(const TMainFlow& flow, int control) {
     const C c = static_cast<C>(control);
     const TInputField* f = InputFieldOf(c);
     if (!f) return {};
-    if (flow.Fluide() == kFluideNH3H2O) {
+    if (flow.Fluide() == TWorkingPair::NH3H2O) {
         switch (c) {
             case C::LeditTEvap1: case C::LeditTCond1: case C::LeditTAbs1: case C::LeditTDes1:
                 return std::string(f->caption) + " (°C)";
@@ -119,7 +119,7 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
     out << "<h3>Données</h3>\n";
     std::vector<std::vector<std::string>> inputs;
     for (const TStudyInput& in : StudyInputs(flow)) inputs.push_back({in.caption, in.text});
-    if (flow.Fluide() == kFluideNH3H2O)
+    if (flow.Fluide() == TWorkingPair::NH3H2O)
         for (const TCheckItem& item : flow.CheckGroup1()) inputs.push_back({item.caption, item.checked ? "oui" : "non"});
     Table(out, inputs, false);
 
