@@ -50,7 +50,7 @@ void SetDouble(Tdoubleeffect& c) {
 }
 
 void BM_SingleEffect_InitVerifierCalculer(benchmark::State& state) {
-    TSingleEffect c(kelvara::kFluidH2OLiBr);
+    TSingleEffect c(kelvara::TWorkingPair::H2OLiBr);
     SetCommon(c, 89.1);
     for (auto _ : state) {
         c.InitCycle();
@@ -63,7 +63,7 @@ void BM_SingleEffect_InitVerifierCalculer(benchmark::State& state) {
 BENCHMARK(BM_SingleEffect_InitVerifierCalculer);
 
 void BM_SingleEffect_Calculer(benchmark::State& state) {
-    TSingleEffect c(kelvara::kFluidH2OLiBr);
+    TSingleEffect c(kelvara::TWorkingPair::H2OLiBr);
     SetCommon(c, 89.1);
     c.InitCycle();
     for (auto _ : state) {

@@ -29,7 +29,7 @@ void BM_TracerCycle(benchmark::State& state) {
     StartedFlow w(index);
     TDiagram d;
     for (auto _ : state) {
-        d.TracerCycle(*w.flow.CurrentCycle(), index, *w.flow.FluidModel());
+        d.TracerCycle(*w.flow.CurrentCycle(), w.flow.CycleKind(), *w.flow.FluidModel());
         benchmark::DoNotOptimize(d.Series()[2].points.data());
     }
     if (!w.quiet.Empty()) state.SkipWithError("the cycle showed messages");

@@ -81,7 +81,7 @@ int RunDiagram(const ChartArgs& a) {
                               {"role", RoleName(s.role)},
                               {"points", PointsJson(s)}});
         j["series"] = std::move(series);
-        j["cycle"] = flow.CycleIndex();
+        j["cycle"] = CycleIndex(flow.CycleKind());
         j["notes"] = notes;
         j["messages"] = messages;
         return Dump(j);
@@ -101,7 +101,7 @@ int RunGaxProfile(const ChartArgs& a) {
         const TProfilGAX* profile = flow.ProfilGAX();
         if (!profile)
             throw UsageError("gax-profile: \"Profil Gax\" belongs to the GAX cycle (5); cycle " +
-                             std::to_string(flow.CycleIndex()) + " is selected");
+                             std::to_string(CycleIndex(flow.CycleKind())) + " is selected");
         TGaxProfile window;
         window.Afficher(*profile, flow.DebitRef());
         if (a.format == "csv")

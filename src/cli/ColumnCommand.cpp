@@ -95,7 +95,7 @@ int RunColumn(const ColumnArgs& a) {
     } else if (!flow.Control(C::BtnCol).visible) {
         throw UsageError(
             "column: \"Colonne de Rectification\" belongs to the ammonia-water cycles (4 and 5); cycle " +
-            std::to_string(flow.CycleIndex()) + " has none");
+            std::to_string(CycleIndex(flow.CycleKind())) + " has none");
     } else if (!flow.EffectiveEnabled(C::BtnCol)) {
         throw UsageError(
             "column: \"Colonne de Rectification\" is disabled until the column option is ticked "

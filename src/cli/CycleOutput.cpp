@@ -74,7 +74,7 @@ json CycleJson(const TMainFlow& flow, const std::vector<std::string>& messages,
                const std::vector<std::string>& notes) {
     json j = json::object();
     const TSingleEffect* cycle = flow.CurrentCycle();
-    j["cycle"] = flow.CycleIndex();
+    j["cycle"] = CycleIndex(flow.CycleKind());
     j["caption"] = flow.Caption();
     j["valide"] = cycle && cycle->Valide;
 
@@ -110,7 +110,7 @@ json CycleJson(const TMainFlow& flow, const std::vector<std::string>& messages,
 std::string CycleText(const TMainFlow& flow, const std::vector<std::string>& messages,
                       const std::vector<std::string>& notes) {
     std::ostringstream out;
-    out << flow.Caption() << "   (cycle " << flow.CycleIndex() << ")\n\n";
+    out << flow.Caption() << "   (cycle " << CycleIndex(flow.CycleKind()) << ")\n\n";
 
     // The inputs as the panel shows them: the HP column beside the first.
     const bool hp = flow.Control(C::Label4).visible && flow.Control(C::PanelCycleH2O).visible;

@@ -30,7 +30,7 @@ TVary ParseVary(const std::string& text) {
     if (eq == std::string::npos || eq == 0) throw UsageError(what + ": expected KEY=FROM:TO:N, got '" + text + "'");
     TVary v;
     v.key = text.substr(0, eq);
-    if (!InputFieldByKey(kFluideH2OLiBr, v.key) && !InputFieldByKey(kFluideNH3H2O, v.key))
+    if (!InputFieldByKey(TWorkingPair::H2OLiBr, v.key) && !InputFieldByKey(TWorkingPair::NH3H2O, v.key))
         throw UsageError(what + ": unknown key '" + v.key + "'");
     std::vector<std::string> parts;
     std::string rest = text.substr(eq + 1);

@@ -10,21 +10,20 @@ namespace kelvara {
 
 namespace {
 
-std::unique_ptr<TMixture> NewMixture(std::uint8_t fluid) {
-    switch (fluid) {
-        case kFluidNH3H2O:
+std::unique_ptr<TMixture> NewMixture(TWorkingPair pair) {
+    switch (pair) {
+        case TWorkingPair::NH3H2O:
             return std::make_unique<TNH3H2O>();
-        case kFluidH2OLiBr:
+        case TWorkingPair::H2OLiBr:
             return std::make_unique<TH2OLiBr>();
-        default:
-            throw std::invalid_argument("Unknown working pair " + std::to_string(fluid) +
-                                        " (0 NH3-H2O, 1 H2O-LiBr)");
     }
+    throw std::invalid_argument("Unknown working pair " + std::to_string(static_cast<int>(pair)) +
+                                " (0 NH3-H2O, 1 H2O-LiBr)");
 }
 
 }  // namespace
 
-TSingleEffect::TSingleEffect(std::uint8_t fluid) : TSingleEffect(NewMixture(fluid), 11) {}
+TSingleEffect::TSingleEffect(TWorkingPair pair) : TSingleEffect(NewMixture(pair), 11) {}
 
 TSingleEffect::TSingleEffect(std::unique_ptr<TMixture> mixture, std::size_t nPoints)
     : Mixture(std::move(mixture)), Points(nPoints) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "properties/Mixture.h"
+#include "properties/WorkingPair.h"
 
 namespace kelvara {
 
@@ -38,10 +39,6 @@ struct TEtat {
 // cycle's constructor; a point the cycle never computes stays all zero.
 using Tcycle = std::vector<TEtat>;
 
-// Working pair codes of the TSingleEffect constructor.
-inline constexpr std::uint8_t kFluidNH3H2O = 0;
-inline constexpr std::uint8_t kFluidH2OLiBr = 1;
-
 // Single-effect absorption cycle: absorber, solution pump, solution heat
 // exchanger, desorber, condenser, refrigerant valve, evaporator, solution valve.
 // Points (11) for water-lithium bromide:
@@ -53,9 +50,9 @@ inline constexpr std::uint8_t kFluidH2OLiBr = 1;
 // Use: the setters, then InitCycle, then Verifier; Calculer only when Valide.
 class TSingleEffect {
 public:
-    // fluid 0: ammonia-water model; fluid 1: water-lithium bromide model.
-    // Any other value raises std::invalid_argument. Points is sized to 11.
-    explicit TSingleEffect(std::uint8_t fluid);
+    // The property model of the pair; a value that names no pair raises
+    // std::invalid_argument. Points is sized to 11.
+    explicit TSingleEffect(TWorkingPair pair);
     virtual ~TSingleEffect();
     TSingleEffect(const TSingleEffect&) = delete;
     TSingleEffect& operator=(const TSingleEffect&) = delete;

@@ -121,4 +121,11 @@ struct TControlState {
     bool enabled = true;
 };
 
+// Items of the option group of the ammonia-water panel (CheckGroup1).
+struct TCheckItem {
+    std::string caption;
+    bool checked = false;
+    bool enabled = true;
+};
+
 }  // namespace kelvara

@@ -3,23 +3,20 @@
 // fields it reads into the cycle, what the control and result panels show of
 // it, what its balancing button does. The flow (MainFlow) owns one driver,
 // which owns the cycle object; a new family of cycles is a new driver and a
-// line in MakeCycleDriver, the flow itself stays as it is.
+// line in MakeCycleDriver (DriverFactory), the flow itself stays as it is. A
+// driver reaches the window only through its panels (TDriverPanel).
 
-#include <cstdint>
-#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "cycles/SingleEffect.h"
-#include "mainwindow/Controls.h"
+#include "mainwindow/DriverPanel.h"
 
 namespace kelvara {
 
-class TMainFlow;
 class TColonne;
 struct TProfilGAX;
-struct TCheckItem;
 
 // One numeric field of a cycle object, named as in its class.
 struct TNamedValue {
@@ -41,16 +38,16 @@ public:
     // reading order and passes each value to its setter as it is read. Raises
     // ConversionError (a text that is not a number) or TInputError (a value the
     // cycle cannot work with) at the first bad field; that value reaches no setter.
-    virtual void ReadInputs(TMainFlow& flow) = 0;
+    virtual void ReadInputs(TDriverPanel& panel) = 0;
     // The control panel from the cycle, after the circulation ratio and the COP
     // that every cycle shows alike.
-    virtual void UpdateControl(TMainFlow& flow) = 0;
+    virtual void UpdateControl(TDriverPanel& panel) = 0;
     // The result fields particular to the cycle, after the common ones; the
-    // refrigerant flow is flow.DebitRef().
-    virtual void UpdateResults(TMainFlow& flow) = 0;
+    // refrigerant flow is panel.DebitRef().
+    virtual void UpdateResults(TDriverPanel& panel) = 0;
     // The cycle's part of the balancing button: moves its input and writes the
     // moved value back into its field. Nothing for the cycles without it.
-    virtual void Balance(TMainFlow& flow) { (void)flow; }
+    virtual void Balance(TDriverPanel& panel) { (void)panel; }
     // Every numeric field of the cycle object, in declaration order.
     virtual void ListFields(std::vector<TNamedValue>& out) const = 0;
     // The options of the ammonia-water cycles as the cycle holds them.
@@ -60,17 +57,6 @@ public:
     virtual TColonne* Colonne() { return nullptr; }
     // The temperature profile of the GAX exchanger; nullptr for the cycles without it.
     virtual const TProfilGAX* ProfilGAX() const { return nullptr; }
-
-protected:
-    // What drivers may touch of the flow.
-    static TControlState& Ctl(TMainFlow& flow, C c);
-    // The number in an input field (ConversionError when it is not one).
-    static double Field(TMainFlow& flow, C c);
-    // Writes a number with a fixed number of decimals into a control.
-    static void Put(TMainFlow& flow, C c, double value, int decimals);
-    static void SetLevel(TMainFlow& flow, C c, Level level);
-    // An item of the option group (0 "Colonne de rectification", 1 "Récup Qrectification").
-    static TCheckItem& CheckItem(TMainFlow& flow, int item);
 };
 
 // A value that the cycle cannot work with, refused while the inputs are read.
@@ -78,13 +64,5 @@ class TInputError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-// The driver and cycle object of cycle index 0..5, or nullptr for a cycle this
-// build cannot compute.
-std::unique_ptr<TCycleDriver> MakeCycleDriver(int index);
-bool CycleAvailable(int index);
-// The property model of a pair for the diagram and the calculator, or nullptr
-// when this build has none for it.
-std::unique_ptr<TMixture> MakeFluidModel(std::uint8_t fluide);
 
 }  // namespace kelvara

@@ -2,19 +2,12 @@
 
 #include <array>
 
+#include "cycles/DoubleEffect.h"
+#include "cycles/NH3Cycle.h"
+
 namespace kelvara {
 
 namespace {
-
-// The H2O-LiBr captions write "H20" with a zero: that is the program's text.
-constexpr std::array<TCycleInfo, kCycleCount> kCycles = {{
-    {"H20-LiBr, Simple Effet", kFluideH2OLiBr, 0, 10},
-    {"H20-LiBr, Double Effet parallèle", kFluideH2OLiBr, 1, 19},
-    {"H20-LiBr, Double Effet Serie HP-->MP", kFluideH2OLiBr, 2, 19},
-    {"H20-LiBr, Double Effet Serie MP-->HP", kFluideH2OLiBr, 3, 19},
-    {"NH3-H2O, Simple Effet", kFluideNH3H2O, 4, 15},
-    {"NH3-H2O, GAX", kFluideNH3H2O, 6, 15},
-}};
 
 using namespace offset;
 
@@ -36,9 +29,40 @@ constexpr TDefault kSerieMPHP[] = {{TEvap, 2.0},   {TCond, 34.0},      {TAbs, 34
 constexpr TDefault kNH3Single[] = {{TEvap, -10.0}, {TCond, 30.0},  {TAbs, 30.0},   {TDes, 140.0},
                                    {Eff, 0.8},     {RdtPompe, 0.6}, {Eff_HP, 0.8}, {WRef, 0.995},
                                    {Glissement, 10.0}};
-constexpr TDefault kNH3GAX[] = {{TEvap, 2.0}, {TCond, 30.0},  {TAbs, 30.0},   {TDes, 160.0},
-                                {Eff, 0.8},   {RdtPompe, 0.6}, {Eff_HP, 0.8}, {WRef, 0.995},
-                                {Glissement, 5.0}};
+constexpr TDefault kGAXDefaults[] = {{TEvap, 2.0},  {TCond, 30.0}, {TAbs, 30.0},
+                                     {TDes, 160.0}, {Eff, 0.8},    {RdtPompe, 0.6},
+                                     {Eff_HP, 0.8}, {WRef, 0.995}, {Glissement, 5.0}};
+
+using enum TCycleKind;
+using enum TWorkingPair;
+// Columns: cycle, caption, pair, arrangement code, double effect, series, GAX,
+// schematics without and with returned rectifier heat, rows of the points table
+// and the absent ones, defaults. The H2O-LiBr captions write "H20" with a zero:
+// that is the program's text. Series HP-MP has no points 1', 2' (no HP pump),
+// series MP-HP no points 4 and 6'.
+// clang-format off
+constexpr std::array<TCycleInfo, kCycleCount> kCycles = {{
+    {LiBrSingleEffect,     "H20-LiBr, Simple Effet",               H2OLiBr, 0,
+     false, false, false, 0, 0, 10, {},       kSingle},
+    {LiBrDoubleParallel,   "H20-LiBr, Double Effet parallèle",     H2OLiBr, kDoubleEffectParallel,
+     true,  false, false, 1, 1, 19, {},       kParallel},
+    {LiBrDoubleSeriesHPMP, "H20-LiBr, Double Effet Serie HP-->MP", H2OLiBr, kDoubleEffectSerieHP,
+     true,  true,  false, 2, 2, 19, {11, 12}, kSerieHPMP},
+    {LiBrDoubleSeriesMPHP, "H20-LiBr, Double Effet Serie MP-->HP", H2OLiBr, kDoubleEffectSerieBP,
+     true,  true,  false, 3, 3, 19, {4, 16},  kSerieMPHP},
+    {NH3SingleEffect,      "NH3-H2O, Simple Effet",                NH3H2O,  kNH3SimpleEffet,
+     false, false, false, 4, 5, 15, {},       kNH3Single},
+    {NH3GAX,               "NH3-H2O, GAX",                         NH3H2O,  kNH3GAX,
+     false, false, true,  6, 7, 15, {},       kGAXDefaults},
+}};
+// clang-format on
+static_assert(
+    [] {
+        for (int i = 0; i < kCycleCount; ++i)
+            if (CycleIndex(kCycles[static_cast<std::size_t>(i)].cycle) != i) return false;
+        return true;
+    }(),
+    "kCycles is in the menu's order");
 
 constexpr TInputField kH2OFields[] = {
     {C::LeditTEvap, "TEvap", "Température d'évaporation (°C)", "5", TEvap, 1, 1},
@@ -109,47 +133,36 @@ constexpr TPairLabels kH2OLabels = {"Ecart à la cristallisation(°C)",
 
 }  // namespace
 
-const TCycleInfo& CycleInfo(int index) { return kCycles.at(static_cast<std::size_t>(index)); }
-
-std::span<const TDefault> CycleDefaults(int index) {
-    switch (index) {
-        case 0: return kSingle;
-        case 1: return kParallel;
-        case 2: return kSerieHPMP;
-        case 3: return kSerieMPHP;
-        case 4: return kNH3Single;
-        case 5: return kNH3GAX;
-        default: return {};
-    }
+const TCycleInfo& CycleInfo(TCycleKind cycle) {
+    return kCycles.at(static_cast<std::size_t>(CycleIndex(cycle)));
 }
 
-std::span<const TInputField> InputFields(std::uint8_t fluide) {
-    if (fluide == kFluideH2OLiBr) return kH2OFields;
-    if (fluide == kFluideNH3H2O) return kNH3Fields;
-    return {};
+std::span<const TInputField> InputFields(TWorkingPair pair) {
+    return pair == TWorkingPair::NH3H2O ? std::span<const TInputField>(kNH3Fields)
+                                        : std::span<const TInputField>(kH2OFields);
 }
 
-const TInputField* InputFieldByKey(std::uint8_t fluide, std::string_view key) {
-    for (const auto& f : InputFields(fluide))
+const TInputField* InputFieldByKey(TWorkingPair pair, std::string_view key) {
+    for (const auto& f : InputFields(pair))
         if (f.key == key) return &f;
     return nullptr;
 }
 
 const TInputField* InputFieldOf(C control) {
-    for (std::uint8_t fluide : {kFluideH2OLiBr, kFluideNH3H2O})
-        for (const auto& f : InputFields(fluide))
+    for (TWorkingPair pair : {TWorkingPair::H2OLiBr, TWorkingPair::NH3H2O})
+        for (const auto& f : InputFields(pair))
             if (f.control == control) return &f;
     return nullptr;
 }
 
-std::optional<bool> VisibleForCycle(C c, int index) {
+std::optional<bool> VisibleForCycle(C c, TCycleKind cycle) {
     for (const auto& v : kVisibility)
-        if (v.control == c) return ((v.cycles >> index) & 1u) != 0;
+        if (v.control == c) return ((v.cycles >> CycleIndex(cycle)) & 1u) != 0;
     return std::nullopt;
 }
 
-const TPairLabels& PairLabels(std::uint8_t fluide) {
-    return fluide == kFluideNH3H2O ? kNH3Labels : kH2OLabels;
+const TPairLabels& PairLabels(TWorkingPair pair) {
+    return pair == TWorkingPair::NH3H2O ? kNH3Labels : kH2OLabels;
 }
 
 }  // namespace kelvara

@@ -3,35 +3,37 @@
 // schematic, rows of the points table, default inputs, which controls are
 // shown; and the input fields of the two input panels.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
 
 #include "mainwindow/Controls.h"
+#include "properties/WorkingPair.h"
 
 namespace kelvara {
 
-// Values of Fluide, the working pair in force.
-inline constexpr std::uint8_t kFluideNH3H2O = 0;
-inline constexpr std::uint8_t kFluideH2OLiBr = 1;
-// Fluide before the first selection: neither pair, so that the first selection
-// always sets the pair up.
-inline constexpr std::uint8_t kFluideUnset = 0xFF;
+// The cycles of the menu, in its order. The index of a cycle (0..5), its
+// place in the menu, is how the project file's cycle byte, the command line's
+// --cycle and its output number it.
+enum class TCycleKind : std::uint8_t {
+    LiBrSingleEffect,      // 0 H2O-LiBr single effect
+    LiBrDoubleParallel,    // 1 H2O-LiBr double effect, rich solution split between the desorbers
+    LiBrDoubleSeriesHPMP,  // 2 H2O-LiBr double effect in series, HP desorber first
+    LiBrDoubleSeriesMPHP,  // 3 H2O-LiBr double effect in series, MP desorber first
+    NH3SingleEffect,       // 4 NH3-H2O single effect
+    NH3GAX,                // 5 NH3-H2O GAX
+};
 
 inline constexpr int kCycleCount = 6;
 
-struct TCycleInfo {
-    std::string_view caption;  // window caption
-    std::uint8_t fluide;       // working pair
-    int picture;               // schematic shown in Image1
-    int rows;                  // rows of the points table
-};
-
-// Cycle index 0..5 (checked by the caller).
-const TCycleInfo& CycleInfo(int index);
-inline bool IsDoubleEffect(int index) { return index >= 1 && index <= 3; }
-inline bool IsSeries(int index) { return index == 2 || index == 3; }
+constexpr int CycleIndex(TCycleKind cycle) { return static_cast<int>(cycle); }
+// The cycle of an index; nullopt outside 0..5.
+constexpr std::optional<TCycleKind> CycleFromIndex(int index) {
+    if (index < 0 || index >= kCycleCount) return std::nullopt;
+    return static_cast<TCycleKind>(index);
+}
 
 // Record offsets of the project file's values (degrees Celsius, fractions, K).
 namespace offset {
@@ -54,8 +56,32 @@ struct TDefault {
     int offset;
     double value;
 };
-// Defaults of cycle index (0..5); the offsets not listed are left as they are.
-std::span<const TDefault> CycleDefaults(int index);
+
+// What a cycle of the menu is and what its selection sets.
+struct TCycleInfo {
+    TCycleKind cycle;
+    std::string_view caption;  // window caption
+    TWorkingPair pair;
+    // Arrangement code of the cycle object (TypeCycle of Tdoubleeffect or of
+    // TNH3Cycle); 0 for the water-lithium bromide single effect, which has none.
+    std::uint8_t typeCycle;
+    bool doubleEffect;
+    bool series;  // a double effect in series: shown balanced when selected
+    bool gax;
+    int picture;           // schematic shown in Image1
+    int pictureRecupRect;  // the schematic once the rectifier heat is returned ("Récup Qrectification")
+    int rows;              // rows of the points table
+    // Rows of the points table for points the arrangement does not have,
+    // shown blank (0: none).
+    std::array<int, 2> absentRows;
+    // Defaults written into the record; the offsets not listed are left as they are.
+    std::span<const TDefault> defaults;
+
+    // The schematic for the state of "Récup Qrectification".
+    int Picture(bool recupRect) const { return recupRect ? pictureRecupRect : picture; }
+};
+
+const TCycleInfo& CycleInfo(TCycleKind cycle);
 
 // One input field of a pair's panel.
 struct TInputField {
@@ -68,15 +94,15 @@ struct TInputField {
     double scale;                 // field = record value x scale (the purity in per cent)
 };
 // The fields of the pair's panel, in the window's order.
-std::span<const TInputField> InputFields(std::uint8_t fluide);
+std::span<const TInputField> InputFields(TWorkingPair pair);
 // The field of that command-line key in the pair's panel.
-const TInputField* InputFieldByKey(std::uint8_t fluide, std::string_view key);
+const TInputField* InputFieldByKey(TWorkingPair pair, std::string_view key);
 // The description of an input field of either panel, or nullptr.
 const TInputField* InputFieldOf(C control);
 
-// Whether the selection of cycle index shows control c (the controls that the
+// Whether the selection of a cycle shows control c (the controls that the
 // selections show or hide); nullopt for a control the selections leave alone.
-std::optional<bool> VisibleForCycle(C c, int index);
+std::optional<bool> VisibleForCycle(C c, TCycleKind cycle);
 
 // Texts set with the pair (FluidInit).
 struct TPairLabels {
@@ -84,6 +110,6 @@ struct TPairLabels {
     bool btnColVisible;
     std::string_view vapRefSerie, liqRefSerie;  // titles of two diagram series
 };
-const TPairLabels& PairLabels(std::uint8_t fluide);
+const TPairLabels& PairLabels(TWorkingPair pair);
 
 }  // namespace kelvara

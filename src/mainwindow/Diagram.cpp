@@ -140,13 +140,13 @@ void TDiagram::AddK(TSerieId id, double xK, double yK, std::string label) {
 
 // --- background ----------------------------------------------------------------------
 
-void TDiagram::ConstruireOldham(TMixture& model, std::uint8_t fluide, const TDiagramSettings& settings) {
+void TDiagram::ConstruireOldham(TMixture& model, TWorkingPair fluide, const TDiagramSettings& settings) {
     for (TSerieId id : {TSerieId::liqRefSerie, TSerieId::VapRefSerie, TSerieId::Sol60Serie,
                         TSerieId::Sol50Serie, TSerieId::Sol40Serie, TSerieId::Sol30Serie,
                         TSerieId::Sol20Serie, TSerieId::Sol10Serie, TSerieId::labelSerie})
         S(id).Clear();
 
-    const bool libr = fluide == kFluideH2OLiBr;
+    const bool libr = fluide == TWorkingPair::H2OLiBr;
     const std::span<const TIsoLine> lines =
         libr ? std::span<const TIsoLine>(kLinesLiBr) : std::span<const TIsoLine>(kLinesNH3);
     const double rise = libr ? kRiseLiBr : kRiseNH3;
@@ -176,14 +176,14 @@ void TDiagram::ConstruireOldham(TMixture& model, std::uint8_t fluide, const TDia
 
 // --- the cycle -------------------------------------------------------------------------
 
-void TDiagram::TracerCycle(const TSingleEffect& cycle, int cycleIndex, TMixture& model) {
+void TDiagram::TracerCycle(const TSingleEffect& cycle, TCycleKind kind, TMixture& model) {
     for (TSerieId id : {TSerieId::Serie1, TSerieId::Serie2, TSerieId::Serie3, TSerieId::Serie4,
                         TSerieId::SerieRef, TSerieId::PointSerie})
         S(id).Clear();
-    if (IsDoubleEffect(cycleIndex))
-        DrawDoubleEffect(cycle, cycleIndex, model);
+    if (CycleInfo(kind).doubleEffect)
+        DrawDoubleEffect(cycle, kind, model);
     else
-        DrawSingleStage(cycle, cycleIndex, model);
+        DrawSingleStage(cycle, kind, model);
 }
 
 void TDiagram::Path(TSerieId id, const char* title, std::initializer_list<TPointK> points) {
@@ -195,14 +195,14 @@ void TDiagram::Numbers(std::initializer_list<TNumberK> points) {
     for (const TNumberK& p : points) AddK(TSerieId::PointSerie, p.x, p.y, p.label);
 }
 
-void TDiagram::DrawSingleStage(const TSingleEffect& c, int cycleIndex, TMixture& model) {
+void TDiagram::DrawSingleStage(const TSingleEffect& c, TCycleKind kind, TMixture& model) {
+    const TCycleInfo& info = CycleInfo(kind);
+    const bool libr = info.pair == TWorkingPair::H2OLiBr;
     const auto* nh3 = dynamic_cast<const TNH3Cycle*>(&c);
-    if (cycleIndex != 0 && !nh3)
-        throw std::logic_error("TracerCycle: cycles 4 and 5 are ammonia-water cycles");
+    if (!libr && !nh3) throw std::logic_error("TracerCycle: cycles 4 and 5 are ammonia-water cycles");
     // The ammonia-water evaporator has a glide: its low level is the evaporator inlet.
     const double TL = nh3 ? c.TEvap - nh3->Glissement : c.TEvap;
     const double TCond = c.TCond;
-    const bool libr = cycleIndex == 0;
     const char* const L[5] = {libr ? "1" : "10", libr ? "7" : "12'", libr ? "4" : "14", libr ? "6" : "16'",
                               libr ? "8" : "3"};
 
@@ -228,29 +228,25 @@ void TDiagram::DrawSingleStage(const TSingleEffect& c, int cycleIndex, TMixture&
           {c.TAbs, TL}});
     Numbers({{TCond - kRefShift, TCond, L[4]}});
 
-    switch (cycleIndex) {
-        case 0:
-            Numbers({{TA, TCond, L[1]}, {TB, TL, L[3]}, {TC - kRefShift, TL, "9-10"}});
-            break;
-        case 4:
-            // 2: dew point of the refrigerant vapour at the high pressure.
-            Numbers({{TA, TCond, L[1]},
-                     {TB, TL, L[3]},
-                     {TC - kRefShift, TL, "5'"},
-                     {c.TEvap, TL, "6'"},
-                     {DewTemperature(model, pH, c.WRef), TCond, "2"}});
-            break;
-        default:  // 5, GAX: the solution ends are the computed points
-            Numbers({{TC, TL, "5'"}, {c.TEvap, TL, "6'"}});
-            if (c.Valide)
-                Numbers(
-                    {{c.Points[2].T, TCond, "12'"}, {c.Points[6].T, TL, "16'"}, {c.Points[5].T, TL, "15"}});
-            Numbers({{DewTemperature(model, pH, c.WRef), TCond - kRefShift, "2"}});
-            break;
+    if (libr) {
+        Numbers({{TA, TCond, L[1]}, {TB, TL, L[3]}, {TC - kRefShift, TL, "9-10"}});
+    } else if (!info.gax) {
+        // 2: dew point of the refrigerant vapour at the high pressure.
+        Numbers({{TA, TCond, L[1]},
+                 {TB, TL, L[3]},
+                 {TC - kRefShift, TL, "5'"},
+                 {c.TEvap, TL, "6'"},
+                 {DewTemperature(model, pH, c.WRef), TCond, "2"}});
+    } else {
+        // GAX: the solution ends are the computed points.
+        Numbers({{TC, TL, "5'"}, {c.TEvap, TL, "6'"}});
+        if (c.Valide)
+            Numbers({{c.Points[2].T, TCond, "12'"}, {c.Points[6].T, TL, "16'"}, {c.Points[5].T, TL, "15"}});
+        Numbers({{DewTemperature(model, pH, c.WRef), TCond - kRefShift, "2"}});
     }
 }
 
-void TDiagram::DrawDoubleEffect(const TSingleEffect& base, int cycleIndex, TMixture& model) {
+void TDiagram::DrawDoubleEffect(const TSingleEffect& base, TCycleKind kind, TMixture& model) {
     const auto* de = dynamic_cast<const Tdoubleeffect*>(&base);
     if (!de) throw std::logic_error("TracerCycle: cycles 1 to 3 are double-effect cycles");
     const Tdoubleeffect& c = *de;
@@ -277,7 +273,7 @@ void TDiagram::DrawDoubleEffect(const TSingleEffect& base, int cycleIndex, TMixt
               {T7p, TCondHP}});
     };
 
-    if (cycleIndex == 1) {
+    if (kind == TCycleKind::LiBrDoubleParallel) {
         const double T7 = BubbleTemperature(model, pM, c.XRiche);
         const double T6 = BubbleTemperature(model, pL, c.XPauvre);
         Path(Serie1, "1 à 4", {{TAbs, TEvap}, {T7, below}, {TDes, below}});
@@ -294,7 +290,7 @@ void TDiagram::DrawDoubleEffect(const TSingleEffect& base, int cycleIndex, TMixt
         Numbers({{T6p, above, "6'"}});
         S(Serie4).legend = true;
         refrigerantFromLP(T7, T7p);
-    } else if (cycleIndex == 2) {
+    } else if (kind == TCycleKind::LiBrDoubleSeriesHPMP) {
         const double T7p = BubbleTemperature(model, pHP, c.XRiche);
         Path(Serie1, "1 à 4'", {{TAbs, TEvap}, {T7p, TCondHP}, {TDesHP, TCondHP}});
         Numbers({{TAbs, TEvap, "1"}, {T7p, TCondHP, "7'"}, {TDesHP, TCondHP, "4'"}});
@@ -315,7 +311,7 @@ void TDiagram::DrawDoubleEffect(const TSingleEffect& base, int cycleIndex, TMixt
               {T7p, TCondHP}});
         S(Serie3).legend = true;
         S(Serie4).legend = false;
-    } else {
+    } else {  // series MP-HP
         const double T7 = BubbleTemperature(model, pM, c.XRiche);
         Path(Serie1, "1 à 1'", {{TAbs, TEvap}, {T7, TCond}, {TDes, TCond}});
         Numbers({{TAbs, TEvap, "1"}, {T7, TCond, "7"}, {TDes, TCond, "1'"}});

@@ -19,7 +19,9 @@
 #include <string>
 #include <string_view>
 
+#include "mainwindow/CycleTable.h"
 #include "mainwindow/PlotSeries.h"
+#include "properties/WorkingPair.h"
 
 namespace kelvara {
 
@@ -99,15 +101,15 @@ public:
     void SetExtent(double left, double bottom, double right, double top);
     void SetTitle(TSerieId id, std::string title);
 
-    // The background of pair fluide (0 NH3-H2O, 1 H2O-LiBr) from its model:
-    // clears the background series and draws them again. The water-lithium
-    // bromide model must be a TH2OLiBr (its crystallisation line is drawn).
-    void ConstruireOldham(TMixture& model, std::uint8_t fluide, const TDiagramSettings& settings);
-    // The cycle of index cycleIndex (0..5) as the cycle object holds it, the
+    // The background of a pair from its model: clears the background series and
+    // draws them again. The water-lithium bromide model must be a TH2OLiBr (its
+    // crystallisation line is drawn).
+    void ConstruireOldham(TMixture& model, TWorkingPair fluide, const TDiagramSettings& settings);
+    // The cycle of the menu's cycle kind as the cycle object holds it, the
     // pressures converted with the pair's model: clears the six cycle series and
     // draws them again. Nothing is checked before it is drawn: a cycle that
     // failed its check is drawn from its inputs and what InitCycle prepared.
-    void TracerCycle(const TSingleEffect& cycle, int cycleIndex, TMixture& model);
+    void TracerCycle(const TSingleEffect& cycle, TCycleKind kind, TMixture& model);
 
 private:
     TDiagramSerie& S(TSerieId id) { return series_[static_cast<std::size_t>(id)]; }
@@ -124,8 +126,8 @@ private:
     void Path(TSerieId id, const char* title, std::initializer_list<TPointK> points);
     // Numbered state points.
     void Numbers(std::initializer_list<TNumberK> points);
-    void DrawSingleStage(const TSingleEffect& cycle, int cycleIndex, TMixture& model);
-    void DrawDoubleEffect(const TSingleEffect& cycle, int cycleIndex, TMixture& model);
+    void DrawSingleStage(const TSingleEffect& cycle, TCycleKind kind, TMixture& model);
+    void DrawDoubleEffect(const TSingleEffect& cycle, TCycleKind kind, TMixture& model);
 
     TDiagramExtent extent_;
     std::array<TDiagramSerie, kDiagramSerieCount> series_;

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "mainwindow/MainFlow.h"
-
 namespace kelvara {
 
 namespace {
@@ -19,39 +17,38 @@ double PumpEfficiency(double value) {
 
 // --- shared ------------------------------------------------------------------------
 
-void TLiBrDriver::ReadCommon(TMainFlow& flow, TSingleEffect& cycle) {
-    cycle.SetTEvap(Field(flow, C::LeditTEvap) + kKelvin);
-    cycle.SetTCond(Field(flow, C::LeditTCond) + kKelvin);
-    cycle.SetTAbs(Field(flow, C::LeditTAbs) + kKelvin);
-    cycle.SetTDes(Field(flow, C::LeditTDes) + kKelvin);
-    cycle.SetEff(Field(flow, C::LeditEff));
-    cycle.SetRdtPompe(PumpEfficiency(Field(flow, C::LeditRdtPompe)));
+void TLiBrDriver::ReadCommon(TDriverPanel& panel, TSingleEffect& cycle) {
+    cycle.SetTEvap(panel.Field(C::LeditTEvap) + kKelvin);
+    cycle.SetTCond(panel.Field(C::LeditTCond) + kKelvin);
+    cycle.SetTAbs(panel.Field(C::LeditTAbs) + kKelvin);
+    cycle.SetTDes(panel.Field(C::LeditTDes) + kKelvin);
+    cycle.SetEff(panel.Field(C::LeditEff));
+    cycle.SetRdtPompe(PumpEfficiency(panel.Field(C::LeditRdtPompe)));
 }
 
-void TLiBrDriver::ShowDTCrist(TMainFlow& flow, C field, double margin) {
-    SetLevel(flow, field, TMainFlow::PbTypeMin(margin, flow.DTcristMin()));
+void TLiBrDriver::ShowDTCrist(TDriverPanel& panel, C field, double margin) {
+    panel.SetLevel(field, TDriverPanel::PbTypeMin(margin, panel.DTcristMin()));
     if (margin > 0)
-        Put(flow, field, margin, 1);
+        panel.Put(field, margin, 1);
     else
-        Ctl(flow, field).text = "Cristallisation !";
+        panel.Ctl(field).text = "Cristallisation !";
 }
-
 
 // --- single effect ----------------------------------------------------------------
 
-TSingleEffectDriver::TSingleEffectDriver() : cycle_(kFluidH2OLiBr) {}
+TSingleEffectDriver::TSingleEffectDriver() : cycle_(TWorkingPair::H2OLiBr) {}
 
-void TSingleEffectDriver::ReadInputs(TMainFlow& flow) { ReadCommon(flow, cycle_); }
+void TSingleEffectDriver::ReadInputs(TDriverPanel& panel) { ReadCommon(panel, cycle_); }
 
-void TSingleEffectDriver::UpdateControl(TMainFlow& flow) {
-    ShowDTCrist(flow, C::LEditDT1, cycle_.DTCrist);
+void TSingleEffectDriver::UpdateControl(TDriverPanel& panel) {
+    ShowDTCrist(panel, C::LEditDT1, cycle_.DTCrist);
     if (cycle_.RC < 0) {
-        Ctl(flow, C::LEditRC).text = "xr < xp !";
-        SetLevel(flow, C::LEditRC, TMainFlow::PbTypeMin(cycle_.RC, 0));
+        panel.Ctl(C::LEditRC).text = "xr < xp !";
+        panel.SetLevel(C::LEditRC, TDriverPanel::PbTypeMin(cycle_.RC, 0));
     }
 }
 
-void TSingleEffectDriver::UpdateResults(TMainFlow& flow) { (void)flow; }
+void TSingleEffectDriver::UpdateResults(TDriverPanel& panel) { (void)panel; }
 
 void TSingleEffectDriver::ListFields(std::vector<TNamedValue>& out) const { ListSingleEffectFields(cycle_, out); }
 
@@ -59,80 +56,80 @@ void TSingleEffectDriver::ListFields(std::vector<TNamedValue>& out) const { List
 
 TDoubleEffectDriver::TDoubleEffectDriver(std::uint8_t typeCycle) : cycle_(typeCycle) {}
 
-void TDoubleEffectDriver::ReadInputs(TMainFlow& flow) {
-    ReadCommon(flow, cycle_);
-    cycle_.SetTCond_HP(Field(flow, C::LeditTCond_HP) + kKelvin);
-    cycle_.SetTDes_HP(Field(flow, C::LeditTDes_HP) + kKelvin);
-    cycle_.SetEff_HP(Field(flow, C::LeditEff_HP));
-    const double rdt = Field(flow, C::LeditRdtPompe_HP);
+void TDoubleEffectDriver::ReadInputs(TDriverPanel& panel) {
+    ReadCommon(panel, cycle_);
+    cycle_.SetTCond_HP(panel.Field(C::LeditTCond_HP) + kKelvin);
+    cycle_.SetTDes_HP(panel.Field(C::LeditTDes_HP) + kKelvin);
+    cycle_.SetEff_HP(panel.Field(C::LeditEff_HP));
+    const double rdt = panel.Field(C::LeditRdtPompe_HP);
     // The series HP-MP arrangement has no HP pump: its efficiency divides nothing.
     cycle_.SetRdtPompe_HP(cycle_.TypeCycle == kDoubleEffectSerieHP ? rdt : PumpEfficiency(rdt));
 }
 
-void TDoubleEffectDriver::UpdateControl(TMainFlow& flow) {
+void TDoubleEffectDriver::UpdateControl(TDriverPanel& panel) {
     const Tdoubleeffect& c = cycle_;
-    ShowDTCrist(flow, C::LEditDT1, c.DTCrist);
-    SetLevel(flow, C::LEditRC_HP, TMainFlow::PbTypeMax(c.RC_HP, flow.RCMax()));
-    ShowDTCrist(flow, C::LEditDT2, c.DTCrist_HP);
+    ShowDTCrist(panel, C::LEditDT1, c.DTCrist);
+    panel.SetLevel(C::LEditRC_HP, TDriverPanel::PbTypeMax(c.RC_HP, panel.RCMax()));
+    ShowDTCrist(panel, C::LEditDT2, c.DTCrist_HP);
 
     if (c.RC < 0) {
         // Which two concentrations are in the wrong order depends on the arrangement.
         const char* text = c.TypeCycle == kDoubleEffectParallel ? "xr < xp !"
                            : c.TypeCycle == kDoubleEffectSerieHP ? "xi < xp !"
                                                                   : "xi > xr !";
-        Ctl(flow, C::LEditRC).text = text;
-        SetLevel(flow, C::LEditRC, TMainFlow::PbTypeMin(c.RC, 0));
+        panel.Ctl(C::LEditRC).text = text;
+        panel.SetLevel(C::LEditRC, TDriverPanel::PbTypeMin(c.RC, 0));
     }
     if (c.RC_HP > 0) {
-        Put(flow, C::LEditRC_HP, c.RC_HP, 1);
+        panel.Put(C::LEditRC_HP, c.RC_HP, 1);
     } else {
-        Ctl(flow, C::LEditRC_HP).text = "xr < xp !";
-        SetLevel(flow, C::LEditRC_HP, TMainFlow::PbTypeMin(c.RC_HP, 0));
+        panel.Ctl(C::LEditRC_HP).text = "xr < xp !";
+        panel.SetLevel(C::LEditRC_HP, TDriverPanel::PbTypeMin(c.RC_HP, 0));
     }
-    Put(flow, C::LEditPinchAbs_Cond, c.Pincement, 1);
-    SetLevel(flow, C::LEditPinchAbs_Cond, TMainFlow::PbTypeMin(c.Pincement, flow.PinchMin()));
+    panel.Put(C::LEditPinchAbs_Cond, c.Pincement, 1);
+    panel.SetLevel(C::LEditPinchAbs_Cond, TDriverPanel::PbTypeMin(c.Pincement, panel.PinchMin()));
 
     if (c.Valide) {
-        const double tol = flow.ToleranceBilan();
-        Put(flow, C::LEditBilan, c.Bilan * 100, 1);
+        const double tol = panel.ToleranceBilan();
+        panel.Put(C::LEditBilan, c.Bilan * 100, 1);
         // More heat asked by the LP desorber than the HP condenser gives is an
         // error; a surplus only a warning.
-        SetLevel(flow, C::LEditBilan, TMainFlow::PbTypeMax(-c.Bilan, tol));
+        panel.SetLevel(C::LEditBilan, TDriverPanel::PbTypeMax(-c.Bilan, tol));
         const bool off = std::abs(c.Bilan) > tol;
-        Ctl(flow, C::LEditQCond_HP).redText = off;
-        Ctl(flow, C::LEditQdes).redText = off;
-        Ctl(flow, C::LEditBilan).enabled = true;
-        Ctl(flow, C::ButtonEq).enabled = true;
+        panel.Ctl(C::LEditQCond_HP).redText = off;
+        panel.Ctl(C::LEditQdes).redText = off;
+        panel.Ctl(C::LEditBilan).enabled = true;
+        panel.Ctl(C::ButtonEq).enabled = true;
     } else {
-        SetLevel(flow, C::LEditBilan, Level::Ok);
-        Ctl(flow, C::LEditBilan).text = "N/A";
-        Ctl(flow, C::LEditBilan).enabled = false;
-        Ctl(flow, C::ButtonEq).enabled = false;
+        panel.SetLevel(C::LEditBilan, Level::Ok);
+        panel.Ctl(C::LEditBilan).text = "N/A";
+        panel.Ctl(C::LEditBilan).enabled = false;
+        panel.Ctl(C::ButtonEq).enabled = false;
     }
 }
 
-void TDoubleEffectDriver::UpdateResults(TMainFlow& flow) {
+void TDoubleEffectDriver::UpdateResults(TDriverPanel& panel) {
     const Tdoubleeffect& c = cycle_;
-    const double d = flow.DebitRef();
-    Put(flow, C::LEditFlowRiche_HP, c.FlowRiche_HP * d, 3);
-    Put(flow, C::LEditFlowRef_BP, c.FlowRef_BP * d, 3);
-    Put(flow, C::LEditFlowRef_HP, c.FlowRef_HP * d, 3);
-    Put(flow, C::LEditFlowPauvre_HP, c.FlowPauvre_HP * d, 3);
-    Put(flow, C::LEditQDes_HP, c.QDes_HP * d, 1);
-    Put(flow, C::LEditQCond_HP, c.QCond_HP * d, 1);
-    Put(flow, C::LEditQHX_HP, c.QHX_HP * d, 1);
-    Put(flow, C::LEditWp_HP, c.Wp_HP * d, 3);
+    const double d = panel.DebitRef();
+    panel.Put(C::LEditFlowRiche_HP, c.FlowRiche_HP * d, 3);
+    panel.Put(C::LEditFlowRef_BP, c.FlowRef_BP * d, 3);
+    panel.Put(C::LEditFlowRef_HP, c.FlowRef_HP * d, 3);
+    panel.Put(C::LEditFlowPauvre_HP, c.FlowPauvre_HP * d, 3);
+    panel.Put(C::LEditQDes_HP, c.QDes_HP * d, 1);
+    panel.Put(C::LEditQCond_HP, c.QCond_HP * d, 1);
+    panel.Put(C::LEditQHX_HP, c.QHX_HP * d, 1);
+    panel.Put(C::LEditWp_HP, c.Wp_HP * d, 3);
 }
 
-void TDoubleEffectDriver::Balance(TMainFlow& flow) {
+void TDoubleEffectDriver::Balance(TDriverPanel& panel) {
     // The balancing works on the inputs the cycle holds and writes back only
     // the temperature it moved.
     if (cycle_.TypeCycle == kDoubleEffectSerieHP) {
         cycle_.Equilibrer();
-        Put(flow, C::LeditTDes_HP, cycle_.GetTDes_HP() - kKelvin, 1);
+        panel.Put(C::LeditTDes_HP, cycle_.GetTDes_HP() - kKelvin, 1);
     } else if (cycle_.TypeCycle == kDoubleEffectSerieBP) {
         cycle_.Equilibrer();
-        Put(flow, C::LeditTDes, cycle_.TDes - kKelvin, 1);
+        panel.Put(C::LeditTDes, cycle_.TDes - kKelvin, 1);
     }
 }
 

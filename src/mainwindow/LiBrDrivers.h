@@ -16,19 +16,19 @@ inline constexpr const char* kMessageRendementPompe = "Le rendement pompe doit Ã
 class TLiBrDriver : public TCycleDriver {
 protected:
     // The six fields of the first column, in the window's reading order.
-    static void ReadCommon(TMainFlow& flow, TSingleEffect& cycle);
+    static void ReadCommon(TDriverPanel& panel, TSingleEffect& cycle);
     // A crystallisation margin (LEditDT1, LEditDT2): flagged against the
     // minimum, "Cristallisation !" when the solution has crystallised.
-    static void ShowDTCrist(TMainFlow& flow, C field, double margin);
+    static void ShowDTCrist(TDriverPanel& panel, C field, double margin);
 };
 
 class TSingleEffectDriver : public TLiBrDriver {
 public:
     TSingleEffectDriver();
     TSingleEffect& Cycle() override { return cycle_; }
-    void ReadInputs(TMainFlow& flow) override;
-    void UpdateControl(TMainFlow& flow) override;
-    void UpdateResults(TMainFlow& flow) override;
+    void ReadInputs(TDriverPanel& panel) override;
+    void UpdateControl(TDriverPanel& panel) override;
+    void UpdateResults(TDriverPanel& panel) override;
     void ListFields(std::vector<TNamedValue>& out) const override;
 
 private:
@@ -39,10 +39,10 @@ class TDoubleEffectDriver : public TLiBrDriver {
 public:
     explicit TDoubleEffectDriver(std::uint8_t typeCycle);
     TSingleEffect& Cycle() override { return cycle_; }
-    void ReadInputs(TMainFlow& flow) override;
-    void UpdateControl(TMainFlow& flow) override;
-    void UpdateResults(TMainFlow& flow) override;
-    void Balance(TMainFlow& flow) override;
+    void ReadInputs(TDriverPanel& panel) override;
+    void UpdateControl(TDriverPanel& panel) override;
+    void UpdateResults(TDriverPanel& panel) override;
+    void Balance(TDriverPanel& panel) override;
     void ListFields(std::vector<TNamedValue>& out) const override;
 
 private:

@@ -6,6 +6,7 @@
 
 #include "column/Colonne.h"
 #include "common/NumberText.h"
+#include "mainwindow/DriverFactory.h"
 #include "messages/Messages.h"
 
 namespace kelvara {
@@ -43,8 +44,8 @@ constexpr TDesign kDesign[] = {
 }  // namespace
 
 TMainFlow::TMainFlow() {
-    for (std::uint8_t fluide : {kFluideH2OLiBr, kFluideNH3H2O})
-        for (const auto& f : InputFields(fluide)) {
+    for (TWorkingPair pair : {TWorkingPair::H2OLiBr, TWorkingPair::NH3H2O})
+        for (const auto& f : InputFields(pair)) {
             Ctl(f.control).text = f.designText;
             Ctl(f.control).caption = f.caption;
         }
@@ -70,7 +71,7 @@ void TMainFlow::Busy(bool on) {
 }
 
 void TMainFlow::TracerCycle() {
-    if (DrawDiagram && driver_ && fluidModel_) oldham_.TracerCycle(driver_->Cycle(), cycleIndex_, *fluidModel_);
+    if (DrawDiagram && driver_ && fluidModel_) oldham_.TracerCycle(driver_->Cycle(), cycle_, *fluidModel_);
     if (Hooks.TracerCycle) Hooks.TracerCycle();
 }
 
@@ -97,7 +98,7 @@ void TMainFlow::FormCreate(const TPreferences& prefs) {
     Guard([&] {
         MenuOptionClick(prefs);
         opening_ = false;
-        DoSelect(0);
+        DoSelect(TCycleKind::LiBrSingleEffect);
     });
 }
 
@@ -108,40 +109,43 @@ void TMainFlow::MenuOptionClick(const TPreferences& prefs) {
     toleranceBilan_ = prefs.ToleranceBilan;
 }
 
-void TMainFlow::SelectCycle(int index) {
-    Guard([&] { DoSelect(index); });
+void TMainFlow::SelectCycle(TCycleKind cycle) {
+    Guard([&] { DoSelect(cycle); });
 }
 
-void TMainFlow::DoSelect(int index) {
-    if (index < 0 || index >= kCycleCount) return;
-    const TCycleInfo& info = CycleInfo(index);
-    if (!CycleAvailable(index)) {
+void TMainFlow::SelectCycle(int index) {
+    if (const std::optional<TCycleKind> cycle = CycleFromIndex(index)) SelectCycle(*cycle);
+}
+
+void TMainFlow::DoSelect(TCycleKind cycle) {
+    const TCycleInfo& info = CycleInfo(cycle);
+    if (!CycleAvailable(cycle)) {
         ShowMessage("Cycle non disponible dans cette version : " + std::string(info.caption));
         return;
     }
-    if (fluide_ != info.fluide) {
-        fluide_ = info.fluide;
+    if (fluide_ != info.pair) {
+        fluide_ = info.pair;
         FluidInit();
     }
-    cycleIndex_ = index;
+    cycle_ = cycle;
 
     caption_ = info.caption;
-    const bool libr = info.fluide == kFluideH2OLiBr;
+    const bool libr = info.pair == TWorkingPair::H2OLiBr;
     // The ammonia-water panel takes the place of the water-lithium bromide one.
     Ctl(C::PanelCycleH2O).visible = libr;
     Ctl(C::PanelCycleNH3).visible = !libr;
     picture_ = info.picture;
 
     if (!opening_)
-        for (const TDefault& d : CycleDefaults(index)) projectData_.At(d.offset) = d.value;
+        for (const TDefault& d : info.defaults) projectData_.At(d.offset) = d.value;
     Init_Data();
 
     for (std::size_t i = 0; i < kControlCount; ++i)
-        if (auto v = VisibleForCycle(static_cast<C>(i), index)) controls_[i].visible = *v;
-    if (IsDoubleEffect(index)) Ctl(C::LEditQHX_HP).caption.clear();
+        if (auto v = VisibleForCycle(static_cast<C>(i), cycle)) controls_[i].visible = *v;
+    if (info.doubleEffect) Ctl(C::LEditQHX_HP).caption.clear();
 
     driver_.reset();
-    driver_ = MakeCycleDriver(index);
+    driver_ = MakeCycleDriver(cycle);
     pointsTable_.SetNb_lignes(info.rows);
 
     Process_Init();
@@ -149,15 +153,16 @@ void TMainFlow::DoSelect(int index) {
     if (driver_->Cycle().Valide) {
         CalculProcess();
         // A series arrangement is shown balanced whenever its inputs pass the check.
-        if (IsSeries(index)) DoButtonEq();
+        if (info.series) DoButtonEq();
     }
     UpdateForm();
 }
 
 void TMainFlow::FluidInit() {
     fluidModel_.reset();
-    const TPairLabels& labels = PairLabels(fluide_);
-    if (fluide_ == kFluideNH3H2O) {
+    const TWorkingPair pair = Fluide();
+    const TPairLabels& labels = PairLabels(pair);
+    if (pair == TWorkingPair::NH3H2O) {
         diagram_.TMinDiag = -40;
         diagram_.TMaxDiag = 80;
         try {
@@ -180,7 +185,7 @@ void TMainFlow::FluidInit() {
         diagram_.PUnitName = "kPa";
         diagram_.PUnitDiv = 1;
     }
-    fluidModel_ = MakeFluidModel(fluide_);
+    fluidModel_ = MakeFluidModel(pair);
 
     Ctl(C::LEditDT1).caption = labels.dt1;
     Ctl(C::LEditDT2).caption = labels.dt2;
@@ -200,13 +205,13 @@ void TMainFlow::FluidInit() {
     oldham_.SetTitle(TSerieId::VapRefSerie, diagram_.VapRefSerie);
     oldham_.SetTitle(TSerieId::liqRefSerie, diagram_.liqRefSerie);
     oldham_.SetExtent(diagram_.Left, diagram_.Bottom, diagram_.Right, diagram_.Top);
-    if (DrawDiagram && fluidModel_) oldham_.ConstruireOldham(*fluidModel_, fluide_, diagram_);
+    if (DrawDiagram && fluidModel_) oldham_.ConstruireOldham(*fluidModel_, pair, diagram_);
     if (Hooks.ConstruireOldham) Hooks.ConstruireOldham();
 }
 
 void TMainFlow::Init_Data() {
     // All the fields of the pair's panel, the hidden HP column included.
-    for (const TInputField& f : InputFields(fluide_))
+    for (const TInputField& f : InputFields(Fluide()))
         Put(f.control, projectData_.At(f.offset) * f.scale, f.decimals);
 }
 
@@ -242,7 +247,7 @@ void TMainFlow::CalculProcess() {
 void TMainFlow::UpdateForm() {
     UpdatePannelcontrol();
     UpdatePannelCycleRes();
-    pointsTable_.Remplir(driver_->Cycle().Points, fluide_, cycleIndex_);
+    pointsTable_.Remplir(driver_->Cycle().Points, cycle_);
 }
 
 // --- typing and keys ---------------------------------------------------------------
@@ -303,8 +308,7 @@ void TMainFlow::DoOptionClick() {
     // the schematic follow what the cycle holds.
     Process_Init();
     Ctl(C::BtnCol).enabled = driver_->OptColonne();
-    if (cycleIndex_ == 4) picture_ = driver_->OptRecupRect() ? 5 : 4;
-    if (cycleIndex_ == 5) picture_ = driver_->OptRecupRect() ? 7 : 6;
+    picture_ = CycleInfo(cycle_).Picture(driver_->OptRecupRect());
     Process_Init();
     TracerCycle();
     Busy(true);

@@ -8,7 +8,8 @@
 //
 // Messages for the user go through ShowMessage. The public handlers catch what
 // the window itself would not catch and show its text (the general error
-// report), then return.
+// report), then return. The cycle drivers write the panels through
+// TDriverPanel, which the flow implements.
 
 #include <array>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "mainwindow/CycleDriver.h"
 #include "mainwindow/CycleTable.h"
 #include "mainwindow/Diagram.h"
+#include "mainwindow/DriverPanel.h"
 #include "mainwindow/PointsTable.h"
 #include "storage/Preferences.h"
 #include "storage/ProjectFile.h"
@@ -42,16 +45,7 @@ struct TFlowHooks {
     std::function<void(bool)> BusyCursor;    // hourglass on (true) or back to normal
 };
 
-// Items of the option group of the ammonia-water panel (CheckGroup1).
-struct TCheckItem {
-    std::string caption;
-    bool checked = false;
-    bool enabled = true;
-};
-
-class TMainFlow {
-    friend class TCycleDriver;
-
+class TMainFlow final : private TDriverPanel {
 public:
     // The window as designed: design texts in the fields, nothing selected yet.
     TMainFlow();
@@ -68,12 +62,14 @@ public:
     // Copies the limits of the preferences and selects cycle 0 as its menu entry does.
     void FormCreate(const TPreferences& prefs);
     // The menu entries of the six cycles.
-    void MenuItemLiBrSEClick() { SelectCycle(0); }
-    void MenuItemLiBrParalleleClick() { SelectCycle(1); }
-    void MenuItemLiBrSerie1Click() { SelectCycle(2); }
-    void MenuItemLiBrSerie2Click() { SelectCycle(3); }
-    void MenuItemNH3SEClick() { SelectCycle(4); }
-    void MenuItemNH3GAXClick() { SelectCycle(5); }
+    void MenuItemLiBrSEClick() { SelectCycle(TCycleKind::LiBrSingleEffect); }
+    void MenuItemLiBrParalleleClick() { SelectCycle(TCycleKind::LiBrDoubleParallel); }
+    void MenuItemLiBrSerie1Click() { SelectCycle(TCycleKind::LiBrDoubleSeriesHPMP); }
+    void MenuItemLiBrSerie2Click() { SelectCycle(TCycleKind::LiBrDoubleSeriesMPHP); }
+    void MenuItemNH3SEClick() { SelectCycle(TCycleKind::NH3SingleEffect); }
+    void MenuItemNH3GAXClick() { SelectCycle(TCycleKind::NH3GAX); }
+    void SelectCycle(TCycleKind cycle);
+    // The menu entry of index 0..5; any other index selects nothing.
     void SelectCycle(int index);
     // "Fichier" > "Options": the preferences window has closed; copy its limits.
     // Nothing is recomputed: the new limits show at the next refresh.
@@ -127,8 +123,8 @@ public:
     void UpdatePannelcontrol();
     void UpdatePannelCycleRes();
     void LEditQEvapChange();
-    static Level PbTypeMin(double value, double limit);
-    static Level PbTypeMax(double value, double limit);
+    using TDriverPanel::PbTypeMax;
+    using TDriverPanel::PbTypeMin;
 
     // --- state --------------------------------------------------------------------
     const TControlState& Control(C c) const { return controls_[static_cast<std::size_t>(c)]; }
@@ -136,14 +132,15 @@ public:
     // Enabled as the user sees it: the fields of a disabled panel are greyed too.
     bool EffectiveEnabled(C c) const;
 
-    std::uint8_t Fluide() const { return fluide_; }
-    int CycleIndex() const { return cycleIndex_; }
-    double DebitRef() const { return debitRef_; }  // kg/s of refrigerant
+    // The pair in force (that of cycle 0 before the first selection).
+    TWorkingPair Fluide() const { return fluide_.value_or(TWorkingPair::H2OLiBr); }
+    TCycleKind CycleKind() const { return cycle_; }
+    double DebitRef() const override { return debitRef_; }  // kg/s of refrigerant
     bool Opening() const { return opening_; }
-    double DTcristMin() const { return dtCristMin_; }
-    double RCMax() const { return rcMax_; }
-    double PinchMin() const { return pinchMin_; }
-    double ToleranceBilan() const { return toleranceBilan_; }
+    double DTcristMin() const override { return dtCristMin_; }
+    double RCMax() const override { return rcMax_; }
+    double PinchMin() const override { return pinchMin_; }
+    double ToleranceBilan() const override { return toleranceBilan_; }
 
     const std::string& Caption() const { return caption_; }
     int Picture() const { return picture_; }
@@ -166,10 +163,13 @@ public:
     const TPointsTable& PointsTable() const { return pointsTable_; }
 
 private:
-    TControlState& Ctl(C c) { return controls_[static_cast<std::size_t>(c)]; }
-    void Put(C c, double value, int decimals);
-    void SetLevel(C c, Level level) { Ctl(c).level = level; }
-    double Field(C c) const;
+    // --- the panels as the drivers write them (TDriverPanel) --------------------
+    TControlState& Ctl(C c) override { return controls_[static_cast<std::size_t>(c)]; }
+    void Put(C c, double value, int decimals) override;
+    void SetLevel(C c, Level level) override { Ctl(c).level = level; }
+    double Field(C c) const override;
+    TCheckItem& CheckItem(int item) override { return checkGroup1_.at(static_cast<std::size_t>(item)); }
+
     // Writes LEditQEvap; a changed text runs LEditQEvapChange, as the widget does.
     void WriteQEvap(const std::string& text);
     // Refrigerant flow for a duty of x kW: x / QEvap, or 0 while QEvap is not a
@@ -177,7 +177,7 @@ private:
     double Debit(double x) const;
     bool UsableQEvap() const;
 
-    void DoSelect(int index);
+    void DoSelect(TCycleKind cycle);
     void DoRecompute(bool purity);
     void DoButtonEq();
     void DoOptionClick();
@@ -196,8 +196,9 @@ private:
 
     std::array<TControlState, kControlCount> controls_{};
     std::array<TCheckItem, 2> checkGroup1_{};
-    std::uint8_t fluide_ = kFluideUnset;
-    int cycleIndex_ = 0;
+    // Unset before the first selection, so that it always sets the pair up.
+    std::optional<TWorkingPair> fluide_;
+    TCycleKind cycle_ = TCycleKind::LiBrSingleEffect;
     double debitRef_ = 0;
     bool opening_ = false;
     double dtCristMin_ = 2, rcMax_ = 15, pinchMin_ = 5, toleranceBilan_ = 0.01;

@@ -23,17 +23,6 @@ constexpr C kResultFields[] = {
 constexpr int kMaxQEvapNesting = 4;
 }  // namespace
 
-Level TMainFlow::PbTypeMin(double value, double limit) {
-    if (value >= limit) return Level::Ok;
-    return value > 0 ? Level::Warning : Level::Error;  // NaN: error
-}
-
-Level TMainFlow::PbTypeMax(double value, double limit) {
-    if (value <= -limit) return Level::Error;
-    if (value > limit) return Level::Warning;
-    return Level::Ok;  // NaN: within the limit
-}
-
 void TMainFlow::UpdatePannelcontrol() {
     if (!driver_) return;
     const TSingleEffect& c = driver_->Cycle();
@@ -99,7 +88,7 @@ void TMainFlow::LEditQEvapChange() {
     if (Text(C::LEditQEvap).empty()) return;
     const double x = Field(C::LEditQEvap);
     // The GAX duty takes effect at the next refresh of the panels.
-    if (cycleIndex_ >= 5 || qevapDepth_ >= kMaxQEvapNesting) return;
+    if (CycleInfo(cycle_).gax || qevapDepth_ >= kMaxQEvapNesting) return;
     debitRef_ = Debit(x);
     ++qevapDepth_;
     struct Leave {

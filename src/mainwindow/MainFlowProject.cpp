@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/NumberText.h"
+#include "mainwindow/DriverFactory.h"
 #include "mainwindow/MainFlow.h"
 #include "messages/Messages.h"
 
@@ -19,9 +20,9 @@ bool TMainFlow::MenuEnregistrerClick(const std::filesystem::path& file) {
     // a number stops the save with nothing written.
     TProjectData record = projectData_;
     try {
-        record.CycleIndex = static_cast<std::uint8_t>(cycleIndex_);
+        record.CycleIndex = static_cast<std::uint8_t>(CycleIndex(cycle_));
         using namespace offset;
-        if (fluide_ == kFluideNH3H2O) {
+        if (Fluide() == TWorkingPair::NH3H2O) {
             const std::pair<int, C> fields[] = {{TEvap, C::LeditTEvap1}, {TCond, C::LeditTCond1},
                                                 {TAbs, C::LeditTAbs1},   {TDes, C::LeditTDes1},
                                                 {Eff, C::LeditEff_LV},   {RdtPompe, C::LeditRdtPompe1}};
@@ -61,17 +62,17 @@ bool TMainFlow::MenuOpenClick(const std::filesystem::path& file) {
         ShowMessage(kFileError + *why);
         return false;
     }
-    const int index = record.CycleIndex;
-    if (index < kCycleCount && !CycleAvailable(index)) {
-        ShowMessage("Cycle non disponible dans cette version : " + std::string(CycleInfo(index).caption));
+    const std::optional<TCycleKind> cycle = CycleFromIndex(record.CycleIndex);
+    if (cycle && !CycleAvailable(*cycle)) {
+        ShowMessage("Cycle non disponible dans cette version : " + std::string(CycleInfo(*cycle).caption));
         return false;
     }
     // The record is taken as read; a cycle index that names no cycle selects
     // nothing, and the window keeps the cycle it had.
     projectData_ = record;
-    if (index >= kCycleCount) return true;
+    if (!cycle) return true;
     opening_ = true;
-    Guard([&] { DoSelect(index); });
+    Guard([&] { DoSelect(*cycle); });
     opening_ = false;
     return true;
 }

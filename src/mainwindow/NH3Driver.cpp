@@ -1,7 +1,6 @@
 #include "mainwindow/NH3Driver.h"
 
 #include "mainwindow/LiBrDrivers.h"
-#include "mainwindow/MainFlow.h"
 
 namespace kelvara {
 
@@ -26,52 +25,52 @@ double PumpEfficiency(double value) {
 
 TNH3Driver::TNH3Driver(std::uint8_t typeCycle) : cycle_(typeCycle) { cycle_.Colonne->SetNp(4); }
 
-void TNH3Driver::ReadInputs(TMainFlow& flow) {
+void TNH3Driver::ReadInputs(TDriverPanel& panel) {
     // The window's reading order; each value goes to its setter as it is read.
-    cycle_.SetTEvap(Field(flow, C::LeditTEvap1) + kKelvin);
-    cycle_.SetTCond(Field(flow, C::LeditTCond1) + kKelvin);
-    cycle_.SetTAbs(Field(flow, C::LeditTAbs1) + kKelvin);
-    cycle_.SetTDes(Field(flow, C::LeditTDes1) + kKelvin);
-    cycle_.SetEff(Field(flow, C::LeditEff_Sol));
-    cycle_.SetEff_LV(Field(flow, C::LeditEff_LV));
-    cycle_.SetRdtPompe(PumpEfficiency(Field(flow, C::LeditRdtPompe1)));
-    cycle_.SetWRef(Purity(Field(flow, C::LeditWRef1)));
-    cycle_.SetGlissement(Field(flow, C::LeditDTEvap));
-    cycle_.SetColonne(CheckItem(flow, 0).checked);
-    cycle_.SetRecupRect(CheckItem(flow, 1).checked);
+    cycle_.SetTEvap(panel.Field(C::LeditTEvap1) + kKelvin);
+    cycle_.SetTCond(panel.Field(C::LeditTCond1) + kKelvin);
+    cycle_.SetTAbs(panel.Field(C::LeditTAbs1) + kKelvin);
+    cycle_.SetTDes(panel.Field(C::LeditTDes1) + kKelvin);
+    cycle_.SetEff(panel.Field(C::LeditEff_Sol));
+    cycle_.SetEff_LV(panel.Field(C::LeditEff_LV));
+    cycle_.SetRdtPompe(PumpEfficiency(panel.Field(C::LeditRdtPompe1)));
+    cycle_.SetWRef(Purity(panel.Field(C::LeditWRef1)));
+    cycle_.SetGlissement(panel.Field(C::LeditDTEvap));
+    cycle_.SetColonne(panel.CheckItem(0).checked);
+    cycle_.SetRecupRect(panel.CheckItem(1).checked);
 }
 
-void TNH3Driver::UpdateControl(TMainFlow& flow) {
+void TNH3Driver::UpdateControl(TDriverPanel& panel) {
     const TNH3Cycle& c = cycle_;
     // The purity the cycle used: the check may have corrected it.
-    Put(flow, C::LeditWRef1, c.WRef * 100, 3);
-    SetLevel(flow, C::LEditDT1, TMainFlow::PbTypeMin(c.PincementRect, flow.PinchMin()));
-    Put(flow, C::LEditDT1, c.PincementRect, 1);
-    if (c.RC < 0) Ctl(flow, C::LEditRC).text = " xr < xp !";
+    panel.Put(C::LeditWRef1, c.WRef * 100, 3);
+    panel.SetLevel(C::LEditDT1, TDriverPanel::PbTypeMin(c.PincementRect, panel.PinchMin()));
+    panel.Put(C::LEditDT1, c.PincementRect, 1);
+    if (c.RC < 0) panel.Ctl(C::LEditRC).text = " xr < xp !";
     // The rectifier is colder than the rich solution: nothing to return. The box
     // is unticked on screen only; the cycle learns it at the next reading.
-    if (c.PincementRect < 0) CheckItem(flow, 1).checked = false;
-    SetLevel(flow, C::LEditDT2, TMainFlow::PbTypeMin(c.PincementGAX, flow.PinchMin()));
+    if (c.PincementRect < 0) panel.CheckItem(1).checked = false;
+    panel.SetLevel(C::LEditDT2, TDriverPanel::PbTypeMin(c.PincementGAX, panel.PinchMin()));
     if (c.GAX) {
-        Put(flow, C::LEditDT2, c.PincementGAX, 1);
-        Ctl(flow, C::ButtonEq).enabled = true;
+        panel.Put(C::LEditDT2, c.PincementGAX, 1);
+        panel.Ctl(C::ButtonEq).enabled = true;
     }
 }
 
-void TNH3Driver::UpdateResults(TMainFlow& flow) {
+void TNH3Driver::UpdateResults(TDriverPanel& panel) {
     const TNH3Cycle& c = cycle_;
-    const double d = flow.DebitRef();
-    Put(flow, C::LEditQDes_HP, c.QRect * d, 1);
-    Put(flow, C::LEditReflux, c.Reflux * d, 3);
-    Put(flow, C::LEditQHX_HP, c.QHX_LV * d, 1);
-    Put(flow, C::LEditFlowRef_BP, (1 - c.FractionGAX) * d, 3);
-    Put(flow, C::LEditFlowRef_HP, c.FractionGAX * d, 3);
+    const double d = panel.DebitRef();
+    panel.Put(C::LEditQDes_HP, c.QRect * d, 1);
+    panel.Put(C::LEditReflux, c.Reflux * d, 3);
+    panel.Put(C::LEditQHX_HP, c.QHX_LV * d, 1);
+    panel.Put(C::LEditFlowRef_BP, (1 - c.FractionGAX) * d, 3);
+    panel.Put(C::LEditFlowRef_HP, c.FractionGAX * d, 3);
 }
 
-void TNH3Driver::Balance(TMainFlow& flow) {
+void TNH3Driver::Balance(TDriverPanel& panel) {
     if (!cycle_.GAX) return;
-    cycle_.Equilibrer(flow.PinchMin());
-    Put(flow, C::LeditEff_Sol, cycle_.Eff, 3);
+    cycle_.Equilibrer(panel.PinchMin());
+    panel.Put(C::LeditEff_Sol, cycle_.Eff, 3);
 }
 
 void TNH3Driver::ListFields(std::vector<TNamedValue>& out) const {

@@ -17,11 +17,11 @@ public:
     explicit TNH3Driver(std::uint8_t typeCycle);
     TSingleEffect& Cycle() override { return cycle_; }
     TNH3Cycle& NH3Cycle() { return cycle_; }
-    void ReadInputs(TMainFlow& flow) override;
-    void UpdateControl(TMainFlow& flow) override;
-    void UpdateResults(TMainFlow& flow) override;
+    void ReadInputs(TDriverPanel& panel) override;
+    void UpdateControl(TDriverPanel& panel) override;
+    void UpdateResults(TDriverPanel& panel) override;
     // "Ajuster GAX": the efficiency of the GAX exchange for the minimum pinch.
-    void Balance(TMainFlow& flow) override;
+    void Balance(TDriverPanel& panel) override;
     void ListFields(std::vector<TNamedValue>& out) const override;
     bool OptColonne() const override { return cycle_.OptColonne; }
     bool OptRecupRect() const override { return cycle_.OptRecupRect; }

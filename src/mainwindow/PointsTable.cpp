@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/NumberText.h"
-#include "mainwindow/CycleTable.h"
 
 namespace kelvara {
 
@@ -16,12 +15,12 @@ void TPointsTable::SetNb_lignes(int n) {
     rows_.resize(static_cast<std::size_t>(n < 0 ? 0 : n) + 1);
 }
 
-void TPointsTable::Remplir(const Tcycle& points, std::uint8_t fluid, int cycle) {
-    const bool libr = fluid == kFluideH2OLiBr;
-    const bool libRNames = cycle >= 0 && cycle <= 3;
+void TPointsTable::Remplir(const Tcycle& points, TCycleKind cycle) {
+    const TCycleInfo& info = CycleInfo(cycle);
+    const bool libr = info.pair == TWorkingPair::H2OLiBr;
     for (int r = 1; r < RowCount(); ++r) {
         Row& row = rows_[static_cast<std::size_t>(r)];
-        if (libRNames) {
+        if (libr) {
             // The second stage's points are primed: 1', 2', ...
             row[0] = std::to_string(r <= 10 ? r : r - 10);
             if (r > 10) row[0].push_back('\'');
@@ -52,15 +51,9 @@ void TPointsTable::Remplir(const Tcycle& points, std::uint8_t fluid, int cycle) 
     const auto rename = [this](int r, std::string name) {
         if (r > 0 && r < RowCount()) rows_[static_cast<std::size_t>(r)][0].swap(name);
     };
-    // Points an arrangement does not have: the series HP-MP has no points 1', 2'
-    // (no HP pump), the series MP-HP no points 4 and 6'.
-    if (cycle == 2) {
-        blank(11);
-        blank(12);
-    } else if (cycle == 3) {
-        blank(4);
-        blank(16);
-    } else if (cycle == 4 || cycle == 5) {
+    // Points an arrangement does not have (the series arrangements).
+    for (int r : info.absentRows) blank(r);
+    if (!libr) {
         rename(8, "2'");
         rename(14, "1");
         rename(15, "11r");

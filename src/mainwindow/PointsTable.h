@@ -4,12 +4,12 @@
 // row 0 the headers.
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "cycles/SingleEffect.h"
+#include "mainwindow/CycleTable.h"
 
 namespace kelvara {
 
@@ -22,11 +22,10 @@ public:
 
     // Number of data rows (the grid has one more, the headers).
     void SetNb_lignes(int n);
-    // Fills every data row from the cycle's points. fluid: 0 ammonia-water,
-    // 1 water-lithium bromide (decides which point a row shows and the units of
-    // columns 2 and 3); cycle: the cycle index 0..5 (decides the row names and
-    // the points an arrangement does not have).
-    void Remplir(const Tcycle& points, std::uint8_t fluid, int cycle);
+    // Fills every data row from the cycle's points. The cycle's pair decides
+    // which point a row shows, the row names and the units of columns 2 and 3;
+    // its row of the cycle table the points an arrangement does not have.
+    void Remplir(const Tcycle& points, TCycleKind cycle);
 
     int RowCount() const { return static_cast<int>(rows_.size()); }  // headers included
     const Row& RowAt(int r) const { return rows_.at(static_cast<std::size_t>(r)); }

@@ -19,22 +19,23 @@ std::pair<std::string, std::string> KeyText(const std::string& arg, const char* 
     return {arg.substr(0, eq), arg.substr(eq + 1)};
 }
 
-int CycleNumber(const std::string& text) {
+TCycleKind CycleOfNumber(const std::string& text) {
     int n = -1;
     try {
         n = StrToInt(text);
     } catch (const ConversionError&) {
         throw ScenarioError("--cycle: '" + text + "' is not a cycle number (0 to 5)");
     }
-    if (n < 0 || n >= kCycleCount) throw ScenarioError("--cycle: " + text + " is not a cycle number (0 to 5)");
-    return n;
+    const std::optional<TCycleKind> cycle = CycleFromIndex(n);
+    if (!cycle) throw ScenarioError("--cycle: " + text + " is not a cycle number (0 to 5)");
+    return *cycle;
 }
 
 }  // namespace
 
 TScenario::TScenario(const ScenarioArgs& a) : args_(a) {
     if (!a.cycle.empty() && !a.project.empty()) throw ScenarioError("--cycle and --project exclude each other");
-    index_ = a.cycle.empty() ? 0 : CycleNumber(a.cycle);
+    cycle_ = a.cycle.empty() ? TCycleKind::LiBrSingleEffect : CycleOfNumber(a.cycle);
     for (const auto& p : a.prefs) {
         auto [name, text] = KeyText(p, "--pref");
         PrefField f{};
@@ -45,7 +46,7 @@ TScenario::TScenario(const ScenarioArgs& a) : args_(a) {
     }
     for (const auto& s : a.sets) {
         auto [key, text] = KeyText(s, "--set");
-        if (!InputFieldByKey(kFluideH2OLiBr, key) && !InputFieldByKey(kFluideNH3H2O, key))
+        if (!InputFieldByKey(TWorkingPair::H2OLiBr, key) && !InputFieldByKey(TWorkingPair::NH3H2O, key))
             throw ScenarioError("--set: unknown key '" + key + "'");
         sets_.push_back({std::move(key), std::move(text)});
     }
@@ -73,7 +74,7 @@ int TScenario::Play(TMainFlow& flow, std::vector<std::string>& notes) const {
     if (!args_.project.empty()) {
         if (!flow.MenuOpenClick(args_.project)) status = 1;
     } else {
-        flow.SelectCycle(index_);
+        flow.SelectCycle(cycle_);
     }
 
     // 2. The fields, keyed for the pair now in force.
@@ -83,7 +84,7 @@ int TScenario::Play(TMainFlow& flow, std::vector<std::string>& notes) const {
         const TInputField* f = InputFieldByKey(flow.Fluide(), s.key);
         if (!f)
             throw ScenarioError("--set: '" + s.key + "' is not a field of cycle " +
-                             std::to_string(flow.CycleIndex()));
+                                std::to_string(CycleIndex(flow.CycleKind())));
         flow.SetFieldText(f->control, s.text);
         if (f->control == C::LeditWRef1)
             purity = true;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "mainwindow/CycleTable.h"
 #include "storage/Preferences.h"
 
 namespace kelvara {
@@ -52,7 +53,7 @@ private:
         std::string key, text;
     };
     ScenarioArgs args_;
-    int index_ = 0;
+    TCycleKind cycle_ = TCycleKind::LiBrSingleEffect;
     std::vector<std::pair<PrefField, std::string>> prefs_;
     std::vector<FieldSet> sets_;
     std::vector<int> options_;  // items of the option group, in order

@@ -254,7 +254,8 @@ void TFMain::TypeAndEnter(C c, const QString& text) {
 
 void TFMain::OnCalculette() {
     // On the window's own property model, captioned after the pair in force.
-    const QString caption = flow_.Fluide() == kFluideNH3H2O ? QStringLiteral("NH3-H2O") : QStringLiteral("H2O-LiBr");
+    const QString caption =
+        flow_.Fluide() == TWorkingPair::NH3H2O ? QStringLiteral("NH3-H2O") : QStringLiteral("H2O-LiBr");
     auto* calc = new TFCalculette(caption, flow_.FluidModel(), this);
     calc->setAttribute(Qt::WA_DeleteOnClose);
     ExecModal(calc);

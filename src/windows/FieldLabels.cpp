@@ -49,7 +49,7 @@ std::string FieldCaption(const TMainFlow& flow, C c) {
 std::string InputLabel(const TMainFlow& flow, C c) {
     const TInputField* f = InputFieldOf(c);
     if (!f) return {};
-    if (flow.Fluide() == kFluideNH3H2O) {
+    if (flow.Fluide() == TWorkingPair::NH3H2O) {
         switch (c) {
             case C::LeditTEvap1: case C::LeditTCond1: case C::LeditTAbs1: case C::LeditTDes1:
                 return std::string(f->caption) + " (°C)";

@@ -69,7 +69,7 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
     std::vector<std::vector<std::string>> inputs;
     for (const TInputField* f : UsedInputFields(flow))
         inputs.push_back({InputLabel(flow, f->control), flow.Text(f->control)});
-    if (flow.Fluide() == kFluideNH3H2O)
+    if (flow.Fluide() == TWorkingPair::NH3H2O)
         for (const TCheckItem& item : flow.CheckGroup1()) inputs.push_back({item.caption, item.checked ? "oui" : "non"});
     Table(out, inputs, false);
 

@@ -35,10 +35,10 @@ std::vector<TStudyQuantity> StudyQuantities(const TMainFlow& flow) {
 
 ScenarioArgs StudyBase(const TMainFlow& flow, const TPreferences& prefs) {
     ScenarioArgs a;
-    a.cycle = std::to_string(flow.CycleIndex());
+    a.cycle = std::to_string(CycleIndex(flow.CycleKind()));
     for (const TInputField& f : InputFields(flow.Fluide()))
         a.sets.push_back(std::string(f.key) + "=" + flow.Text(f.control));
-    if (flow.Fluide() == kFluideNH3H2O) {
+    if (flow.Fluide() == TWorkingPair::NH3H2O) {
         if (flow.CheckGroup1()[0].checked) a.options.push_back("column");
         if (flow.CheckGroup1()[1].checked) a.options.push_back("recup");
     }

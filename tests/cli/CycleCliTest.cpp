@@ -86,7 +86,7 @@ json Num(double v) { return std::isfinite(v) ? json(v) : json(); }
 
 void ExpectSame(const json& j, const FlowRun& run) {
     const TMainFlow& f = run.flow;
-    EXPECT_EQ(j.at("cycle"), f.CycleIndex());
+    EXPECT_EQ(j.at("cycle"), CycleIndex(f.CycleKind()));
     EXPECT_EQ(j.at("caption"), f.Caption());
     EXPECT_EQ(j.at("valide"), f.CurrentCycle()->Valide);
 

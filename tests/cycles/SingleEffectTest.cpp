@@ -56,18 +56,18 @@ void ExpectBalancesClose(const TSingleEffect& c) {
 }
 
 TEST(SingleEffect, NewObjectIsEmpty) {
-    TSingleEffect c(kFluidH2OLiBr);
+    TSingleEffect c(TWorkingPair::H2OLiBr);
     ASSERT_EQ(c.Points.size(), 11u);
     for (const TEtat& e : c.Points) EXPECT_EQ(e, TEtat{});
     EXPECT_FALSE(c.Valide);
     EXPECT_EQ(c.COP, 0.0);
     EXPECT_EQ(c.WRef, 0.0);
     EXPECT_NE(dynamic_cast<TH2OLiBr*>(c.Mixture.get()), nullptr);
-    EXPECT_THROW(TSingleEffect bad(7), std::invalid_argument);
+    EXPECT_THROW(TSingleEffect bad(static_cast<TWorkingPair>(7)), std::invalid_argument);
 }
 
 TEST(SingleEffect, DefaultsPassTheCheckAndComputeTheDocumentedPoints) {
-    TSingleEffect c(kFluidH2OLiBr);
+    TSingleEffect c(TWorkingPair::H2OLiBr);
     const SingleInputs in;
     ASSERT_TRUE(test::Run(c, in));
 
@@ -144,7 +144,7 @@ TEST(SingleEffect, BalancesCloseOverARangeOfInputs) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.why);
-        TSingleEffect c(kFluidH2OLiBr);
+        TSingleEffect c(TWorkingPair::H2OLiBr);
         ASSERT_TRUE(test::Run(c, k.in));
         ExpectBalancesClose(c);
         EXPECT_EQ(c.Points[0], c.Points[1]);
@@ -152,7 +152,7 @@ TEST(SingleEffect, BalancesCloseOverARangeOfInputs) {
 }
 
 TEST(SingleEffect, ExchangerAndPumpEfficienciesAtTheirLimits) {
-    TSingleEffect c(kFluidH2OLiBr);
+    TSingleEffect c(TWorkingPair::H2OLiBr);
     SingleInputs in;
     in.Eff = 0;
     ASSERT_TRUE(test::Run(c, in));
@@ -196,7 +196,7 @@ TEST(SingleEffect, InfeasibleInputsFailTheCheck) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.why);
-        TSingleEffect c(kFluidH2OLiBr);
+        TSingleEffect c(TWorkingPair::H2OLiBr);
         EXPECT_FALSE(test::Run(c, k.in));
         if (k.concentration) {
             EXPECT_LE(c.XPauvre, c.XRiche);
@@ -220,7 +220,7 @@ TEST(SingleEffect, ColderEvaporatorBringsThePoorSolutionNearerToCrystallisation)
     double previous = std::numeric_limits<double>::infinity();
     for (double tevap : {10.0, 6.0, 4.0, 2.0, 1.0}) {
         SCOPED_TRACE("TEvap " + std::to_string(tevap));
-        TSingleEffect c(kFluidH2OLiBr);
+        TSingleEffect c(TWorkingPair::H2OLiBr);
         SingleInputs in;
         in.TEvap = tevap;
         test::Run(c, in);
@@ -230,7 +230,7 @@ TEST(SingleEffect, ColderEvaporatorBringsThePoorSolutionNearerToCrystallisation)
 }
 
 TEST(SingleEffect, ChecksKeepPreviousResultsWhenNotValid) {
-    TSingleEffect c(kFluidH2OLiBr);
+    TSingleEffect c(TWorkingPair::H2OLiBr);
     ASSERT_TRUE(test::Run(c, SingleInputs{}));
     const double cop = c.COP;
     const TEtat p4 = c.Points[4];
@@ -244,7 +244,7 @@ TEST(SingleEffect, ChecksKeepPreviousResultsWhenNotValid) {
 // The ammonia-water model has no crystallisation line: the check refuses it.
 TEST(SingleEffect, AmmoniaWaterModelIsCreatedButCannotBeChecked) {
     test::CapturedMessages messages;
-    TSingleEffect c(kFluidNH3H2O);
+    TSingleEffect c(TWorkingPair::NH3H2O);
     EXPECT_NE(dynamic_cast<TNH3H2O*>(c.Mixture.get()), nullptr);
     EXPECT_EQ(c.Points.size(), 11u);
     test::Apply(c, SingleInputs{});
@@ -281,7 +281,7 @@ TEST(SingleEffect, BadInputsNeitherCrashNorHang) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.why);
         test::CapturedMessages messages;
-        TSingleEffect c(kFluidH2OLiBr);
+        TSingleEffect c(TWorkingPair::H2OLiBr);
         const double seconds = test::Seconds([&] {
             test::Apply(c, k.in);
             EXPECT_NO_THROW(c.InitCycle());
@@ -297,7 +297,7 @@ TEST(SingleEffect, BadInputsNeitherCrashNorHang) {
 
 TEST(SingleEffect, PumpEfficiencyZeroGivesNonFiniteWorkWithoutCrashing) {
     test::CapturedMessages messages;
-    TSingleEffect c(kFluidH2OLiBr);
+    TSingleEffect c(TWorkingPair::H2OLiBr);
     SingleInputs in;
     in.RdtPompe = 0;
     // The check does not look at the pump; the division by zero shows in the results.

@@ -43,7 +43,7 @@ TEST(NH3Flow, SelectionsShowTheirDefaultsAndTheirCycle) {
         s.flow.SelectCycle(t.index);
         EXPECT_TRUE(s.messages.texts.empty());
         EXPECT_EQ(s.flow.Caption(), t.caption);
-        EXPECT_EQ(s.flow.Fluide(), kFluideNH3H2O);
+        EXPECT_EQ(s.flow.Fluide(), TWorkingPair::NH3H2O);
         EXPECT_EQ(s.flow.Picture(), t.picture);
         EXPECT_EQ(s.Text(C::LeditTEvap1), t.tEvap);
         EXPECT_EQ(s.Text(C::LeditDTEvap), t.glide);
@@ -364,7 +364,7 @@ TEST(NH3Flow, SwitchingPairsReplacesModelAndLabels) {
     EXPECT_EQ(s.flow.Diagram().PUnitName, "bar");
     EXPECT_EQ(s.flow.Control(C::LEditFlowRef_BP).caption, "Réfrigérant (Evaporateur)");
     s.flow.SelectCycle(0);
-    EXPECT_EQ(s.flow.Fluide(), kFluideH2OLiBr);
+    EXPECT_EQ(s.flow.Fluide(), TWorkingPair::H2OLiBr);
     EXPECT_EQ(s.flow.Control(C::ButtonEq).text, "Equilibrer");
     EXPECT_TRUE(s.Valide());
     s.flow.SelectCycle(5);

@@ -22,7 +22,7 @@ struct Computed {
     const TSingleEffect* operator->() const { return cycle.get(); }
 };
 Computed SingleEffect(double tevap, double tcond, double tabs, double tdes, double eff, double rdt) {
-    auto p = std::make_unique<TSingleEffect>(kFluidH2OLiBr);
+    auto p = std::make_unique<TSingleEffect>(TWorkingPair::H2OLiBr);
     TSingleEffect& c = *p;
     c.SetTEvap(tevap + kK);
     c.SetTCond(tcond + kK);
@@ -41,8 +41,8 @@ TEST(MainFlowStart, ShowsTheSingleEffectComputedFromItsDefaults) {
     const TMainFlow& f = s.flow;
     EXPECT_TRUE(s.messages.texts.empty());
     EXPECT_EQ(f.Caption(), "H20-LiBr, Simple Effet");
-    EXPECT_EQ(f.Fluide(), kFluideH2OLiBr);
-    EXPECT_EQ(f.CycleIndex(), 0);
+    EXPECT_EQ(f.Fluide(), TWorkingPair::H2OLiBr);
+    EXPECT_EQ(f.CycleKind(), TCycleKind::LiBrSingleEffect);
     EXPECT_EQ(f.Picture(), 0);
     EXPECT_FALSE(f.Opening());
 
@@ -150,11 +150,11 @@ TEST(MainFlowSelection, EachLiBrCycleGetsItsDefaultsCaptionPictureRowsAndControl
         SCOPED_TRACE(c.caption);
         s.flow.SelectCycle(c.index);
         EXPECT_TRUE(s.messages.texts.empty());
-        EXPECT_EQ(s.flow.CycleIndex(), c.index);
+        EXPECT_EQ(CycleIndex(s.flow.CycleKind()), c.index);
         EXPECT_EQ(s.flow.Caption(), c.caption);
         EXPECT_EQ(s.flow.Picture(), c.picture);
         EXPECT_EQ(s.flow.PointsTable().RowCount(), c.rows);
-        const auto fields = InputFields(kFluideH2OLiBr);
+        const auto fields = InputFields(TWorkingPair::H2OLiBr);
         for (std::size_t i = 0; i < fields.size(); ++i)
             if (c.texts[i]) {
                 EXPECT_EQ(s.Text(fields[i].control), c.texts[i]) << fields[i].key;

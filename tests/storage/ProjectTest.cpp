@@ -104,15 +104,15 @@ TEST_F(ProjectFiles, SavedProjectsOpenWithTheirCycleAndFields) {
         ASSERT_TRUE(s.flow.MenuEnregistrerClick(f));
         EXPECT_DOUBLE_EQ(DoubleAt(Bytes(f), 24), 33.25);
         std::vector<std::string> texts;
-        for (const auto& field : InputFields(kFluideH2OLiBr)) texts.push_back(s.Text(field.control));
+        for (const auto& field : InputFields(TWorkingPair::H2OLiBr)) texts.push_back(s.Text(field.control));
 
         StartedFlow t;
         t.flow.SelectCycle(index == 1 ? 0 : 1);
         ASSERT_TRUE(t.flow.MenuOpenClick(f));
         EXPECT_FALSE(t.flow.Opening());
-        EXPECT_EQ(t.flow.CycleIndex(), index);
-        EXPECT_EQ(t.flow.Caption(), CycleInfo(index).caption);
-        const auto fields = InputFields(kFluideH2OLiBr);
+        EXPECT_EQ(CycleIndex(t.flow.CycleKind()), index);
+        EXPECT_EQ(t.flow.Caption(), CycleInfo(*CycleFromIndex(index)).caption);
+        const auto fields = InputFields(TWorkingPair::H2OLiBr);
         for (std::size_t i = 0; i < fields.size(); ++i) {
             // A series project is balanced on opening: its moved temperature may differ.
             const bool moved = (index == 2 && fields[i].control == C::LeditTDes_HP) ||
@@ -139,7 +139,7 @@ TEST_F(ProjectFiles, OpeningKeepsTheFileValuesAndDoesNotBalanceAnInfeasibleSerie
     Write(f, Record(d));
     StartedFlow s;
     ASSERT_TRUE(s.flow.MenuOpenClick(f));
-    EXPECT_EQ(s.flow.CycleIndex(), 2);
+    EXPECT_EQ(s.flow.CycleKind(), TCycleKind::LiBrDoubleSeriesHPMP);
     EXPECT_EQ(s.Text(C::LeditTAbs), "60.0");
     EXPECT_EQ(s.Text(C::LeditTDes_HP), "150.0");
     EXPECT_FALSE(s.Valide());
@@ -190,7 +190,7 @@ TEST_F(ProjectFiles, FilesThatCannotBeUsedLeaveTheWindowAsItWas) {
         EXPECT_FALSE(s.flow.MenuOpenClick(File(c.file)));
         ASSERT_EQ(s.messages.texts.size(), 1u);
         EXPECT_EQ(s.messages.texts[0], c.message);
-        EXPECT_EQ(s.flow.CycleIndex(), 3);
+        EXPECT_EQ(s.flow.CycleKind(), TCycleKind::LiBrDoubleSeriesMPHP);
         EXPECT_EQ(s.Text(C::LeditTEvap), "4.5");
         EXPECT_EQ(s.Text(C::LEditCOP), cop);
         EXPECT_EQ(s.flow.ProjectData(), before);
@@ -210,7 +210,7 @@ TEST_F(ProjectFiles, CycleIndexNamingNoCycleIsReadButSelectsNothing) {
     EXPECT_TRUE(s.flow.MenuOpenClick(File("nine.kvx")));
     EXPECT_TRUE(s.messages.texts.empty());
     EXPECT_EQ(s.flow.ProjectData(), nine);
-    EXPECT_EQ(s.flow.CycleIndex(), 3);
+    EXPECT_EQ(s.flow.CycleKind(), TCycleKind::LiBrDoubleSeriesMPHP);
     EXPECT_EQ(s.Text(C::LeditTEvap), "4.5");
     EXPECT_EQ(s.Text(C::LEditCOP), cop);
     EXPECT_FALSE(s.flow.Opening());
@@ -245,10 +245,10 @@ TEST_F(ProjectFiles, NonFiniteAndAbsurdValuesOpenWithoutCrashing) {
         StartedFlow s;
         s.flow.SelectCycle(1);
         EXPECT_TRUE(s.flow.MenuOpenClick(f));
-        EXPECT_EQ(s.flow.CycleIndex(), 0);
+        EXPECT_EQ(s.flow.CycleKind(), TCycleKind::LiBrSingleEffect);
         if (c.fieldText) {
             const TInputField* field = nullptr;
-            for (const auto& fd : InputFields(kFluideH2OLiBr))
+            for (const auto& fd : InputFields(TWorkingPair::H2OLiBr))
                 if (fd.offset == c.offset) field = &fd;
             ASSERT_NE(field, nullptr);
             EXPECT_EQ(s.Text(field->control), c.fieldText);
