@@ -181,9 +181,9 @@ void TDiagram::TracerCycle(const TSingleEffect& cycle, TCycleKind kind, TMixture
                         TSerieId::SerieRef, TSerieId::PointSerie})
         S(id).Clear();
     if (CycleInfo(kind).doubleEffect)
-        DrawDoubleEffect(cycle, kind, model);
+        TracerDoubleEffet(cycle, kind, model);
     else
-        DrawSingleStage(cycle, kind, model);
+        TracerSimpleEffet(cycle, kind, model);
 }
 
 void TDiagram::Path(TSerieId id, const char* title, std::initializer_list<TPointK> points) {
@@ -195,7 +195,7 @@ void TDiagram::Numbers(std::initializer_list<TNumberK> points) {
     for (const TNumberK& p : points) AddK(TSerieId::PointSerie, p.x, p.y, p.label);
 }
 
-void TDiagram::DrawSingleStage(const TSingleEffect& c, TCycleKind kind, TMixture& model) {
+void TDiagram::TracerSimpleEffet(const TSingleEffect& c, TCycleKind kind, TMixture& model) {
     const TCycleInfo& info = CycleInfo(kind);
     const bool libr = info.pair == TWorkingPair::H2OLiBr;
     const auto* nh3 = dynamic_cast<const TNH3Cycle*>(&c);
@@ -246,7 +246,7 @@ void TDiagram::DrawSingleStage(const TSingleEffect& c, TCycleKind kind, TMixture
     }
 }
 
-void TDiagram::DrawDoubleEffect(const TSingleEffect& base, TCycleKind kind, TMixture& model) {
+void TDiagram::TracerDoubleEffet(const TSingleEffect& base, TCycleKind kind, TMixture& model) {
     const auto* de = dynamic_cast<const Tdoubleeffect*>(&base);
     if (!de) throw std::logic_error("TracerCycle: cycles 1 to 3 are double-effect cycles");
     const Tdoubleeffect& c = *de;

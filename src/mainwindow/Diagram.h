@@ -126,8 +126,8 @@ private:
     void Path(TSerieId id, const char* title, std::initializer_list<TPointK> points);
     // Numbered state points.
     void Numbers(std::initializer_list<TNumberK> points);
-    void DrawSingleStage(const TSingleEffect& cycle, TCycleKind kind, TMixture& model);
-    void DrawDoubleEffect(const TSingleEffect& cycle, TCycleKind kind, TMixture& model);
+    void TracerSimpleEffet(const TSingleEffect& cycle, TCycleKind kind, TMixture& model);
+    void TracerDoubleEffet(const TSingleEffect& cycle, TCycleKind kind, TMixture& model);
 
     TDiagramExtent extent_;
     std::array<TDiagramSerie, kDiagramSerieCount> series_;
