@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FlowFixture.h"
+#include "mainwindow/FlowFixture.h"
 #include "windows/FicheColonneModel.h"
 #include "windows/Report.h"
 

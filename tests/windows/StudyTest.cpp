@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "FlowFixture.h"
+#include "mainwindow/FlowFixture.h"
 #include "windows/Study.h"
 
 namespace kelvara {
