@@ -88,7 +88,7 @@ BENCHMARK(BM_DoubleEffect_InitVerifierCalculer)->Arg(1)->Arg(2)->Arg(3);
 
 // What selecting a series cycle costs: check, compute, balance.
 void BM_DoubleEffect_SelectAndEquilibrer(benchmark::State& state) {
-    kelvara::ScopedMessageCapture quiet;
+    kelvara::ScopedMessageSink quiet(kelvara::ScopedMessageSink::Policy::Capture);
     for (auto _ : state) {
         Tdoubleeffect c(static_cast<std::uint8_t>(state.range(0)));
         SetDouble(c);

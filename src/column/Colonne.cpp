@@ -7,8 +7,6 @@
 #include <string>
 
 #include "common/NumberText.h"
-#include "messages/DistinctMessages.h"
-#include "messages/MessageWatch.h"
 #include "messages/Messages.h"
 #include "properties/NH3H2O.h"
 
@@ -83,7 +81,7 @@ double TColonne::CalculPoles() {
         h0 = a.h0;
         for (const std::string& text : a.messages) ShowMessage(text);  // as each calculation shows them
     } else {
-        MessageWatch watch(MessageWatch::Mode::PassOn);
+        ScopedMessageSink watch(ScopedMessageSink::Policy::PassOn);
         double TF = 0, xF = 0, yF = 0, q = 0;
         Mixture->EtatPHW(P, HAlim, XAlim, TF, xF, yF, q);
         XAlimLiq = xF;
@@ -102,7 +100,7 @@ double TColonne::CalculPoles() {
         a.YTete = YTete;
         a.XAlimLiq = XAlimLiq;
         a.h0 = h0;
-        a.messages = watch.Texts();
+        a.messages = watch.Messages();
     }
     Qr = K * (h0 - HTete);
     HPoleTete = HTete + Qr;
@@ -170,7 +168,7 @@ void TColonne::CalculTauxReflux() {
 }
 
 void TColonne::CompterPlateaux() {
-    DistinctMessages messages;
+    ScopedMessageSink messages(ScopedMessageSink::Policy::Distinct, ScopedMessageSink::AtEnd::Release);
     int n = 0;
     for (;;) {
         ++n;
@@ -184,7 +182,7 @@ void TColonne::CompterPlateaux() {
 }
 
 void TColonne::CalculNpFixe() {
-    DistinctMessages messages;
+    ScopedMessageSink messages(ScopedMessageSink::Policy::Distinct, ScopedMessageSink::AtEnd::Release);
     if (Np < 0) Np = 0;
     const int last = Np + 1;
     Plateaux.resize(static_cast<std::size_t>(Np) + 2);
@@ -325,10 +323,10 @@ bool TColonne::ChercherParBonds(double step, int essaisAvant, TPrevision& previs
     TResultats etatHaut;
     int dernier = 0;  // the trial whose plates are in the object
 
-    MessageWatch watch(MessageWatch::Mode::Drop);
+    ScopedMessageSink watch(ScopedMessageSink::Policy::Capture);  // each trial's texts, for the trial alone
     auto essayer = [&](int i) {
         K = ValeurEssai(base, step, i);
-        watch.Clear();
+        watch.Discard();
         CalculNpFixe();
         dernier = i;
         const bool arret = Ecart < 0.0 || std::isnan(Ecart);
@@ -343,14 +341,14 @@ bool TColonne::ChercherParBonds(double step, int essaisAvant, TPrevision& previs
             }
         }
         bool nouveau = false;
-        for (const std::string& text : watch.Texts())
+        for (const std::string& text : watch.Messages())
             nouveau = nouveau || std::find(montres.begin(), montres.end(), text) == montres.end();
         essais[static_cast<std::size_t>(nb++)] = {i, Ecart, arret, nouveau};
         if (arret) {
             haut = i;
             ecartHaut = Ecart;
             Sauver(etatHaut);
-            textes = watch.Texts();
+            textes = watch.Messages();
         } else {
             bas = i;
             ecartBas = Ecart;
@@ -400,7 +398,7 @@ bool TColonne::ChercherParBonds(double step, int essaisAvant, TPrevision& previs
         const TEssai& e = essais[static_cast<std::size_t>(k)];
         if (e.i < fin && e.message) return false;
     }
-    if (haut == 0) textes = watch.Texts();  // the limit, the last trial made
+    if (haut == 0) textes = watch.Messages();  // the limit, the last trial made
     if (dernier != fin) Restaurer(etatHaut);
     const bool trouve = haut != 0 && Ecart < 0.0;
     if (trouve) {
@@ -418,14 +416,15 @@ void TColonne::AjusterReflux(int n) {
         for (const TAjustement& a : ajustements_) {
             if (a.cle == cle) {
                 // The same search again: its results, and what it showed.
-                DistinctMessages messages;
+                ScopedMessageSink messages(ScopedMessageSink::Policy::Distinct,
+                                           ScopedMessageSink::AtEnd::Release);
                 Restaurer(a.resultats);
                 for (const std::string& text : a.messages) ShowMessage(text);
                 return;
             }
         }
     }
-    DistinctMessages messages;
+    ScopedMessageSink messages(ScopedMessageSink::Policy::Distinct, ScopedMessageSink::AtEnd::Release);
     RefluxIntrouvable = false;
     auto retenirAjustement = [&] {
         if (!retenir) return;
@@ -434,7 +433,7 @@ void TColonne::AjusterReflux(int n) {
         prochainAjustement_ = (prochainAjustement_ + 1) % kAjustementsRetenus;
         a.cle = cle;
         Sauver(a.resultats);
-        a.messages = messages.Held();
+        a.messages = messages.Messages();
     };
 
     // The reflux range 1.001..3 bounds the number of plates that can be asked for.
@@ -458,7 +457,7 @@ void TColonne::AjusterReflux(int n) {
     bool premier = true;
     for (;;) {
         const TPalier palier = RechercheDirecte ? PalierPasAPas(step, essais, prevision, 0)
-                                                : PalierParBonds(step, essais, prevision, messages.Held());
+                                                : PalierParBonds(step, essais, prevision, messages.Messages());
         essais += palier.essais;
         if (premier && !palier.abandon && !RechercheDirecte) indicePremierPalier_ = palier.essais;
         premier = false;

@@ -566,7 +566,7 @@ void TNH3H2O::SatPX(double p, double xw, double& TOut, double& yOut) {
         const double TrStart = Water->TSatClamped(p) / 100;
         bool ok = false;
         {
-            nh3detail::TFirstAttempt first;
+            ScopedMessageSink first(ScopedMessageSink::Policy::Drop);
             ok = SolveSaturation(*this, TUnknown::Tr, TUnknown::Y, 100, TrStart, x, TrSol, ym);
         }
         if (!ok) {
@@ -593,7 +593,7 @@ void TNH3H2O::SatTY(double T, double yw, double& pOut, double& xOut) {
     // from the ideal-solution dew point 1/p = y/PSat1 + (1 - y)/PSat2 and let the
     // user see only what that second solve reports.
     const double pSat1 = Ammonia->PSatClamped(T);
-    nh3detail::TFirstAttempt first;
+    ScopedMessageSink first(ScopedMessageSink::Policy::Drop);
     bool ok = SolveSaturation(*this, TUnknown::LnPr, TUnknown::X, 100, pSat1 * y / 1000, y / 2, PrSol, xm);
     first.End();
     if (ok && T <= Ammonia->Tcrit && 1000 * PrSol > 1.001 * pSat1) ok = false;

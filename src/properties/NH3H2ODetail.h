@@ -1,11 +1,8 @@
 #pragma once
 // Helpers shared by the sources of the ammonia-water model (not part of its interface).
 
-#include <cmath>
-
 #include <array>
-#include <string_view>
-#include <utility>
+#include <cmath>
 
 #include "messages/Messages.h"
 #include "properties/NH3H2O.h"
@@ -21,28 +18,6 @@ inline double FractionSlope(double u) {
     const double c = std::cosh(u);
     return 1 / (2 * c * c);
 }
-
-// Silences the messages shown during its lifetime, for a solve that is only a
-// first attempt: a solve shows messages only when it fails, and then its result
-// is replaced by that of a second attempt, whose messages are the ones the user
-// sees. (Dropping them outright rather than holding them back spares the
-// allocation of keeping texts that would be thrown away.)
-class TFirstAttempt {
-public:
-    TFirstAttempt() : previous_(SetMessageSink([](std::string_view) {})) {}
-    ~TFirstAttempt() { End(); }
-    TFirstAttempt(const TFirstAttempt&) = delete;
-    TFirstAttempt& operator=(const TFirstAttempt&) = delete;
-    // Puts the previous sink back; what follows reaches the user.
-    void End() {
-        if (active_) SetMessageSink(std::move(previous_));
-        active_ = false;
-    }
-
-private:
-    MessageSink previous_;
-    bool active_ = true;
-};
 
 // What the pure-fluid functions of one fluid owe to its reference state alone:
 // the logarithms and the powers of Tr0 and Pr0 met in the Gibbs energy, entropy

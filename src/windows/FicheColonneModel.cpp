@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "common/NumberText.h"
-#include "messages/DistinctMessages.h"
 #include "messages/Messages.h"
 #include "properties/NH3H2O.h"
 
@@ -70,7 +69,7 @@ void Add(TColonneSerie& serie, double x, double y, std::string label = {}, std::
 // an error it lets through is shown as the general error report.
 template <typename F>
 void Guard(F&& f) {
-    DistinctMessages messages;
+    ScopedMessageSink messages(ScopedMessageSink::Policy::Distinct, ScopedMessageSink::AtEnd::Release);
     try {
         f();
     } catch (const std::exception& e) {

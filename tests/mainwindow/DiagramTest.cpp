@@ -211,7 +211,7 @@ TEST(Diagram, BackgroundIsRedrawnOnlyWithThePairOrThePurity) {
 
     // A purity the cycle refuses leaves the lines as they were, with the
     // cycle's message only.
-    s.messages.texts.clear();
+    s.messages.Discard();
     s.flow.SetFieldText(C::LeditWRef1, "100");
     s.flow.LeditWRef1KeyPress('\r');
     EXPECT_EQ(s.messages.texts.size(), 1u);

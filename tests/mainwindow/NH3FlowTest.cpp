@@ -246,7 +246,7 @@ TEST(NH3Flow, PurityFieldCorrectionsAndRefusals) {
     // The ends of the range cannot be computed: refused like unreadable text.
     for (const char* text : {"100", "100.0", "0", "-5", "150", "abc"}) {
         SCOPED_TRACE(text);
-        s.messages.texts.clear();
+        s.messages.Discard();
         const double before = NH3(s).WRef;
         s.flow.SetFieldText(C::LeditWRef1, text);
         s.flow.LeditWRef1KeyPress('\r');
@@ -259,7 +259,7 @@ TEST(NH3Flow, PurityFieldCorrectionsAndRefusals) {
         EXPECT_FALSE(s.Valide());
         EXPECT_EQ(s.Text(C::LEditCOP), "N/A");
     }
-    s.messages.texts.clear();
+    s.messages.Discard();
     s.flow.SetFieldText(C::LeditWRef1, "99.5");
     s.flow.LeditWRef1KeyPress('\r');
     EXPECT_TRUE(s.Valide());

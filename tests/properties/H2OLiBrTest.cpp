@@ -470,7 +470,7 @@ TEST(H2OLiBr, EveryOperationSurvivesBadArguments) {
     EXPECT_LT(seconds, 60);
     EXPECT_FALSE(msgs.texts.empty());
     // An ordinary call afterwards is not disturbed by what came before.
-    msgs.texts.clear();
+    msgs.Discard();
     double p = 0, y = 0;
     m.SatTX(298.15, 50, p, y);
     EXPECT_NEAR(p, 0.817, 0.0005);

@@ -348,7 +348,7 @@ TEST(NH3H2O, DiluteBubbleTemperatureConvergesWithoutMessages) {
             SCOPED_TRACE(testing::Message() << "x=" << x << " p=" << p);
             m.SatPX(p, x, T, y);
             EXPECT_TRUE(msgs.texts.empty()) << (msgs.texts.empty() ? "" : msgs.texts[0]);
-            msgs.texts.clear();
+            msgs.Discard();
             if (x > 0) {
                 // A true bubble point: the liquid boils at p there.
                 double pBack = 0, yBack = 0;
@@ -392,7 +392,7 @@ TEST(NH3H2O, DiluteRetryBelowTheOldThresholdFindsTheBubblePoint) {
         double T = 0, y = 0;
         m.SatPX(c.p, c.x, T, y);
         EXPECT_TRUE(msgs.texts.empty()) << (msgs.texts.empty() ? "" : msgs.texts[0]);
-        msgs.texts.clear();
+        msgs.Discard();
         // A true bubble point: the liquid boils at p there, with that vapour.
         double pBack = 0, yBack = 0;
         m.SatTX(T, c.x, pBack, yBack);
@@ -432,7 +432,7 @@ TEST(NH3H2O, RichDewPressureNearAmmoniaCriticalPointConverges) {
         double p = 0, x = 0, T = 0, xBack = 0;
         m.SatTY(c[0], c[1], p, x);
         EXPECT_TRUE(msgs.texts.empty()) << (msgs.texts.empty() ? "" : msgs.texts[0]);
-        msgs.texts.clear();
+        msgs.Discard();
         ASSERT_TRUE(std::isfinite(p));
         EXPECT_LE(p, TPureFluid("NH3").PSat(c[0]) * 1.0001);
         m.SatPY(p, c[1], T, xBack);

@@ -17,7 +17,7 @@ using F = TCalculette::F;
 double Num(const TCalculette& c, F f) { return StrToFloat(c.Text(f)); }
 
 TEST(Calculette, WaterLithiumBromideShowsTheWaterFraction) {
-    ScopedMessageCapture quiet;
+    ScopedMessageSink quiet(ScopedMessageSink::Policy::Capture);
     TH2OLiBr model, reference;
     TCalculette c;
     c.SetFluid(&model);
@@ -44,7 +44,7 @@ TEST(Calculette, WaterLithiumBromideShowsTheWaterFraction) {
 }
 
 TEST(Calculette, AmmoniaWaterPressureInBar) {
-    ScopedMessageCapture quiet;
+    ScopedMessageSink quiet(ScopedMessageSink::Policy::Capture);
     TNH3H2O model, reference;
     TCalculette c;
     c.SetFluid(&model);
@@ -75,7 +75,7 @@ TEST(Calculette, AmmoniaWaterPressureInBar) {
 }
 
 TEST(Calculette, StateButtonsCorrectSubcooledAndSuperheated) {
-    ScopedMessageCapture quiet;
+    ScopedMessageSink quiet(ScopedMessageSink::Policy::Capture);
     TNH3H2O model;
     TCalculette c;
     c.SetFluid(&model);
@@ -105,7 +105,7 @@ TEST(Calculette, StateButtonsCorrectSubcooledAndSuperheated) {
 }
 
 TEST(Calculette, SinglePhaseButtonsAndBadText) {
-    ScopedMessageCapture quiet;
+    ScopedMessageSink quiet(ScopedMessageSink::Policy::Capture);
     TNH3H2O model;
     TCalculette c;
     c.SetFluid(&model);

@@ -299,7 +299,7 @@ TEST_F(FicheColonneTest, PlateCountSearchesTheRefluxWithinTheFeasibleRange) {
         const auto grid = w.Grid();
         const std::string alpha = w.Text(F::EditAlpha), tauR = w.Text(F::EditTauR);
         const int position = w.Alphafactor();
-        messages.texts.clear();
+        messages.Discard();
 
         w.SetNpText(t.typed);
         w.LabeledEditNpEditingDone();
@@ -392,7 +392,7 @@ TEST_F(FicheColonneTest, CountAtItsLimitWarnsOnce) {
                     c.HTete);
     col.CalculReflux(1.05);
     w.Afficher(col);
-    messages.texts.clear();
+    messages.Discard();
     w.MoveAlphafactor(1);
     EXPECT_EQ(w.Np(), TColonne::kNpMax);
     EXPECT_EQ(w.Grid().size(), static_cast<std::size_t>(TColonne::kNpMax) + 4);
