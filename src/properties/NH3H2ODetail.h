@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "messages/Messages.h"
-#include "properties/NH3H2O.h"
+#include "properties/Mixture.h"
+#include "properties/NH3H2OEquilibrium.h"
 
 namespace kelvara::nh3detail {
 
@@ -77,14 +77,17 @@ struct TPhaseGap {
 // TNH3H2O::Equilibrium, which is built on it.
 class TEquilibriumTerms {
 public:
-    explicit TEquilibriumTerms(const TNH3H2O& m) : m_(m) {}
+    // The model's reference-state constants and excess coefficients E1..E16 (E[0] unused).
+    TEquilibriumTerms(const TFluidConstantsPair& constants, const std::array<double, 17>& E)
+        : constants_(constants), E_(E) {}
     void SetTr(double tr);
     void SetPr(double pr);
     void SetPr(double pr, double lnPr);  // lnPr = ln pr, known to the caller
-    TNH3H2O::TEquilibrium Evaluate(double x, double y);
+    TNH3H2OEquilibrium Evaluate(double x, double y);
 
 private:
-    const TNH3H2O& m_;
+    const TFluidConstantsPair& constants_;
+    const std::array<double, 17>& E_;
     TTrTerms t_;
     TPrTerms p_;
     bool current_ = false;  // g1_, g2_ and e_ belong to t_ and p_

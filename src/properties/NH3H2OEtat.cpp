@@ -78,7 +78,7 @@ TTwoPhase SolveTwoPhase(TNH3H2O& m, TTarget target, TFree free, const TTwoPhase&
     u[4] = UFromFraction(start.y);
     // The variable that is not free keeps its working value throughout, and so do
     // the equilibrium terms that depend on it alone.
-    nh3detail::TEquilibriumTerms terms(m);
+    nh3detail::TEquilibriumTerms terms(m.FluidConstants(), m.E);
     if (free == TFree::Temperature)
         terms.SetPr(m.Pr);
     else
