@@ -18,12 +18,14 @@
 #include "BenchSupport.h"
 #include "column/Colonne.h"
 #include "common/NumberText.h"
+#include "common/Units.h"
 #include "cycles/NH3Cycle.h"
 #include "mainwindow/MainFlow.h"
 #include "messages/Messages.h"
 
 namespace {
 
+using kelvara::kZeroCelsius;
 using kelvara::TColonne;
 using kelvara::TNH3Cycle;
 
@@ -38,10 +40,10 @@ std::unique_ptr<TNH3Cycle> NewCycle(std::uint8_t type, const Options& o) {
     const bool gax = type == kelvara::kNH3GAX;
     auto c = std::make_unique<TNH3Cycle>(type);
     c->Colonne->SetNp(4);
-    c->SetTEvap((gax ? 2.0 : -10.0) + 273.15);
-    c->SetTCond(30.0 + 273.15);
-    c->SetTAbs(30.0 + 273.15);
-    c->SetTDes((gax ? 160.0 : 140.0) + 273.15);
+    c->SetTEvap((gax ? 2.0 : -10.0) + kZeroCelsius);
+    c->SetTCond(30.0 + kZeroCelsius);
+    c->SetTAbs(30.0 + kZeroCelsius);
+    c->SetTDes((gax ? 160.0 : 140.0) + kZeroCelsius);
     c->SetEff(o.eff >= 0 ? o.eff : 0.8);
     c->SetEff_LV(0.8);
     c->SetRdtPompe(0.6);

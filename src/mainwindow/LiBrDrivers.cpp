@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "common/Units.h"
 #include "mainwindow/MainFlow.h"
 
 namespace kelvara {
 
 namespace {
-constexpr double kKelvin = 273.15;  // the fields show degrees Celsius, the cycles work in kelvin
 
 // A pump efficiency at or below zero makes the pump work infinite or negative
 // (h2 = h1 + (h2s - h1) / efficiency): refused like a field that is not a number.
@@ -20,10 +20,10 @@ double PumpEfficiency(double value) {
 // --- shared ------------------------------------------------------------------------
 
 void TLiBrDriver::ReadCommon(TMainFlow& flow, TSingleEffect& cycle) {
-    cycle.SetTEvap(Field(flow, C::LeditTEvap) + kKelvin);
-    cycle.SetTCond(Field(flow, C::LeditTCond) + kKelvin);
-    cycle.SetTAbs(Field(flow, C::LeditTAbs) + kKelvin);
-    cycle.SetTDes(Field(flow, C::LeditTDes) + kKelvin);
+    cycle.SetTEvap(Field(flow, C::LeditTEvap) + kZeroCelsius);
+    cycle.SetTCond(Field(flow, C::LeditTCond) + kZeroCelsius);
+    cycle.SetTAbs(Field(flow, C::LeditTAbs) + kZeroCelsius);
+    cycle.SetTDes(Field(flow, C::LeditTDes) + kZeroCelsius);
     cycle.SetEff(Field(flow, C::LeditEff));
     cycle.SetRdtPompe(PumpEfficiency(Field(flow, C::LeditRdtPompe)));
 }
@@ -61,8 +61,8 @@ TDoubleEffectDriver::TDoubleEffectDriver(std::uint8_t typeCycle) : cycle_(typeCy
 
 void TDoubleEffectDriver::ReadInputs(TMainFlow& flow) {
     ReadCommon(flow, cycle_);
-    cycle_.SetTCond_HP(Field(flow, C::LeditTCond_HP) + kKelvin);
-    cycle_.SetTDes_HP(Field(flow, C::LeditTDes_HP) + kKelvin);
+    cycle_.SetTCond_HP(Field(flow, C::LeditTCond_HP) + kZeroCelsius);
+    cycle_.SetTDes_HP(Field(flow, C::LeditTDes_HP) + kZeroCelsius);
     cycle_.SetEff_HP(Field(flow, C::LeditEff_HP));
     const double rdt = Field(flow, C::LeditRdtPompe_HP);
     // The series HP-MP arrangement has no HP pump: its efficiency divides nothing.
@@ -129,10 +129,10 @@ void TDoubleEffectDriver::Balance(TMainFlow& flow) {
     // the temperature it moved.
     if (cycle_.TypeCycle == kDoubleEffectSerieHP) {
         cycle_.Equilibrer();
-        Put(flow, C::LeditTDes_HP, cycle_.GetTDes_HP() - kKelvin, 1);
+        Put(flow, C::LeditTDes_HP, cycle_.GetTDes_HP() - kZeroCelsius, 1);
     } else if (cycle_.TypeCycle == kDoubleEffectSerieBP) {
         cycle_.Equilibrer();
-        Put(flow, C::LeditTDes, cycle_.TDes - kKelvin, 1);
+        Put(flow, C::LeditTDes, cycle_.TDes - kZeroCelsius, 1);
     }
 }
 

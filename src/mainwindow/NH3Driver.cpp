@@ -1,12 +1,12 @@
 #include "mainwindow/NH3Driver.h"
 
+#include "common/Units.h"
 #include "mainwindow/LiBrDrivers.h"
 #include "mainwindow/MainFlow.h"
 
 namespace kelvara {
 
 namespace {
-constexpr double kKelvin = 273.15;  // the fields show degrees Celsius, the cycles work in kelvin
 
 // A purity at 0 or 100 % puts the property solvers on the edge of their tanh
 // transformation, where the first Jacobian is singular: refused like a field
@@ -28,10 +28,10 @@ TNH3Driver::TNH3Driver(std::uint8_t typeCycle) : cycle_(typeCycle) { cycle_.Colo
 
 void TNH3Driver::ReadInputs(TMainFlow& flow) {
     // The window's reading order; each value goes to its setter as it is read.
-    cycle_.SetTEvap(Field(flow, C::LeditTEvap1) + kKelvin);
-    cycle_.SetTCond(Field(flow, C::LeditTCond1) + kKelvin);
-    cycle_.SetTAbs(Field(flow, C::LeditTAbs1) + kKelvin);
-    cycle_.SetTDes(Field(flow, C::LeditTDes1) + kKelvin);
+    cycle_.SetTEvap(Field(flow, C::LeditTEvap1) + kZeroCelsius);
+    cycle_.SetTCond(Field(flow, C::LeditTCond1) + kZeroCelsius);
+    cycle_.SetTAbs(Field(flow, C::LeditTAbs1) + kZeroCelsius);
+    cycle_.SetTDes(Field(flow, C::LeditTDes1) + kZeroCelsius);
     cycle_.SetEff(Field(flow, C::LeditEff_Sol));
     cycle_.SetEff_LV(Field(flow, C::LeditEff_LV));
     cycle_.SetRdtPompe(PumpEfficiency(Field(flow, C::LeditRdtPompe1)));

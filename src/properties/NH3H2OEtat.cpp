@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/Units.h"
 #include "properties/NH3H2O.h"
 #include "properties/NH3H2ODetail.h"
 #include "solver/Solver.h"
@@ -335,7 +336,7 @@ void TNH3H2O::LigneIsoTitre(char kind, double w, TLigneIsoTitre& points) {
         else
             SatPY(p, w, T, other);
         SatPX(p, 0.999999, TRef, other);
-        points[i] = {T - 273.15, TRef - 273.15};
+        points[i] = {T - kZeroCelsius, TRef - kZeroCelsius};
     }
 }
 

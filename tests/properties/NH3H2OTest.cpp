@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "common/Units.h"
 #include "properties/NH3H2O.h"
 
 namespace kelvara {
@@ -500,15 +501,15 @@ TEST(NH3H2O, LigneIsoTitreRunsFrom10To5000kPa) {
         SCOPED_TRACE(i);
         double TRef = 0, T = 0, other = 0;
         m.SatPX(ps[i], 0.999999, TRef, other);
-        EXPECT_NEAR(liquid[i][1], TRef - 273.15, 0.05);  // p rounded to three digits
+        EXPECT_NEAR(liquid[i][1], TRef - kZeroCelsius, 0.05);  // p rounded to three digits
         m.SatPX(ps[i], 0.4, T, other);
-        EXPECT_NEAR(liquid[i][0], T - 273.15, 0.05);
+        EXPECT_NEAR(liquid[i][0], T - kZeroCelsius, 0.05);
     }
     double T = 0, other = 0;
     m.SatPX(5000, 0.999999, T, other);
-    EXPECT_NEAR(liquid[10][1], T - 273.15, 1e-9);
+    EXPECT_NEAR(liquid[10][1], T - kZeroCelsius, 1e-9);
     m.SatPY(5000, 0.4, T, other);
-    EXPECT_NEAR(vapour[10][0], T - 273.15, 1e-9);
+    EXPECT_NEAR(vapour[10][0], T - kZeroCelsius, 1e-9);
     for (int i = 0; i <= 10; ++i) {
         EXPECT_GT(vapour[i][0], liquid[i][0]);  // dew above bubble
         if (i > 0) {
