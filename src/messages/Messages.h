@@ -35,6 +35,9 @@ MessageSink SetMessageSink(MessageSink sink);
 // it (through End()) leaves the later one passing on to what it replaced.
 class ScopedMessageSink {
 public:
+    // Distinct exists for calculations that meet the same failure over and over:
+    // a column count through plates the model cannot compute repeats one solver
+    // message for every plate of every trial, which the user must see once.
     enum class Policy {
         Capture,   // holds every text, in order
         Drop,      // holds nothing and passes nothing on, without allocating
