@@ -16,7 +16,7 @@ using kelvara::TFicheColonneModel;
 // The main window with cycle 4 or 5 selected and the column option ticked; the
 // column the button hands to the window.
 struct Opened {
-    kelvara::ScopedMessageCapture quiet;
+    kelvara::ScopedMessageSink quiet{kelvara::ScopedMessageSink::Policy::Capture};
     kelvara::TMainFlow flow;
     TColonne* colonne = nullptr;
     TFicheColonneModel window;

@@ -4,22 +4,22 @@
 
 #include <benchmark/benchmark.h>
 
+#include "common/Units.h"
 #include "cycles/DoubleEffect.h"
 #include "cycles/SingleEffect.h"
 #include "messages/Messages.h"
 
 namespace {
 
+using kelvara::kZeroCelsius;
 using kelvara::Tdoubleeffect;
 using kelvara::TSingleEffect;
 
-constexpr double kCelsius = 273.15;
-
 void SetCommon(TSingleEffect& c, double tdes) {
-    c.SetTEvap(2.0 + kCelsius);
-    c.SetTCond(34.0 + kCelsius);
-    c.SetTAbs(34.0 + kCelsius);
-    c.SetTDes(tdes + kCelsius);
+    c.SetTEvap(2.0 + kZeroCelsius);
+    c.SetTCond(34.0 + kZeroCelsius);
+    c.SetTAbs(34.0 + kZeroCelsius);
+    c.SetTDes(tdes + kZeroCelsius);
     c.SetEff(0.8);
     c.SetRdtPompe(0.6);
 }
@@ -29,20 +29,20 @@ void SetDouble(Tdoubleeffect& c) {
     switch (c.TypeCycle) {
         case 1:
             SetCommon(c, 89.1);
-            c.SetTCond_HP(94.1 + kCelsius);
-            c.SetTDes_HP(168.0 + kCelsius);
+            c.SetTCond_HP(94.1 + kZeroCelsius);
+            c.SetTDes_HP(168.0 + kZeroCelsius);
             c.SetRdtPompe_HP(0.6);
             break;
         case 2:
             SetCommon(c, 89.1);
-            c.SetTCond_HP(94.1 + kCelsius);
-            c.SetTDes_HP(149.2 + kCelsius);
+            c.SetTCond_HP(94.1 + kZeroCelsius);
+            c.SetTDes_HP(149.2 + kZeroCelsius);
             c.SetRdtPompe_HP(0.6);
             break;
         default:
             SetCommon(c, 77.9);
-            c.SetTCond_HP(82.9 + kCelsius);
-            c.SetTDes_HP(146.8 + kCelsius);
+            c.SetTCond_HP(82.9 + kZeroCelsius);
+            c.SetTDes_HP(146.8 + kZeroCelsius);
             c.SetRdtPompe_HP(0.8);
             break;
     }
@@ -88,7 +88,7 @@ BENCHMARK(BM_DoubleEffect_InitVerifierCalculer)->Arg(1)->Arg(2)->Arg(3);
 
 // What selecting a series cycle costs: check, compute, balance.
 void BM_DoubleEffect_SelectAndEquilibrer(benchmark::State& state) {
-    kelvara::ScopedMessageCapture quiet;
+    kelvara::ScopedMessageSink quiet(kelvara::ScopedMessageSink::Policy::Capture);
     for (auto _ : state) {
         Tdoubleeffect c(static_cast<std::uint8_t>(state.range(0)));
         SetDouble(c);

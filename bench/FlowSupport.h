@@ -8,7 +8,8 @@
 namespace kelvara::bench {
 
 struct StartedFlow {
-    ScopedMessageCapture quiet;  // before the flow: the start-up's messages are held too
+    // Before the flow: the start-up's messages are held too.
+    ScopedMessageSink quiet{ScopedMessageSink::Policy::Capture};
     TMainFlow flow;
 
     StartedFlow() { flow.FormCreate(TPreferences()); }

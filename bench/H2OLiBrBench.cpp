@@ -30,6 +30,7 @@ void* operator new(std::size_t size) {
 
 namespace {
 
+using kelvara::ScopedMessageSink;
 using kelvara::TH2OLiBr;
 
 // Runs op once per iteration and reports the allocations per call.
@@ -41,13 +42,6 @@ void Measure(benchmark::State& state, Op op) {
     state.counters["allocs"] =
         benchmark::Counter(static_cast<double>(after - before) / static_cast<double>(state.iterations()));
 }
-
-// The four unsupported operations show a message at each call: drop them here.
-struct QuietMessages {
-    QuietMessages() : previous(kelvara::SetMessageSink([](std::string_view) {})) {}
-    ~QuietMessages() { kelvara::SetMessageSink(std::move(previous)); }
-    kelvara::MessageSink previous;
-};
 
 void BM_SatTP_LiBr(benchmark::State& state) {
     TH2OLiBr m;
@@ -80,8 +74,9 @@ void BM_SatPX_LiBr(benchmark::State& state) {
 }
 BENCHMARK(BM_SatPX_LiBr);
 
+// The four unsupported operations show a message at each call: their cases drop them.
 void BM_SatTY_LiBr(benchmark::State& state) {
-    QuietMessages quiet;
+    ScopedMessageSink quiet(ScopedMessageSink::Policy::Drop);
     TH2OLiBr m;
     double p = 0, x = 0;
     Measure(state, [&] {
@@ -92,7 +87,7 @@ void BM_SatTY_LiBr(benchmark::State& state) {
 BENCHMARK(BM_SatTY_LiBr);
 
 void BM_SatPY_LiBr(benchmark::State& state) {
-    QuietMessages quiet;
+    ScopedMessageSink quiet(ScopedMessageSink::Policy::Drop);
     TH2OLiBr m;
     double T = 0, x = 0;
     Measure(state, [&] {
@@ -137,7 +132,7 @@ void BM_EtatPHW_Vapour_LiBr(benchmark::State& state) {
 BENCHMARK(BM_EtatPHW_Vapour_LiBr);
 
 void BM_EtatTHW_LiBr(benchmark::State& state) {
-    QuietMessages quiet;
+    ScopedMessageSink quiet(ScopedMessageSink::Policy::Drop);
     TH2OLiBr m;
     double p = 0, x = 0, y = 0, q = 0;
     Measure(state, [&] {
@@ -159,7 +154,7 @@ void BM_EtatPSW_LiBr(benchmark::State& state) {
 BENCHMARK(BM_EtatPSW_LiBr);
 
 void BM_EtatTPW_LiBr(benchmark::State& state) {
-    QuietMessages quiet;
+    ScopedMessageSink quiet(ScopedMessageSink::Policy::Drop);
     TH2OLiBr m;
     double x = 0, y = 0, q = 0;
     Measure(state, [&] {

@@ -18,12 +18,14 @@
 #include "BenchSupport.h"
 #include "column/Colonne.h"
 #include "common/NumberText.h"
+#include "common/Units.h"
 #include "cycles/NH3Cycle.h"
 #include "mainwindow/MainFlow.h"
 #include "messages/Messages.h"
 
 namespace {
 
+using kelvara::kZeroCelsius;
 using kelvara::TColonne;
 using kelvara::TNH3Cycle;
 
@@ -38,10 +40,10 @@ std::unique_ptr<TNH3Cycle> NewCycle(std::uint8_t type, const Options& o) {
     const bool gax = type == kelvara::kNH3GAX;
     auto c = std::make_unique<TNH3Cycle>(type);
     c->Colonne->SetNp(4);
-    c->SetTEvap((gax ? 2.0 : -10.0) + 273.15);
-    c->SetTCond(30.0 + 273.15);
-    c->SetTAbs(30.0 + 273.15);
-    c->SetTDes((gax ? 160.0 : 140.0) + 273.15);
+    c->SetTEvap((gax ? 2.0 : -10.0) + kZeroCelsius);
+    c->SetTCond(30.0 + kZeroCelsius);
+    c->SetTAbs(30.0 + kZeroCelsius);
+    c->SetTDes((gax ? 160.0 : 140.0) + kZeroCelsius);
     c->SetEff(o.eff >= 0 ? o.eff : 0.8);
     c->SetEff_LV(0.8);
     c->SetRdtPompe(0.6);
@@ -68,7 +70,7 @@ void Recompute(TNH3Cycle& c) {
 }
 
 void BM_NH3Cycle(benchmark::State& state, std::uint8_t type, Options o) {
-    kelvara::ScopedMessageCapture quiet;
+    kelvara::ScopedMessageSink quiet(kelvara::ScopedMessageSink::Policy::Capture);
     auto c = NewCycle(type, o);
     kelvara::bench::Drift tDes(c->TDes, 0.001);
     for (auto _ : state) {
@@ -102,7 +104,7 @@ BENCHMARK_CAPTURE(BM_NH3Cycle, GAX_Eff07_Colonne_Recup, kGAX, Options{true, true
 // "Ajuster GAX": from the computed cycle at 0.7 to the 5 K pinch. Each of its
 // up to 21 cycle calculations runs the options ticked.
 void BM_NH3GAX_Equilibrer(benchmark::State& state, Options o) {
-    kelvara::ScopedMessageCapture quiet;
+    kelvara::ScopedMessageSink quiet(kelvara::ScopedMessageSink::Policy::Capture);
     auto c = NewCycle(kGAX, o);
     Recompute(*c);
     kelvara::bench::Drift tDes(c->TDes, 0.001);
@@ -125,7 +127,7 @@ BENCHMARK_CAPTURE(BM_NH3GAX_Equilibrer, Eff07_Colonne_Recup, Options{true, true,
 // a new column each time (nothing kept from an earlier search), as it is
 // specified (trial after trial) and as the program runs it.
 void BM_Colonne_AjusterReflux(benchmark::State& state, bool directe) {
-    kelvara::ScopedMessageCapture quiet;
+    kelvara::ScopedMessageSink quiet(kelvara::ScopedMessageSink::Policy::Capture);
     auto c = NewCycle(kSE, Options{});
     Recompute(*c);
     const auto& p = c->Points;
@@ -149,7 +151,7 @@ BENCHMARK_CAPTURE(BM_Colonne_AjusterReflux, Directe, true)->Arg(4)->Arg(2)->Unit
 
 // One plate count at a given reflux (what the column window's reflux field runs).
 void BM_Colonne_CalculReflux(benchmark::State& state) {
-    kelvara::ScopedMessageCapture quiet;
+    kelvara::ScopedMessageSink quiet(kelvara::ScopedMessageSink::Policy::Capture);
     auto c = NewCycle(kSE, Options{});
     Recompute(*c);
     const auto& p = c->Points;
@@ -174,7 +176,7 @@ using kelvara::TMainFlow;
 // A started window with the ammonia-water cycle selected, its options as given
 // and, for the GAX cycle, the efficiency at which it computes when asked.
 struct Window {
-    kelvara::ScopedMessageCapture quiet;
+    kelvara::ScopedMessageSink quiet{kelvara::ScopedMessageSink::Policy::Capture};
     TMainFlow flow;
     Window(int index, bool colonne, bool recup, const char* effSol = nullptr) {
         flow.FormCreate(kelvara::TPreferences());
@@ -274,7 +276,7 @@ BENCHMARK_CAPTURE(BM_Flow_AjusterGAX, Colonne_Recup, true, true)->Unit(benchmark
 // but readable inputs (-30 to 200 degC, efficiencies 0.1 and 1, purity 90 to
 // 99.99 %): the slowest single action, and its inputs.
 void BM_Flow_PireActionExtreme(benchmark::State& state) {
-    kelvara::ScopedMessageCapture quiet;
+    kelvara::ScopedMessageSink quiet(kelvara::ScopedMessageSink::Policy::Capture);
     double pire = 0, total = 0;
     int actions = 0;
     for (auto _ : state) {

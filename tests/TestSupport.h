@@ -8,19 +8,11 @@
 
 namespace kelvara::test {
 
-// Captures every message shown while it lives.
-class CapturedMessages {
+// Captures every message shown while it lives; texts reads them, Discard() forgets them.
+class CapturedMessages : public ScopedMessageSink {
 public:
-    CapturedMessages() {
-        previous_ = SetMessageSink([this](std::string_view t) { texts.emplace_back(t); });
-    }
-    ~CapturedMessages() { SetMessageSink(std::move(previous_)); }
-    CapturedMessages(const CapturedMessages&) = delete;
-    CapturedMessages& operator=(const CapturedMessages&) = delete;
-    std::vector<std::string> texts;
-
-private:
-    MessageSink previous_;
+    CapturedMessages() : ScopedMessageSink(Policy::Capture) {}
+    const std::vector<std::string>& texts = Messages();
 };
 
 }  // namespace kelvara::test

@@ -21,6 +21,6 @@ int main(int argc, char** argv) {
     kelvara::ui::InstallGuiMessageSink(&window);
     window.show();
     const int status = app.exec();
-    kelvara::SetMessageSink({});
+    kelvara::SetMessageSink({});  // the window's sink must not outlive the window
     return status;
 }

@@ -2,10 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <string_view>
 
 #include "common/NumberText.h"
-#include "messages/Messages.h"
 
 namespace kelvara::cli {
 
@@ -22,12 +20,6 @@ nlohmann::ordered_json Number(double v) {
         return nlohmann::ordered_json(static_cast<std::int64_t>(v));
     return nlohmann::ordered_json(v);
 }
-
-MessageCollector::MessageCollector() {
-    SetMessageSink([this](std::string_view t) { messages_.emplace_back(t); });
-}
-
-MessageCollector::~MessageCollector() { SetMessageSink({}); }
 
 std::string Dump(const nlohmann::ordered_json& j) {
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";

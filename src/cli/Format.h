@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/NumberText.h"
+#include "messages/Messages.h"
 
 namespace kelvara::cli {
 
@@ -23,17 +24,14 @@ double ParseNumber(const std::string& text, const std::string& what);
 // A JSON number, or null when not finite.
 nlohmann::ordered_json Number(double v);
 
-// Collects every message shown while it lives (in order).
+// Collects every message shown while it lives (in order) for the command's
+// output, then gives the sink back as it found it.
 class MessageCollector {
 public:
-    MessageCollector();
-    ~MessageCollector();
-    MessageCollector(const MessageCollector&) = delete;
-    MessageCollector& operator=(const MessageCollector&) = delete;
-    const std::vector<std::string>& Messages() const { return messages_; }
+    const std::vector<std::string>& Messages() const { return sink_.Messages(); }
 
 private:
-    std::vector<std::string> messages_;
+    ScopedMessageSink sink_{ScopedMessageSink::Policy::Capture};
 };
 
 // JSON text as printed: one object, then a newline.

@@ -7,8 +7,6 @@
 #include <string>
 
 #include "common/NumberText.h"
-#include "messages/DistinctMessages.h"
-#include "messages/MessageWatch.h"
 #include "messages/Messages.h"
 #include "properties/NH3H2O.h"
 
@@ -83,7 +81,7 @@ double TColonne::CalculPoles() {
         h0 = a.h0;
         for (const std::string& text : a.messages) ShowMessage(text);  // as each calculation shows them
     } else {
-        MessageWatch watch(MessageWatch::Mode::PassOn);
+        ScopedMessageSink watch(ScopedMessageSink::Policy::PassOn);
         double TF = 0, xF = 0, yF = 0, q = 0;
         Mixture->EtatPHW(P, HAlim, XAlim, TF, xF, yF, q);
         XAlimLiq = xF;
@@ -102,7 +100,7 @@ double TColonne::CalculPoles() {
         a.YTete = YTete;
         a.XAlimLiq = XAlimLiq;
         a.h0 = h0;
-        a.messages = watch.Texts();
+        a.messages = watch.Messages();
     }
     Qr = K * (h0 - HTete);
     HPoleTete = HTete + Qr;
@@ -170,7 +168,7 @@ void TColonne::CalculTauxReflux() {
 }
 
 void TColonne::CompterPlateaux() {
-    DistinctMessages messages;
+    ScopedMessageSink messages(ScopedMessageSink::Policy::Distinct, ScopedMessageSink::AtEnd::Release);
     int n = 0;
     for (;;) {
         ++n;
@@ -184,7 +182,7 @@ void TColonne::CompterPlateaux() {
 }
 
 void TColonne::CalculNpFixe() {
-    DistinctMessages messages;
+    ScopedMessageSink messages(ScopedMessageSink::Policy::Distinct, ScopedMessageSink::AtEnd::Release);
     if (Np < 0) Np = 0;
     const int last = Np + 1;
     Plateaux.resize(static_cast<std::size_t>(Np) + 2);
@@ -325,10 +323,10 @@ bool TColonne::SearchByLeaps(double step, int trialsBefore, TLevelGuess& guess,
     TResults stateAbove;
     int lastTrial = 0;  // the trial whose plates are in the object
 
-    MessageWatch watch(MessageWatch::Mode::Drop);
+    ScopedMessageSink watch(ScopedMessageSink::Policy::Capture);  // each trial's texts, for the trial alone
     auto tryTrial = [&](int i) {
         K = TrialValue(base, step, i);
-        watch.Clear();
+        watch.Discard();
         CalculNpFixe();
         lastTrial = i;
         const bool stops = Ecart < 0.0 || std::isnan(Ecart);
@@ -343,14 +341,14 @@ bool TColonne::SearchByLeaps(double step, int trialsBefore, TLevelGuess& guess,
             }
         }
         bool fresh = false;
-        for (const std::string& text : watch.Texts())
+        for (const std::string& text : watch.Messages())
             fresh = fresh || std::find(shown.begin(), shown.end(), text) == shown.end();
         trials[static_cast<std::size_t>(made++)] = {i, Ecart, stops, fresh};
         if (stops) {
             above = i;
             gapAbove = Ecart;
             Save(stateAbove);
-            texts = watch.Texts();
+            texts = watch.Messages();
         } else {
             below = i;
             gapBelow = Ecart;
@@ -400,7 +398,7 @@ bool TColonne::SearchByLeaps(double step, int trialsBefore, TLevelGuess& guess,
         const TTrial& e = trials[static_cast<std::size_t>(k)];
         if (e.i < stopTrial && e.message) return false;
     }
-    if (above == 0) texts = watch.Texts();  // the limit, the last trial made
+    if (above == 0) texts = watch.Messages();  // the limit, the last trial made
     if (lastTrial != stopTrial) Restore(stateAbove);
     const bool crossed = above != 0 && Ecart < 0.0;
     if (crossed) {
@@ -418,14 +416,15 @@ void TColonne::AjusterReflux(int n) {
         for (const TPastSearch& a : pastSearches_) {
             if (a.key == key) {
                 // The same search again: its results, and what it showed.
-                DistinctMessages messages;
+                ScopedMessageSink messages(ScopedMessageSink::Policy::Distinct,
+                                           ScopedMessageSink::AtEnd::Release);
                 Restore(a.results);
                 for (const std::string& text : a.messages) ShowMessage(text);
                 return;
             }
         }
     }
-    DistinctMessages messages;
+    ScopedMessageSink messages(ScopedMessageSink::Policy::Distinct, ScopedMessageSink::AtEnd::Release);
     RefluxIntrouvable = false;
     auto rememberSearch = [&] {
         if (!remember) return;
@@ -434,7 +433,7 @@ void TColonne::AjusterReflux(int n) {
         nextPastSearch_ = (nextPastSearch_ + 1) % kPastSearchesKept;
         a.key = key;
         Save(a.results);
-        a.messages = messages.Held();
+        a.messages = messages.Messages();
     };
 
     // The reflux range 1.001..3 bounds the number of plates that can be asked for.
@@ -458,7 +457,7 @@ void TColonne::AjusterReflux(int n) {
     bool firstLevel = true;
     for (;;) {
         const TLevelOutcome outcome = SearchTrialByTrial ? LevelTrialByTrial(step, trials, guess, 0)
-                                                : LevelByLeaps(step, trials, guess, messages.Held());
+                                                : LevelByLeaps(step, trials, guess, messages.Messages());
         trials += outcome.trials;
         if (firstLevel && !outcome.givesUp && !SearchTrialByTrial) firstLevelStop_ = outcome.trials;
         firstLevel = false;

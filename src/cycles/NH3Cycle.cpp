@@ -5,7 +5,6 @@
 #include <string>
 
 #include "common/NumberText.h"
-#include "messages/DistinctMessages.h"
 #include "messages/Messages.h"
 #include "properties/NH3H2O.h"
 #include "solver/Solver.h"
@@ -116,7 +115,7 @@ void TNH3Cycle::Verifier() {
 // Calculation
 
 void TNH3Cycle::Calcul() {
-    DistinctMessages messages;
+    ScopedMessageSink messages(ScopedMessageSink::Policy::Distinct, ScopedMessageSink::AtEnd::Release);
     refluxIntrouvable_ = false;
     if (OptRecupRect)
         CalculRecupRect();

@@ -3,7 +3,7 @@
 
 #include "cycles/NH3Cycle.h"
 
-#include "messages/DistinctMessages.h"
+#include "messages/Messages.h"
 #include "properties/NH3H2O.h"
 #include "solver/Solver.h"
 
@@ -78,7 +78,7 @@ void TNH3Cycle::CalculGAXProfil() {
 }
 
 void TNH3Cycle::Equilibrer(double target) {
-    DistinctMessages messages;
+    ScopedMessageSink messages(ScopedMessageSink::Policy::Distinct, ScopedMessageSink::AtEnd::Release);
     PincementCible = target;
     TSolverVector u{};
     u[1] = Eff;

@@ -5,6 +5,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "common/Units.h"
 #include "cycles/DoubleEffect.h"
 #include "cycles/NH3Cycle.h"
 #include "mainwindow/CycleTable.h"
@@ -13,8 +14,6 @@
 namespace kelvara {
 
 namespace {
-
-constexpr double kK = 273.15;
 
 // The pure refrigerant's points are drawn this far to the left of their
 // temperature, so that they do not hide the solution points at the same place.
@@ -135,7 +134,7 @@ void TDiagram::SetTitle(TSerieId id, std::string title) {
 }
 
 void TDiagram::AddK(TSerieId id, double xK, double yK, std::string label) {
-    S(id).Add(xK - kK, yK - kK, std::move(label));
+    S(id).Add(xK - kZeroCelsius, yK - kZeroCelsius, std::move(label));
 }
 
 // --- background ----------------------------------------------------------------------

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "common/Units.h"
+
 namespace kelvara {
 
 namespace {
-constexpr double kKelvin = 273.15;  // the fields show degrees Celsius, the cycles work in kelvin
 
 // A pump efficiency at or below zero makes the pump work infinite or negative
 // (h2 = h1 + (h2s - h1) / efficiency): refused like a field that is not a number.
@@ -18,10 +19,10 @@ double PumpEfficiency(double value) {
 // --- shared ------------------------------------------------------------------------
 
 void TLiBrDriver::ReadCommon(TDriverPanel& panel, TSingleEffect& cycle) {
-    cycle.SetTEvap(panel.Field(C::LeditTEvap) + kKelvin);
-    cycle.SetTCond(panel.Field(C::LeditTCond) + kKelvin);
-    cycle.SetTAbs(panel.Field(C::LeditTAbs) + kKelvin);
-    cycle.SetTDes(panel.Field(C::LeditTDes) + kKelvin);
+    cycle.SetTEvap(panel.Field(C::LeditTEvap) + kZeroCelsius);
+    cycle.SetTCond(panel.Field(C::LeditTCond) + kZeroCelsius);
+    cycle.SetTAbs(panel.Field(C::LeditTAbs) + kZeroCelsius);
+    cycle.SetTDes(panel.Field(C::LeditTDes) + kZeroCelsius);
     cycle.SetEff(panel.Field(C::LeditEff));
     cycle.SetRdtPompe(PumpEfficiency(panel.Field(C::LeditRdtPompe)));
 }
@@ -58,8 +59,8 @@ TDoubleEffectDriver::TDoubleEffectDriver(std::uint8_t typeCycle) : cycle_(typeCy
 
 void TDoubleEffectDriver::ReadInputs(TDriverPanel& panel) {
     ReadCommon(panel, cycle_);
-    cycle_.SetTCond_HP(panel.Field(C::LeditTCond_HP) + kKelvin);
-    cycle_.SetTDes_HP(panel.Field(C::LeditTDes_HP) + kKelvin);
+    cycle_.SetTCond_HP(panel.Field(C::LeditTCond_HP) + kZeroCelsius);
+    cycle_.SetTDes_HP(panel.Field(C::LeditTDes_HP) + kZeroCelsius);
     cycle_.SetEff_HP(panel.Field(C::LeditEff_HP));
     const double rdt = panel.Field(C::LeditRdtPompe_HP);
     // The series HP-MP arrangement has no HP pump: its efficiency divides nothing.
@@ -126,10 +127,10 @@ void TDoubleEffectDriver::Balance(TDriverPanel& panel) {
     // the temperature it moved.
     if (cycle_.TypeCycle == kDoubleEffectSerieHP) {
         cycle_.Equilibrer();
-        panel.Put(C::LeditTDes_HP, cycle_.GetTDes_HP() - kKelvin, 1);
+        panel.Put(C::LeditTDes_HP, cycle_.GetTDes_HP() - kZeroCelsius, 1);
     } else if (cycle_.TypeCycle == kDoubleEffectSerieBP) {
         cycle_.Equilibrer();
-        panel.Put(C::LeditTDes, cycle_.TDes - kKelvin, 1);
+        panel.Put(C::LeditTDes, cycle_.TDes - kZeroCelsius, 1);
     }
 }
 

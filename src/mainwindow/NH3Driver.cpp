@@ -1,11 +1,11 @@
 #include "mainwindow/NH3Driver.h"
 
+#include "common/Units.h"
 #include "mainwindow/LiBrDrivers.h"
 
 namespace kelvara {
 
 namespace {
-constexpr double kKelvin = 273.15;  // the fields show degrees Celsius, the cycles work in kelvin
 
 // A purity at 0 or 100 % puts the property solvers on the edge of their tanh
 // transformation, where the first Jacobian is singular: refused like a field
@@ -27,10 +27,10 @@ TNH3Driver::TNH3Driver(std::uint8_t typeCycle) : cycle_(typeCycle) { cycle_.Colo
 
 void TNH3Driver::ReadInputs(TDriverPanel& panel) {
     // The window's reading order; each value goes to its setter as it is read.
-    cycle_.SetTEvap(panel.Field(C::LeditTEvap1) + kKelvin);
-    cycle_.SetTCond(panel.Field(C::LeditTCond1) + kKelvin);
-    cycle_.SetTAbs(panel.Field(C::LeditTAbs1) + kKelvin);
-    cycle_.SetTDes(panel.Field(C::LeditTDes1) + kKelvin);
+    cycle_.SetTEvap(panel.Field(C::LeditTEvap1) + kZeroCelsius);
+    cycle_.SetTCond(panel.Field(C::LeditTCond1) + kZeroCelsius);
+    cycle_.SetTAbs(panel.Field(C::LeditTAbs1) + kZeroCelsius);
+    cycle_.SetTDes(panel.Field(C::LeditTDes1) + kZeroCelsius);
     cycle_.SetEff(panel.Field(C::LeditEff_Sol));
     cycle_.SetEff_LV(panel.Field(C::LeditEff_LV));
     cycle_.SetRdtPompe(PumpEfficiency(panel.Field(C::LeditRdtPompe1)));

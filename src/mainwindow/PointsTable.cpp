@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/NumberText.h"
+#include "common/Units.h"
 
 namespace kelvara {
 
@@ -35,7 +36,7 @@ void TPointsTable::Remplir(const Tcycle& points, TCycleKind cycle) {
             continue;
         }
         const TEtat& e = points[static_cast<std::size_t>(index)];
-        row[1] = FloatToStrF(e.T - 273.15, 1);
+        row[1] = FloatToStrF(e.T - kZeroCelsius, 1);
         // The LiBr pair shows the water mass fraction, the ammonia pair the ammonia fraction.
         row[2] = FloatToStrF(e.P, libr ? 4 : 1);
         row[3] = FloatToStrF(libr ? (100 - e.x) / 100 : e.x, 4);

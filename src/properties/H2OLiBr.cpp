@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/Units.h"
 #include "messages/Messages.h"
 #include "solver/Solver.h"
 
@@ -222,7 +223,7 @@ double TH2OLiBr::TCristallisation(double xp) const {
         theta = 39.043 * xp - 0.2748 * xp * xp - 1336.1;
     else
         theta = 1565.7 * xp - 21.843 * xp * xp + 0.10204 * xp * xp * xp - 37468;
-    return theta + 273.15;
+    return theta + kZeroCelsius;
 }
 
 // --- saturation states -----------------------------------------------------------------

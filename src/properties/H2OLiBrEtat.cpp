@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/Units.h"
 #include "messages/Messages.h"
 #include "properties/H2OLiBr.h"
 #include "solver/Solver.h"
@@ -222,7 +223,7 @@ void TH2OLiBr::LigneIsoTitre(char kind, double w, TLigneIsoTitre& points) {
         double Tsol = std::numeric_limits<double>::quiet_NaN();
         if (kind == 'L') {
             SatPX(pi, w, Tsol, y);
-            Tsol -= 273.15;
+            Tsol -= kZeroCelsius;
         } else {
             // Only the solution's boiling line exists: the vapour is pure water, so a dew
             // line cannot be drawn. SatPY says so and leaves the point empty.
@@ -231,7 +232,7 @@ void TH2OLiBr::LigneIsoTitre(char kind, double w, TLigneIsoTitre& points) {
         }
         double Tref = 0;
         SatPX(pi, 0.0001, Tref, y);
-        points[i] = {Tsol, Tref - 273.15};
+        points[i] = {Tsol, Tref - kZeroCelsius};
     }
 }
 

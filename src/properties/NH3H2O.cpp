@@ -272,7 +272,7 @@ double TNH3H2O::dsVdy(double tr, double pr, double ym) const {
 // --- phase equilibrium ------------------------------------------------------------
 
 TNH3H2O::TEquilibrium TNH3H2O::Equilibrium(double tr, double pr, double xm, double ym) const {
-    TEquilibriumTerms terms(*this);
+    TEquilibriumTerms terms(FluidConstants(), E);
     terms.SetTr(tr);
     terms.SetPr(pr);
     return terms.Evaluate(xm, ym);
@@ -298,12 +298,11 @@ void nh3detail::TEquilibriumTerms::SetPr(double pr, double lnPr) {
 
 // The partial molar excess Gibbs energies of ammonia and water are (1 - x)^2.Phi1
 // and x^2.Phi2; K1 and K2 are the equilibrium ratios y/x and (1 - y)/(1 - x).
-TNH3H2O::TEquilibrium nh3detail::TEquilibriumTerms::Evaluate(double xm, double ym) {
+TNH3H2OEquilibrium nh3detail::TEquilibriumTerms::Evaluate(double xm, double ym) {
     if (!current_) {
-        const TFluidConstantsPair& c = m_.FluidConstants();
-        g1_ = PhaseGap(c.ammonia, t_, p_);
-        g2_ = PhaseGap(c.water, t_, p_);
-        e_ = Excess(m_.E, t_.Tr, p_.Pr, t_.iT);
+        g1_ = PhaseGap(constants_.ammonia, t_, p_);
+        g2_ = PhaseGap(constants_.water, t_, p_);
+        e_ = Excess(E_, t_.Tr, p_.Pr, t_.iT);
         current_ = true;
     }
     const TExcess& e = e_;
@@ -337,7 +336,7 @@ TNH3H2O::TEquilibrium nh3detail::TEquilibriumTerms::Evaluate(double xm, double y
     const double K1t = k1 * (A1t * tr - A1) * iT, K1p = k1 * A1p, K1x = k1 * A1x;
     const double K2t = k2 * (A2t * tr - A2) * iT, K2p = k2 * A2p, K2x = k2 * A2x;
 
-    TNH3H2O::TEquilibrium r;
+    TNH3H2OEquilibrium r;
     r.R1 = xm - ym * K1;
     r.R2 = (1 - xm) - (1 - ym) * K2;
     r.dR1 = {-ym * K1t, -ym * K1p, 1 - ym * K1x, -K1};
@@ -435,7 +434,7 @@ bool SolveSaturation(TNH3H2O& m, TUnknown a, TUnknown b, int maxIter, double sta
     u[2] = ToUnknown(b, startB);
     // A variable that is not solved for keeps its working value throughout, and
     // so do the terms that depend on it alone.
-    TEquilibriumTerms terms(m);
+    TEquilibriumTerms terms(m.FluidConstants(), m.E);
     const bool trFree = a == TUnknown::Tr || b == TUnknown::Tr;
     const bool prFree = a == TUnknown::LnPr || b == TUnknown::LnPr;
     if (!trFree) terms.SetTr(m.Tr);
@@ -566,7 +565,7 @@ void TNH3H2O::SatPX(double p, double xw, double& TOut, double& yOut) {
         const double TrStart = Water->TSatClamped(p) / 100;
         bool ok = false;
         {
-            nh3detail::TFirstAttempt first;
+            ScopedMessageSink first(ScopedMessageSink::Policy::Drop);
             ok = SolveSaturation(*this, TUnknown::Tr, TUnknown::Y, 100, TrStart, x, TrSol, ym);
         }
         if (!ok) {
@@ -593,7 +592,7 @@ void TNH3H2O::SatTY(double T, double yw, double& pOut, double& xOut) {
     // from the ideal-solution dew point 1/p = y/PSat1 + (1 - y)/PSat2 and let the
     // user see only what that second solve reports.
     const double pSat1 = Ammonia->PSatClamped(T);
-    nh3detail::TFirstAttempt first;
+    ScopedMessageSink first(ScopedMessageSink::Policy::Drop);
     bool ok = SolveSaturation(*this, TUnknown::LnPr, TUnknown::X, 100, pSat1 * y / 1000, y / 2, PrSol, xm);
     first.End();
     if (ok && T <= Ammonia->Tcrit && 1000 * PrSol > 1.001 * pSat1) ok = false;

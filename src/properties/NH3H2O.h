@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "properties/Mixture.h"
+#include "properties/NH3H2OEquilibrium.h"
 
 namespace kelvara {
 
@@ -73,13 +74,8 @@ public:
     double dsVdTr(double Tr, double Pr, double y) const;
     double dsVdy(double Tr, double Pr, double y) const;
 
-    // Equilibrium residuals of liquid x and vapour y at (Tr, Pr):
-    // R1 = x - y.K1, R2 = (1 - x) - (1 - y).K2, and their partial derivatives
-    // dR1[j], dR2[j] with respect to j = 0 Tr, 1 Pr, 2 x, 3 y.
-    struct TEquilibrium {
-        double R1 = 0, R2 = 0;
-        std::array<double, 4> dR1{}, dR2{};
-    };
+    // Equilibrium residuals of liquid x and vapour y at (Tr, Pr) and their partial derivatives.
+    using TEquilibrium = TNH3H2OEquilibrium;
     TEquilibrium Equilibrium(double Tr, double Pr, double x, double y) const;
 
     std::unique_ptr<TPureFluid> Ammonia;  // component 1

@@ -1,14 +1,11 @@
 #pragma once
 // Helpers shared by the sources of the ammonia-water model (not part of its interface).
 
+#include <array>
 #include <cmath>
 
-#include <array>
-#include <string_view>
-#include <utility>
-
-#include "messages/Messages.h"
-#include "properties/NH3H2O.h"
+#include "properties/Mixture.h"
+#include "properties/NH3H2OEquilibrium.h"
 
 namespace kelvara::nh3detail {
 
@@ -21,28 +18,6 @@ inline double FractionSlope(double u) {
     const double c = std::cosh(u);
     return 1 / (2 * c * c);
 }
-
-// Silences the messages shown during its lifetime, for a solve that is only a
-// first attempt: a solve shows messages only when it fails, and then its result
-// is replaced by that of a second attempt, whose messages are the ones the user
-// sees. (Dropping them outright rather than holding them back spares the
-// allocation of keeping texts that would be thrown away.)
-class TFirstAttempt {
-public:
-    TFirstAttempt() : previous_(SetMessageSink([](std::string_view) {})) {}
-    ~TFirstAttempt() { End(); }
-    TFirstAttempt(const TFirstAttempt&) = delete;
-    TFirstAttempt& operator=(const TFirstAttempt&) = delete;
-    // Puts the previous sink back; what follows reaches the user.
-    void End() {
-        if (active_) SetMessageSink(std::move(previous_));
-        active_ = false;
-    }
-
-private:
-    MessageSink previous_;
-    bool active_ = true;
-};
 
 // What the pure-fluid functions of one fluid owe to its reference state alone:
 // the logarithms and the powers of Tr0 and Pr0 met in the Gibbs energy, entropy
@@ -102,14 +77,17 @@ struct TPhaseGap {
 // TNH3H2O::Equilibrium, which is built on it.
 class TEquilibriumTerms {
 public:
-    explicit TEquilibriumTerms(const TNH3H2O& m) : m_(m) {}
+    // The model's reference-state constants and excess coefficients E1..E16 (E[0] unused).
+    TEquilibriumTerms(const TFluidConstantsPair& constants, const std::array<double, 17>& E)
+        : constants_(constants), E_(E) {}
     void SetTr(double tr);
     void SetPr(double pr);
     void SetPr(double pr, double lnPr);  // lnPr = ln pr, known to the caller
-    TNH3H2O::TEquilibrium Evaluate(double x, double y);
+    TNH3H2OEquilibrium Evaluate(double x, double y);
 
 private:
-    const TNH3H2O& m_;
+    const TFluidConstantsPair& constants_;
+    const std::array<double, 17>& E_;
     TTrTerms t_;
     TPrTerms p_;
     bool current_ = false;  // g1_, g2_ and e_ belong to t_ and p_

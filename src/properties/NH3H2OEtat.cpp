@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/Units.h"
 #include "properties/NH3H2O.h"
 #include "properties/NH3H2ODetail.h"
 #include "solver/Solver.h"
@@ -78,7 +79,7 @@ TTwoPhase SolveTwoPhase(TNH3H2O& m, TTarget target, TFree free, const TTwoPhase&
     u[4] = UFromFraction(start.y);
     // The variable that is not free keeps its working value throughout, and so do
     // the equilibrium terms that depend on it alone.
-    nh3detail::TEquilibriumTerms terms(m);
+    nh3detail::TEquilibriumTerms terms(m.FluidConstants(), m.E);
     if (free == TFree::Temperature)
         terms.SetPr(m.Pr);
     else
@@ -335,7 +336,7 @@ void TNH3H2O::LigneIsoTitre(char kind, double w, TLigneIsoTitre& points) {
         else
             SatPY(p, w, T, other);
         SatPX(p, 0.999999, TRef, other);
-        points[i] = {T - 273.15, TRef - 273.15};
+        points[i] = {T - kZeroCelsius, TRef - kZeroCelsius};
     }
 }
 

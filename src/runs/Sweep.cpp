@@ -29,7 +29,7 @@ TSweepPoint RunSweepPoint(const ScenarioArgs& base, const std::string& key, doub
     const TScenario scenario(args);
 
     // The messages of this point only (the sink is per thread).
-    ScopedMessageCapture messages;
+    ScopedMessageSink messages(ScopedMessageSink::Policy::Capture);
     TMainFlow flow;
     flow.DrawDiagram = false;
     p.status = scenario.Play(flow, p.notes);

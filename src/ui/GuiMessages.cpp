@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <algorithm>
+#include <string>
 
 namespace kelvara::ui {
 
@@ -35,21 +35,17 @@ void InstallGuiMessageSink(QWidget* parent) {
     });
 }
 
-ActionMessages::ActionMessages(QWidget* parent) : parent_(parent), outermost_(depth == 0) {
-    ++depth;
-    if (!outermost_) return;
-    previous_ = SetMessageSink([this](std::string_view text) {
-        if (std::find(held_.begin(), held_.end(), text) == held_.end()) held_.emplace_back(text);
-    });
+ActionMessages::ActionMessages(QWidget* parent) : parent_(parent) {
+    if (depth++ == 0) held_.emplace(ScopedMessageSink::Policy::Distinct);
 }
 
 ActionMessages::~ActionMessages() {
     --depth;
-    if (!outermost_) return;
-    SetMessageSink(std::move(previous_));
-    if (held_.empty()) return;
+    if (!held_) return;
+    held_->End();
+    if (held_->Empty()) return;
     QStringList lines;
-    for (const std::string& t : held_) lines << QString::fromStdString(t);
+    for (const std::string& t : held_->Messages()) lines << QString::fromStdString(t);
     try {
         Present(parent_, lines.join('\n'));
     } catch (...) {

@@ -5,8 +5,7 @@
 
 #include <QString>
 #include <functional>
-#include <string>
-#include <vector>
+#include <optional>
 
 #include "messages/Messages.h"
 
@@ -20,7 +19,8 @@ using MessagePresenter = std::function<void(QWidget* parent, const QString& text
 MessagePresenter SetMessagePresenter(MessagePresenter presenter);
 
 // Installs the window's sink for messages shown outside any action: each one is
-// presented at once.
+// presented at once. Called once by the program's start (the base sink of the
+// window's thread, under every scope).
 void InstallGuiMessageSink(QWidget* parent);
 
 // Gathers the messages of one action for its lifetime. Nested actions (a
@@ -34,9 +34,7 @@ public:
 
 private:
     QWidget* parent_;
-    bool outermost_;
-    kelvara::MessageSink previous_;
-    std::vector<std::string> held_;
+    std::optional<kelvara::ScopedMessageSink> held_;  // the outermost action's only
 };
 
 }  // namespace kelvara::ui

@@ -1,6 +1,7 @@
 #include "windows/Calculette.h"
 
 #include "common/NumberText.h"
+#include "common/Units.h"
 #include "properties/H2OLiBr.h"
 
 namespace kelvara {
@@ -14,7 +15,7 @@ constexpr std::array<std::string_view, TCalculette::kFieldCount> kNames = {
 std::string_view TCalculette::FieldName(F f) { return kNames[static_cast<std::size_t>(f)]; }
 
 double TCalculette::lireNombre(F f) const { return StrToFloat(Text(f)); }
-double TCalculette::lireTemperature() const { return lireNombre(F::EditTsol) + 273.15; }
+double TCalculette::lireTemperature() const { return lireNombre(F::EditTsol) + kZeroCelsius; }
 double TCalculette::lirePression() const { return lireNombre(F::EditPsol) * FacteurP; }
 
 // Water-lithium bromide: the user types the water fraction, the model takes
@@ -154,7 +155,7 @@ void TCalculette::ButtonVapClick() {
 
 void TCalculette::MAJ() {
     SetText(F::EditPsol, FloatToStrF(P / FacteurP, 4));
-    SetText(F::EditTsol, FloatToStrF(T - 273.15, 2));
+    SetText(F::EditTsol, FloatToStrF(T - kZeroCelsius, 2));
     SetText(F::Edithsol, FloatToStrF(H, 2));
     SetText(F::Editssol, FloatToStrF(S, 4));
     SetText(F::Editwsol, ecrireComposition(W));

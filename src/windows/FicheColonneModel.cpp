@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "common/NumberText.h"
-#include "messages/DistinctMessages.h"
+#include "common/Units.h"
 #include "messages/Messages.h"
 #include "properties/NH3H2O.h"
 
@@ -18,7 +18,6 @@ namespace kelvara {
 
 namespace {
 
-constexpr double kKelvin = 273.15;  // the window shows degrees Celsius
 constexpr int kNpCountLimit = 99;   // the count's limit is 100 plates
 
 // Series of the enthalpy-composition chart, in drawing order.
@@ -70,7 +69,7 @@ void Add(TColonneSerie& serie, double x, double y, std::string label = {}, std::
 // an error it lets through is shown as the general error report.
 template <typename F>
 void Guard(F&& f) {
-    DistinctMessages messages;
+    ScopedMessageSink messages(ScopedMessageSink::Policy::Distinct, ScopedMessageSink::AtEnd::Release);
     try {
         f();
     } catch (const std::exception& e) {
@@ -288,9 +287,9 @@ void TFicheColonneModel::TracerLignesTX() {
         const double w = std::clamp(i * 0.999 / 100 + 0.001, 1e-6, 0.999999);
         double T = 0, other = 0;
         mixture_->SatPX(p_, w, T, other);
-        Add(Serie(tx_, kLiq), w, T - kKelvin);
+        Add(Serie(tx_, kLiq), w, T - kZeroCelsius);
         mixture_->SatPY(p_, w, T, other);
-        Add(Serie(tx_, kVap), w, T - kKelvin);
+        Add(Serie(tx_, kVap), w, T - kZeroCelsius);
     }
     UpdateExtent(tx_);
 }
@@ -319,10 +318,10 @@ std::vector<TFicheColonneModel::TGridRow> TFicheColonneModel::PlateTable(const T
         }
     for (std::size_t g = 0; g < n; ++g) {
         const TPlateau& pl = plateaux[g];
-        grid[g < f ? g + 1 : g + 2] = {std::to_string(g), Cell(pl.T - kKelvin, 1), Cell(pl.x, 4),
+        grid[g < f ? g + 1 : g + 2] = {std::to_string(g), Cell(pl.T - kZeroCelsius, 1), Cell(pl.x, 4),
                                        Cell(pl.y, 4)};
     }
-    grid[f + 1] = {"Alimentation", Cell(feed.T - kKelvin, 1), Cell(feed.x, 4),
+    grid[f + 1] = {"Alimentation", Cell(feed.T - kZeroCelsius, 1), Cell(feed.x, 4),
                    feed.q > 0 ? Cell(feed.y, 3) : "-"};
     grid[1][0] = "Rectifieur";
     grid[n + 1][0] = "Bouilleur";
@@ -350,13 +349,13 @@ void TFicheColonneModel::TracerPlateaux() {
     // The cycle's points: rich solution (12), poor solution (14), vapour to the condenser (2).
     double T = 0, x = 0, y = 0, q = 0;
     Add(es, xAlim_, hAlim_, "12");
-    Add(txes, xAlim_, TF - kKelvin, "12");
+    Add(txes, xAlim_, TF - kZeroCelsius, "12");
     Add(es, xPied_, hPied_, "14");
     mixture_->EtatPHW(p_, hPied_, xPied_, T, x, y, q);
-    Add(txes, xPied_, T - kKelvin, "14");
+    Add(txes, xPied_, T - kZeroCelsius, "14");
     Add(es, yTete_, hTete_, "2");
     mixture_->EtatPHW(p_, hTete_, yTete_, T, x, y, q);
-    Add(txes, yTete_, T - kKelvin, "2");
+    Add(txes, yTete_, T - kZeroCelsius, "2");
 
     Add(pap, xPoleTete_, hPoleTete_, "Pr");
     Add(pap, xPolePied_, hPolePied_, "Pa");
@@ -370,9 +369,9 @@ void TFicheColonneModel::TracerPlateaux() {
     Add(operatoire, top.y, top.hv, {}, kBleu);
     Add(operatoire, top.x, top.hl, {}, kBleu);
     Add(operatoire, xPoleTete_, hPoleTete_, {}, kArgent);
-    Add(plateau, top.y, top.T - kKelvin, {}, kBleu);
-    Add(plateau, top.x, top.T - kKelvin, {}, kBleu);
-    Add(plateau, top.x, plateaux_[1].T - kKelvin, {}, kAucune);
+    Add(plateau, top.y, top.T - kZeroCelsius, {}, kBleu);
+    Add(plateau, top.x, top.T - kZeroCelsius, {}, kBleu);
+    Add(plateau, top.x, plateaux_[1].T - kZeroCelsius, {}, kAucune);
     for (std::size_t g = 1; g + 1 < n; ++g) {
         const TPlateau& p = plateaux_[g];
         // The pole the column took for the next plate: the top one while the
@@ -381,15 +380,15 @@ void TFicheColonneModel::TracerPlateaux() {
         Add(operatoire, p.y, p.hv, {}, kArgent);
         Add(operatoire, p.x, p.hl, {}, kVert);
         Add(operatoire, poleTete ? xPoleTete_ : xPolePied_, poleTete ? hPoleTete_ : hPolePied_, {}, kArgent);
-        Add(plateau, p.y, p.T - kKelvin, {}, kAucune);
-        Add(plateau, p.x, p.T - kKelvin, {}, kVert);
-        Add(plateau, p.x, plateaux_[g + 1].T - kKelvin, {}, kAucune);
+        Add(plateau, p.y, p.T - kZeroCelsius, {}, kAucune);
+        Add(plateau, p.x, p.T - kZeroCelsius, {}, kVert);
+        Add(plateau, p.x, plateaux_[g + 1].T - kZeroCelsius, {}, kAucune);
     }
     const TPlateau& bottom = plateaux_[n - 1];
     Add(operatoire, bottom.y, bottom.hv, {}, kArgent);
     Add(operatoire, bottom.x, bottom.hl, {}, kRouge);
-    Add(plateau, bottom.y, bottom.T - kKelvin, {}, kAucune);
-    Add(plateau, bottom.x, bottom.T - kKelvin, {}, kRouge);
+    Add(plateau, bottom.y, bottom.T - kZeroCelsius, {}, kAucune);
+    Add(plateau, bottom.x, bottom.T - kZeroCelsius, {}, kRouge);
 
     UpdateExtent(merckel_);
     UpdateExtent(tx_);

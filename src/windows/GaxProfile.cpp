@@ -3,13 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "common/Units.h"
 #include "cycles/NH3Cycle.h"
 
 namespace kelvara {
-
-namespace {
-constexpr double kK = 273.15;
-}
 
 TGaxProfile::TGaxProfile() {
     series_[kSerieTChaud].name = "SerieTChaud";
@@ -22,7 +19,7 @@ void TGaxProfile::Afficher(const TProfilGAX& p, double debit) {
     pinch_ = TGaxPinch{};
     for (std::size_t i = 0; i < kProfilGAXPoints; ++i) {
         const double q = p.ProfilQ[i] * debit;
-        const double hot = p.ProfilTPauvre[i] - kK, cold = p.ProfilTRiche[i] - kK;
+        const double hot = p.ProfilTPauvre[i] - kZeroCelsius, cold = p.ProfilTRiche[i] - kZeroCelsius;
         series_[kSerieTChaud].Add(q, hot);
         series_[kSerieTFroid].Add(q, cold);
         const double dt = hot - cold;
@@ -33,10 +30,10 @@ void TGaxProfile::Afficher(const TProfilGAX& p, double debit) {
     // and leaves at 12.
     constexpr std::size_t last = kProfilGAXPoints - 1;
     TPlotSerie& labels = series_[kSerieLegende];
-    labels.Add(p.ProfilQ[0] * debit, p.ProfilTPauvre[0] - kK, "15");
-    labels.Add(p.ProfilQ[last] * debit, p.ProfilTPauvre[last] - kK, "16");
-    labels.Add(p.ProfilQ[last] * debit, p.ProfilTRiche[last] - kK, "11");
-    labels.Add(p.ProfilQ[0] * debit, p.ProfilTRiche[0] - kK, "12");
+    labels.Add(p.ProfilQ[0] * debit, p.ProfilTPauvre[0] - kZeroCelsius, "15");
+    labels.Add(p.ProfilQ[last] * debit, p.ProfilTPauvre[last] - kZeroCelsius, "16");
+    labels.Add(p.ProfilQ[last] * debit, p.ProfilTRiche[last] - kZeroCelsius, "11");
+    labels.Add(p.ProfilQ[0] * debit, p.ProfilTRiche[0] - kZeroCelsius, "12");
 }
 
 }  // namespace kelvara

@@ -124,7 +124,7 @@ std::vector<std::vector<std::string>> ReportPlateRows(TMainFlow& flow) {
     std::vector<std::vector<std::string>> rows;
     const TColonne* column = flow.CheckGroup1()[0].checked ? flow.Colonne() : nullptr;
     if (!column || !ColonneConstruite(*column)) return rows;
-    ScopedMessageCapture quiet;  // the column is only read
+    ScopedMessageSink quiet(ScopedMessageSink::Policy::Capture);  // the column is only read
     TNH3H2O mixture;
     TFicheColonneModel::TFeedState feed;
     for (const auto& row :

@@ -14,6 +14,7 @@
 
 #include "TestSupport.h"
 #include "column/Colonne.h"
+#include "common/Units.h"
 #include "cycles/NH3Cycle.h"
 
 namespace kelvara {
@@ -65,10 +66,10 @@ struct CycleCase {
 Feed FeedOf(const CycleCase& k) {
     test::CapturedMessages quiet;
     TNH3Cycle c(k.type);
-    c.SetTEvap(k.TEvap + 273.15);
-    c.SetTCond(k.TCond + 273.15);
-    c.SetTAbs(k.TCond + 273.15);
-    c.SetTDes(k.TDes + 273.15);
+    c.SetTEvap(k.TEvap + kZeroCelsius);
+    c.SetTCond(k.TCond + kZeroCelsius);
+    c.SetTAbs(k.TCond + kZeroCelsius);
+    c.SetTDes(k.TDes + kZeroCelsius);
     c.SetEff(k.Eff);
     c.SetEff_LV(0.8);
     c.SetRdtPompe(0.6);

@@ -11,12 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Units.h"
 #include "cycles/DoubleEffect.h"
 #include "cycles/SingleEffect.h"
 
 namespace kelvara::test {
-
-inline constexpr double kCelsius = 273.15;
 
 struct SingleInputs {
     double TEvap = 2.0, TCond = 34.0, TAbs = 34.0, TDes = 89.1;  // degC
@@ -52,23 +51,23 @@ DoubleInputs DoubleDefaultsWith(std::uint8_t type, Change change) {
 }
 
 inline void Apply(TSingleEffect& c, const SingleInputs& in) {
-    c.SetTEvap(in.TEvap + kCelsius);
-    c.SetTCond(in.TCond + kCelsius);
-    c.SetTAbs(in.TAbs + kCelsius);
-    c.SetTDes(in.TDes + kCelsius);
+    c.SetTEvap(in.TEvap + kZeroCelsius);
+    c.SetTCond(in.TCond + kZeroCelsius);
+    c.SetTAbs(in.TAbs + kZeroCelsius);
+    c.SetTDes(in.TDes + kZeroCelsius);
     c.SetEff(in.Eff);
     c.SetRdtPompe(in.RdtPompe);
 }
 
 inline void Apply(Tdoubleeffect& c, const DoubleInputs& in) {
-    c.SetTEvap(in.TEvap + kCelsius);
-    c.SetTCond(in.TCond + kCelsius);
-    c.SetTAbs(in.TAbs + kCelsius);
-    c.SetTDes(in.TDes + kCelsius);
+    c.SetTEvap(in.TEvap + kZeroCelsius);
+    c.SetTCond(in.TCond + kZeroCelsius);
+    c.SetTAbs(in.TAbs + kZeroCelsius);
+    c.SetTDes(in.TDes + kZeroCelsius);
     c.SetEff(in.Eff);
     c.SetRdtPompe(in.RdtPompe);
-    c.SetTCond_HP(in.TCond_HP + kCelsius);
-    c.SetTDes_HP(in.TDes_HP + kCelsius);
+    c.SetTCond_HP(in.TCond_HP + kZeroCelsius);
+    c.SetTDes_HP(in.TDes_HP + kZeroCelsius);
     c.SetEff_HP(in.Eff_HP);
     c.SetRdtPompe_HP(in.RdtPompe_HP);
 }

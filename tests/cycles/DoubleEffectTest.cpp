@@ -20,7 +20,6 @@ namespace {
 using test::DoubleDefaults;
 using test::DoubleInputs;
 using test::ExpectPointRows;
-using test::kCelsius;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -363,7 +362,7 @@ TEST(DoubleEffect, EquilibrerBalancesTheSeriesArrangements) {
         // Only the balancing temperature moved; the object holds the last
         // calculation at that temperature.
         const double moved = t == 2 ? c.TDes_HP : c.TDes;
-        EXPECT_EQ(t == 2 ? c.TDes : c.TDes_HP, (t == 2 ? in.TDes : in.TDes_HP) + kCelsius);
+        EXPECT_EQ(t == 2 ? c.TDes : c.TDes_HP, (t == 2 ? in.TDes : in.TDes_HP) + kZeroCelsius);
         EXPECT_EQ(c.Bilan, BilanAt(t, in, moved));
     }
 }
@@ -411,8 +410,8 @@ TEST(DoubleEffect, EquilibrerKeepsTheTemperatureWhenTheBalanceIsNotANumber) {
     ASSERT_TRUE(test::Run(c, in));
     ASSERT_TRUE(std::isnan(c.Bilan));
     c.Equilibrer();
-    EXPECT_EQ(c.TDes, in.TDes + kCelsius);
-    EXPECT_EQ(c.TDes_HP, in.TDes_HP + kCelsius);
+    EXPECT_EQ(c.TDes, in.TDes + kZeroCelsius);
+    EXPECT_EQ(c.TDes_HP, in.TDes_HP + kZeroCelsius);
 }
 
 TEST(DoubleEffect, EquilibrerLeavesTheParallelArrangementAlone) {
@@ -421,8 +420,8 @@ TEST(DoubleEffect, EquilibrerLeavesTheParallelArrangementAlone) {
     ASSERT_TRUE(test::Run(c, in));
     const double cop = c.COP;
     c.Equilibrer();
-    EXPECT_EQ(c.TDes, in.TDes + kCelsius);
-    EXPECT_EQ(c.TDes_HP, in.TDes_HP + kCelsius);
+    EXPECT_EQ(c.TDes, in.TDes + kZeroCelsius);
+    EXPECT_EQ(c.TDes_HP, in.TDes_HP + kZeroCelsius);
     EXPECT_EQ(c.COP, cop);
 }
 

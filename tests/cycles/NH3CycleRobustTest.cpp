@@ -149,7 +149,7 @@ TEST(NH3CycleRobustTest, NoRefluxStopsTheSolvesBuiltOnTheColumn) {
     EXPECT_TRUE(c->Colonne->RefluxIntrouvable);
     EXPECT_EQ(std::count(messages.texts.begin(), messages.texts.end(), std::string(kMessageRefluxIntrouvable)), 1);
 
-    messages.texts.clear();
+    messages.Discard();
     const auto balance = std::chrono::steady_clock::now();
     c->Equilibrer(5.0);
     EXPECT_LT(Seconds(balance), 0.5 * kSlowBuild);

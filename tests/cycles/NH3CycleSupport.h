@@ -9,11 +9,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/Units.h"
 #include "cycles/NH3Cycle.h"
 
 namespace kelvara::test {
-
-inline constexpr double kZeroCelsius = 273.15;
 
 struct NH3Inputs {
     double TEvap = -10.0, Glissement = 10.0, TCond = 30.0, TAbs = 30.0, TDes = 140.0;  // degC, K

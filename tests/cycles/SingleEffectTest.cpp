@@ -18,7 +18,6 @@ namespace kelvara {
 namespace {
 
 using test::ExpectPointRows;
-using test::kCelsius;
 using test::SingleInputs;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -75,8 +74,8 @@ TEST(SingleEffect, DefaultsPassTheCheckAndComputeTheDocumentedPoints) {
     // equilibrium with them (round trips through a separate model).
     TH2OLiBr libr;
     double p = 0, y = 0, T = 0;
-    EXPECT_NEAR(c.PEvap, libr.Water->PSat(in.TEvap + kCelsius), 1e-6 * c.PEvap);
-    EXPECT_NEAR(c.PCond, libr.Water->PSat(in.TCond + kCelsius), 1e-6 * c.PCond);
+    EXPECT_NEAR(c.PEvap, libr.Water->PSat(in.TEvap + kZeroCelsius), 1e-6 * c.PEvap);
+    EXPECT_NEAR(c.PCond, libr.Water->PSat(in.TCond + kZeroCelsius), 1e-6 * c.PCond);
     EXPECT_NEAR(c.PEvap, 0.7057, 0.01);  // water at 2 degC
     EXPECT_NEAR(c.PCond, 5.32, 0.06);    // water at 34 degC
     libr.SatTX(c.TAbs, c.XRiche, p, y);

@@ -42,7 +42,7 @@ TEST(ColumnButton, OpensOnTheCycleColumnOnlyWhenAUserCould) {
         s.flow.SelectCycle(t.index);
         if (t.tDes) s.flow.SetFieldText(C::LeditTDes1, t.tDes);
         if (t.option) s.flow.CheckGroup1ItemClick(0, true);
-        s.messages.texts.clear();
+        s.messages.Discard();
         TColonne* colonne = s.flow.BtnColClick();
         if (t.opens) {
             EXPECT_EQ(colonne, NH3(s).Colonne.get());

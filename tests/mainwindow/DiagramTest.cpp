@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Units.h"
 #include "cycles/DoubleEffect.h"
 #include "cycles/NH3Cycle.h"
 #include "mainwindow/FlowFixture.h"
@@ -19,7 +20,6 @@ namespace {
 
 using test::StartedFlow;
 
-constexpr double kK = 273.15;
 // Two models of the pair agree to the property solvers' convergence, not to
 // the last bit (each starts its solves from where its last one ended).
 constexpr double kTol = 1e-7;  // K
@@ -46,8 +46,8 @@ void ExpectAt(const StartedFlow& s, const std::string& label, double xK, double 
     SCOPED_TRACE("point " + label);
     const TPlotPoint* p = Labelled(s, label);
     ASSERT_NE(p, nullptr);
-    EXPECT_NEAR(p->x, xK - kK, kTol);
-    EXPECT_NEAR(p->y, yK - kK, kTol);
+    EXPECT_NEAR(p->x, xK - kZeroCelsius, kTol);
+    EXPECT_NEAR(p->y, yK - kZeroCelsius, kTol);
 }
 
 TEST(Diagram, SeriesInChartOrderWithTheirLegendAsDesigned) {
@@ -161,8 +161,9 @@ TEST(Diagram, BackgroundOfEachPairFromItsModel) {
             for (int k = 0; k < 9; ++k) {
                 const double x = 50 + 4 * k;
                 const double T = libr.TCristallisation(x);
-                EXPECT_NEAR(vap[k].x, T - kK, kTol) << x;
-                EXPECT_NEAR(vap[k].y, BubbleTemperature(libr, BubblePressure(libr, T, x), 1e-4) - kK, kTol)
+                EXPECT_NEAR(vap[k].x, T - kZeroCelsius, kTol) << x;
+                EXPECT_NEAR(vap[k].y,
+                            BubbleTemperature(libr, BubblePressure(libr, T, x), 1e-4) - kZeroCelsius, kTol)
                     << x;
             }
             // The line climbs with the concentration.
@@ -211,7 +212,7 @@ TEST(Diagram, BackgroundIsRedrawnOnlyWithThePairOrThePurity) {
 
     // A purity the cycle refuses leaves the lines as they were, with the
     // cycle's message only.
-    s.messages.texts.clear();
+    s.messages.Discard();
     s.flow.SetFieldText(C::LeditWRef1, "100");
     s.flow.LeditWRef1KeyPress('\r');
     EXPECT_EQ(s.messages.texts.size(), 1u);
@@ -298,8 +299,8 @@ TEST(Diagram, EachCycleIsTracedFromItsPressuresAndConcentrations) {
                 ExpectAt(s, "7'", BubbleTemperature(m, pHP, de.XInter), de.TCond_HP);
                 ExpectAt(s, "6'", BubbleTemperature(m, pM, de.XPauvre_HP), c.TCond + 0.15);
                 // The two LP paths run 0.15 K either side of the LP condenser level.
-                EXPECT_NEAR(Serie(s, TSerieId::Serie1).points[1].y, c.TCond - 0.15 - kK, 1e-9);
-                EXPECT_NEAR(Serie(s, TSerieId::Serie4).points[2].y, c.TCond + 0.15 - kK, 1e-9);
+                EXPECT_NEAR(Serie(s, TSerieId::Serie1).points[1].y, c.TCond - 0.15 - kZeroCelsius, 1e-9);
+                EXPECT_NEAR(Serie(s, TSerieId::Serie4).points[2].y, c.TCond + 0.15 - kZeroCelsius, 1e-9);
             } else if (t.cycle == 2) {
                 ExpectAt(s, "7'", BubbleTemperature(m, pHP, c.XRiche), de.TCond_HP);
                 ExpectAt(s, "7-6'", BubbleTemperature(m, pM, de.XPauvre_HP), c.TCond + 0.15);
@@ -392,8 +393,8 @@ TEST(GaxProfile, ProfilesInKilowattsWithTheirEndLabelsAndPinch) {
     ASSERT_EQ(cold.size(), 101u);
     for (std::size_t i = 0; i < 101; ++i) {
         EXPECT_EQ(hot[i].x, p.ProfilQ[i] * debit);
-        EXPECT_EQ(hot[i].y, p.ProfilTPauvre[i] - kK);
-        EXPECT_EQ(cold[i].y, p.ProfilTRiche[i] - kK);
+        EXPECT_EQ(hot[i].y, p.ProfilTPauvre[i] - kZeroCelsius);
+        EXPECT_EQ(cold[i].y, p.ProfilTRiche[i] - kZeroCelsius);
         EXPECT_EQ(hot[i].label, "");
     }
     const std::vector<TPlotPoint> ends = {{hot[0].x, hot[0].y, "15"},

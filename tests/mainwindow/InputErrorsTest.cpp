@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Units.h"
 #include "cycles/DoubleEffect.h"
 #include "mainwindow/FlowFixture.h"
 #include "mainwindow/LiBrDrivers.h"
@@ -48,7 +49,7 @@ TEST(InputErrors, FieldsBeforeTheBadOneReachTheCycleAndTheBadOneDoesNot) {
     const double tdes = s.flow.CurrentCycle()->TDes;
     s.flow.SetFieldText(C::LeditTEvap, "3");
     s.Enter(C::LeditTDes, "x");
-    EXPECT_DOUBLE_EQ(s.flow.CurrentCycle()->TEvap, 3 + 273.15);
+    EXPECT_DOUBLE_EQ(s.flow.CurrentCycle()->TEvap, 3 + kZeroCelsius);
     EXPECT_EQ(s.flow.CurrentCycle()->TDes, tdes);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/NumberText.h"
+#include "common/Units.h"
 #include "cycles/NH3Cycle.h"
 #include "mainwindow/FlowFixture.h"
 #include "properties/NH3H2O.h"
@@ -64,7 +65,7 @@ TEST(NH3Flow, SelectionsShowTheirDefaultsAndTheirCycle) {
         const TNH3Cycle& c = NH3(s);
         EXPECT_EQ(c.TypeCycle, t.index == 4 ? 1 : 2);
         EXPECT_EQ(c.Colonne->Np, 4);
-        EXPECT_DOUBLE_EQ(c.TEvap, StrToFloat(t.tEvap) + 273.15);
+        EXPECT_DOUBLE_EQ(c.TEvap, StrToFloat(t.tEvap) + kZeroCelsius);
         EXPECT_EQ(c.WRef, 0.995);
         EXPECT_EQ(s.Valide(), t.valide);
         EXPECT_EQ(s.Text(C::LEditDT1), FloatToStrF(c.PincementRect, 1));
@@ -95,7 +96,7 @@ TEST(NH3Flow, SingleEffectPanelsShowTheCycleScaledToTheDuty) {
     const TPointsTable& t = s.flow.PointsTable();
     EXPECT_EQ(RowNames(t), (std::vector<std::string>{"10", "11", "12", "13", "14", "15", "16", "2'", "2", "3", "4",
                                                       "5", "6", "1", ""}));
-    EXPECT_EQ(t.Cell(1, 1), FloatToStrF(c.Points[0].T - 273.15, 1));
+    EXPECT_EQ(t.Cell(1, 1), FloatToStrF(c.Points[0].T - kZeroCelsius, 1));
     EXPECT_EQ(t.Cell(2, 1), FloatToStrF(c.Points[0].P, 1));
     EXPECT_EQ(t.Cell(3, 9), FloatToStrF(c.Points[8].x, 4));
 
@@ -246,7 +247,7 @@ TEST(NH3Flow, PurityFieldCorrectionsAndRefusals) {
     // The ends of the range cannot be computed: refused like unreadable text.
     for (const char* text : {"100", "100.0", "0", "-5", "150", "abc"}) {
         SCOPED_TRACE(text);
-        s.messages.texts.clear();
+        s.messages.Discard();
         const double before = NH3(s).WRef;
         s.flow.SetFieldText(C::LeditWRef1, text);
         s.flow.LeditWRef1KeyPress('\r');
@@ -259,7 +260,7 @@ TEST(NH3Flow, PurityFieldCorrectionsAndRefusals) {
         EXPECT_FALSE(s.Valide());
         EXPECT_EQ(s.Text(C::LEditCOP), "N/A");
     }
-    s.messages.texts.clear();
+    s.messages.Discard();
     s.flow.SetFieldText(C::LeditWRef1, "99.5");
     s.flow.LeditWRef1KeyPress('\r');
     EXPECT_TRUE(s.Valide());

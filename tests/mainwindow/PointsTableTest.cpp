@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Units.h"
 #include "mainwindow/PointsTable.h"
 
 namespace kelvara {
 namespace {
 
-// Points whose fields tell their index: T = 273.15 + i, x = 60 (% LiBr or as is).
+// Points whose fields tell their index: T = i degC, x = 60 (% LiBr or as is).
 Tcycle Numbered(std::size_t n) {
     Tcycle pts(n);
-    for (std::size_t i = 0; i < n; ++i) pts[i] = {273.15 + double(i), 1.5 + double(i), 60, 100.0 + double(i), 0.25, 0};
+    for (std::size_t i = 0; i < n; ++i)
+        pts[i] = {kZeroCelsius + double(i), 1.5 + double(i), 60, 100.0 + double(i), 0.25, 0};
     return pts;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/NumberText.h"
+#include "common/Units.h"
 #include "cycles/DoubleEffect.h"
 #include "mainwindow/FlowFixture.h"
 
@@ -13,8 +14,6 @@ namespace kelvara {
 namespace {
 
 using test::StartedFlow;
-
-constexpr double kK = 273.15;
 
 // The single-effect cycle computed directly, as the window should compute it.
 struct Computed {
@@ -24,10 +23,10 @@ struct Computed {
 Computed SingleEffect(double tevap, double tcond, double tabs, double tdes, double eff, double rdt) {
     auto p = std::make_unique<TSingleEffect>(TWorkingPair::H2OLiBr);
     TSingleEffect& c = *p;
-    c.SetTEvap(tevap + kK);
-    c.SetTCond(tcond + kK);
-    c.SetTAbs(tabs + kK);
-    c.SetTDes(tdes + kK);
+    c.SetTEvap(tevap + kZeroCelsius);
+    c.SetTCond(tcond + kZeroCelsius);
+    c.SetTAbs(tabs + kZeroCelsius);
+    c.SetTDes(tdes + kZeroCelsius);
     c.SetEff(eff);
     c.SetRdtPompe(rdt);
     c.InitCycle();
@@ -106,7 +105,7 @@ TEST(MainFlowStart, ShowsTheSingleEffectComputedFromItsDefaults) {
     ASSERT_EQ(t.RowCount(), 11);
     EXPECT_EQ(t.Cell(0, 1), "1");
     EXPECT_EQ(t.Cell(0, 10), "10");
-    EXPECT_EQ(t.Cell(1, 4), FloatToStrF(expected->Points[4].T - kK, 1));
+    EXPECT_EQ(t.Cell(1, 4), FloatToStrF(expected->Points[4].T - kZeroCelsius, 1));
 }
 
 TEST(MainFlowSelection, EachLiBrCycleGetsItsDefaultsCaptionPictureRowsAndControls) {
@@ -178,10 +177,10 @@ TEST(MainFlowSelection, SeriesCyclesAreShownBalancedWithTheMovedTemperatureWritt
         ASSERT_TRUE(c.Valide);
         EXPECT_NEAR(c.Bilan, 0, 1e-6);
         if (index == 2) {
-            EXPECT_EQ(s.Text(C::LeditTDes_HP), FloatToStrF(c.GetTDes_HP() - kK, 1));
+            EXPECT_EQ(s.Text(C::LeditTDes_HP), FloatToStrF(c.GetTDes_HP() - kZeroCelsius, 1));
             EXPECT_NE(s.Text(C::LeditTDes_HP), "149.2");  // the default is not balanced
         } else {
-            EXPECT_EQ(s.Text(C::LeditTDes), FloatToStrF(c.TDes - kK, 1));
+            EXPECT_EQ(s.Text(C::LeditTDes), FloatToStrF(c.TDes - kZeroCelsius, 1));
             EXPECT_EQ(s.Text(C::LeditRdtPompe_HP), "0.80");
         }
         EXPECT_EQ(s.Text(C::LEditBilan), FloatToStrF(c.Bilan * 100, 1));
@@ -230,7 +229,7 @@ TEST(MainFlowEnter, DoubleEffectReadsTheHPColumnAndEnterDoesNotRebalance) {
     s.flow.SelectCycle(2);
     s.Enter(C::LeditTDes_HP, "152");
     const auto& c = static_cast<const Tdoubleeffect&>(*s.flow.CurrentCycle());
-    EXPECT_DOUBLE_EQ(c.TDes_HP, 152 + kK);
+    EXPECT_DOUBLE_EQ(c.TDes_HP, 152 + kZeroCelsius);
     ASSERT_TRUE(c.Valide);
     EXPECT_GT(std::abs(c.Bilan), 1e-3);
     EXPECT_EQ(s.Text(C::LeditTDes_HP), "152");
@@ -238,7 +237,7 @@ TEST(MainFlowEnter, DoubleEffectReadsTheHPColumnAndEnterDoesNotRebalance) {
     const int tracer = s.tracer;
     s.flow.ButtonEqClick();
     EXPECT_NEAR(c.Bilan, 0, 1e-6);
-    EXPECT_EQ(s.Text(C::LeditTDes_HP), FloatToStrF(c.GetTDes_HP() - kK, 1));
+    EXPECT_EQ(s.Text(C::LeditTDes_HP), FloatToStrF(c.GetTDes_HP() - kZeroCelsius, 1));
     EXPECT_EQ(s.Text(C::LEditBilan), "0.0");
     EXPECT_EQ(s.tracer, tracer + 1);
     EXPECT_EQ(s.busyOn, s.busyOff);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "TestSupport.h"
+#include "common/Units.h"
 #include "properties/H2OLiBr.h"
 
 namespace kelvara {
@@ -84,7 +85,7 @@ TEST(H2OLiBr, CrystallisationLine) {
     };
     const Case cases[] = {
         {0, 273.15, 1e-9, "ice point of water"},
-        {19.999, 273.15 - 0.1 * 19.999 - 0.025 * 19.999 * 19.999, 1e-9, "ice branch just below 20 %"},
+        {19.999, kZeroCelsius - 0.1 * 19.999 - 0.025 * 19.999 * 19.999, 1e-9, "ice branch just below 20 %"},
         {20, 261.15, 1e-6, "20 % belongs to the second branch"},
         {39.2, 205.95, 0.01, "lowest point of the fit"},
         {60, 290.35, 0.01, "hydrate branch"},
@@ -428,8 +429,8 @@ TEST(H2OLiBr, LineOfConstantConcentration) {
         double Ts = 0, Tr = 0;
         m.SatPX(p, 55, Ts, y);
         m.SatPX(p, 1e-4, Tr, y);
-        EXPECT_EQ(pts[i][0], Ts - 273.15);
-        EXPECT_EQ(pts[i][1], Tr - 273.15);
+        EXPECT_EQ(pts[i][0], Ts - kZeroCelsius);
+        EXPECT_EQ(pts[i][1], Tr - kZeroCelsius);
         if (i > 0) {
             EXPECT_GT(pts[i][0], pts[i - 1][0]);
         }
@@ -488,7 +489,7 @@ TEST(H2OLiBr, EveryOperationSurvivesBadArguments) {
     EXPECT_LT(seconds, 60);
     EXPECT_FALSE(msgs.texts.empty());
     // An ordinary call afterwards is not disturbed by what came before.
-    msgs.texts.clear();
+    msgs.Discard();
     double p = 0, y = 0;
     m.SatTX(298.15, 50, p, y);
     EXPECT_NEAR(p, 0.817, 0.0005);

@@ -43,7 +43,7 @@ TEST(NH3H2ORobust, EveryOperationReturnsInBoundedTimeOnAnyInput) {
     // At most a few messages per solve: a dozen for one operation, and for a curve
     // a dozen for each of its points.
     auto timed = [&](auto&& call, std::size_t maxMessages = 12) {
-        msgs.texts.clear();
+        msgs.Discard();
         const auto t0 = std::chrono::steady_clock::now();
         call();
         const double dt = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

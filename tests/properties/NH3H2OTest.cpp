@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "common/Units.h"
 #include "properties/NH3H2O.h"
 
 namespace kelvara {
@@ -356,7 +357,7 @@ TEST(NH3H2O, DiluteBubbleTemperatureConvergesWithoutMessages) {
             SCOPED_TRACE(testing::Message() << "x=" << x << " p=" << p);
             m.SatPX(p, x, T, y);
             EXPECT_TRUE(msgs.texts.empty()) << (msgs.texts.empty() ? "" : msgs.texts[0]);
-            msgs.texts.clear();
+            msgs.Discard();
             if (x > 0) {
                 // A true bubble point: the liquid boils at p there.
                 double pBack = 0, yBack = 0;
@@ -400,7 +401,7 @@ TEST(NH3H2O, DiluteRetryBelowTheOldThresholdFindsTheBubblePoint) {
         double T = 0, y = 0;
         m.SatPX(c.p, c.x, T, y);
         EXPECT_TRUE(msgs.texts.empty()) << (msgs.texts.empty() ? "" : msgs.texts[0]);
-        msgs.texts.clear();
+        msgs.Discard();
         // A true bubble point: the liquid boils at p there, with that vapour.
         double pBack = 0, yBack = 0;
         m.SatTX(T, c.x, pBack, yBack);
@@ -442,7 +443,7 @@ TEST(NH3H2O, RichDewPressureNearAmmoniaCriticalPointConverges) {
         double p = 0, x = 0, T = 0, xBack = 0;
         m.SatTY(c[0], c[1], p, x);
         EXPECT_TRUE(msgs.texts.empty()) << (msgs.texts.empty() ? "" : msgs.texts[0]);
-        msgs.texts.clear();
+        msgs.Discard();
         ASSERT_TRUE(std::isfinite(p));
         EXPECT_LE(p, TPureFluid("NH3").PSat(c[0]) * 1.0001);
         m.SatPY(p, c[1], T, xBack);
@@ -510,15 +511,15 @@ TEST(NH3H2O, LigneIsoTitreRunsFrom10To5000kPa) {
         SCOPED_TRACE(i);
         double TRef = 0, T = 0, other = 0;
         m.SatPX(ps[i], 0.999999, TRef, other);
-        EXPECT_NEAR(liquid[i][1], TRef - 273.15, 0.05);  // p rounded to three digits
+        EXPECT_NEAR(liquid[i][1], TRef - kZeroCelsius, 0.05);  // p rounded to three digits
         m.SatPX(ps[i], 0.4, T, other);
-        EXPECT_NEAR(liquid[i][0], T - 273.15, 0.05);
+        EXPECT_NEAR(liquid[i][0], T - kZeroCelsius, 0.05);
     }
     double T = 0, other = 0;
     m.SatPX(5000, 0.999999, T, other);
-    EXPECT_NEAR(liquid[10][1], T - 273.15, 1e-9);
+    EXPECT_NEAR(liquid[10][1], T - kZeroCelsius, 1e-9);
     m.SatPY(5000, 0.4, T, other);
-    EXPECT_NEAR(vapour[10][0], T - 273.15, 1e-9);
+    EXPECT_NEAR(vapour[10][0], T - kZeroCelsius, 1e-9);
     for (int i = 0; i <= 10; ++i) {
         EXPECT_GT(vapour[i][0], liquid[i][0]);  // dew above bubble
         if (i > 0) {

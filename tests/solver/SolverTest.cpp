@@ -75,7 +75,7 @@ TEST(NewtonRaphson, IterationLimitGivesFailureWithItsCount) {
         EXPECT_EQ(it, std::max(maxIter, 1));
         EXPECT_LT(x[1], 10);
     }
-    msgs.texts.clear();
+    msgs.Discard();
     ReportSolverFailure(false, 1);
     ReportSolverFailure(false, 5);
     ReportSolverFailure(true, 5);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/NumberText.h"
+#include "common/Units.h"
 #include "messages/Messages.h"
 #include "properties/H2OLiBr.h"
 #include "properties/NH3H2O.h"
@@ -17,7 +18,7 @@ using F = TCalculette::F;
 double Num(const TCalculette& c, F f) { return StrToFloat(c.Text(f)); }
 
 TEST(Calculette, WaterLithiumBromideShowsTheWaterFraction) {
-    ScopedMessageCapture quiet;
+    ScopedMessageSink quiet(ScopedMessageSink::Policy::Capture);
     TH2OLiBr model, reference;
     TCalculette c;
     c.SetFluid(&model);
@@ -44,7 +45,7 @@ TEST(Calculette, WaterLithiumBromideShowsTheWaterFraction) {
 }
 
 TEST(Calculette, AmmoniaWaterPressureInBar) {
-    ScopedMessageCapture quiet;
+    ScopedMessageSink quiet(ScopedMessageSink::Policy::Capture);
     TNH3H2O model, reference;
     TCalculette c;
     c.SetFluid(&model);
@@ -57,7 +58,7 @@ TEST(Calculette, AmmoniaWaterPressureInBar) {
     double T = 0, y = 0;
     reference.SatPX(200, 0.4, T, y);
     EXPECT_EQ(c.Text(F::EditPsol), "2.0000");
-    EXPECT_EQ(c.Text(F::EditTsol), FloatToStrF(T - 273.15, 2));
+    EXPECT_EQ(c.Text(F::EditTsol), FloatToStrF(T - kZeroCelsius, 2));
     EXPECT_EQ(c.Text(F::Edity), FloatToStrF(y, 4));
     // The state mixes the phases with the vapour fraction typed.
     const double hl = reference.HLiq(T, 200, 0.4), hv = reference.HVap(T, 200, y);
@@ -69,13 +70,13 @@ TEST(Calculette, AmmoniaWaterPressureInBar) {
     // the same state.
     c.SetText(F::Editqv, "0");
     c.ButtonpyClick();
-    EXPECT_NEAR(Num(c, F::EditTsol), T - 273.15, 0.1);
+    EXPECT_NEAR(Num(c, F::EditTsol), T - kZeroCelsius, 0.1);
     EXPECT_NEAR(Num(c, F::Editx), 0.4, 1e-3);
     EXPECT_TRUE(quiet.Empty());
 }
 
 TEST(Calculette, StateButtonsCorrectSubcooledAndSuperheated) {
-    ScopedMessageCapture quiet;
+    ScopedMessageSink quiet(ScopedMessageSink::Policy::Capture);
     TNH3H2O model;
     TCalculette c;
     c.SetFluid(&model);
@@ -105,7 +106,7 @@ TEST(Calculette, StateButtonsCorrectSubcooledAndSuperheated) {
 }
 
 TEST(Calculette, SinglePhaseButtonsAndBadText) {
-    ScopedMessageCapture quiet;
+    ScopedMessageSink quiet(ScopedMessageSink::Policy::Capture);
     TNH3H2O model;
     TCalculette c;
     c.SetFluid(&model);

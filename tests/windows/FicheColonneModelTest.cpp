@@ -13,6 +13,7 @@
 
 #include "TestSupport.h"
 #include "common/NumberText.h"
+#include "common/Units.h"
 #include "cycles/NH3CycleSupport.h"
 #include "properties/NH3H2O.h"
 #include "windows/FicheColonneModel.h"
@@ -21,7 +22,6 @@ namespace kelvara {
 namespace {
 
 using F = ColonneField;
-constexpr double kKelvin = 273.15;
 
 // A table cell must be 8 characters wide, padded on the left, with the given
 // decimals, and read back to the value within half a unit of its last decimal.
@@ -100,12 +100,12 @@ TEST_F(FicheColonneTest, AfficherShowsTheColumnAndClosingKeepsItsPlates) {
                                  : g + 1 == plates.size() ? "Bouilleur"
                                                           : std::to_string(g);
         EXPECT_EQ(row[0], name);
-        ExpectCell(row[1], plates[g].T - kKelvin, 1);
+        ExpectCell(row[1], plates[g].T - kZeroCelsius, 1);
         ExpectCell(row[2], plates[g].x, 4);
         ExpectCell(row[3], plates[g].y, 4);
     }
     EXPECT_EQ(grid[f + 1][0], "Alimentation");
-    ExpectCell(grid[f + 1][1], TF - kKelvin, 1);
+    ExpectCell(grid[f + 1][1], TF - kZeroCelsius, 1);
     ExpectCell(grid[f + 1][2], xF, 4);
     ExpectCell(grid[f + 1][3], yF, 3);
 
@@ -135,7 +135,7 @@ TEST_F(FicheColonneTest, AfficherShowsTheColumnAndClosingKeepsItsPlates) {
     double T = 0, y = 0;
     model.SatPX(Col().P, bubble[49].x, T, y);
     EXPECT_NEAR(bubble[49].x, 0.5005, 1e-12);
-    EXPECT_DOUBLE_EQ(bubble[49].y, T - kKelvin);
+    EXPECT_DOUBLE_EQ(bubble[49].y, T - kZeroCelsius);
 
     // The extents hold every point; the horizontal one is the fraction range.
     for (const TColonneChart* chart : {&hx, &tx}) {
@@ -172,8 +172,9 @@ TEST_F(FicheColonneTest, ConstructionFollowsThePlatesAndThePoles) {
     EXPECT_EQ(es[2].x, c.YTete);
     const auto& txes = w.ChartTX().Serie("TXESSerie")->points;
     ASSERT_EQ(txes.size(), 3u);
-    EXPECT_DOUBLE_EQ(txes[0].y, TF - kKelvin);
-    EXPECT_NEAR(txes[1].y, cycle->TDes - kKelvin, 1e-3);  // the poor solution leaves the desorber saturated
+    EXPECT_DOUBLE_EQ(txes[0].y, TF - kZeroCelsius);
+    // The poor solution leaves the desorber saturated.
+    EXPECT_NEAR(txes[1].y, cycle->TDes - kZeroCelsius, 1e-3);
     const auto& pap = w.ChartMerckel().Serie("PAPSerie")->points;
     ASSERT_EQ(pap.size(), 2u);
     EXPECT_EQ(pap[0].label, "Pr");
@@ -199,15 +200,15 @@ TEST_F(FicheColonneTest, ConstructionFollowsThePlatesAndThePoles) {
         EXPECT_EQ(op[i + 1].y, p.hl);
         EXPECT_EQ(op[i].colour, top ? "blue" : "silver");
         EXPECT_EQ(op[i + 1].colour, top ? "blue" : bottom ? "red" : "lime");
-        EXPECT_EQ(pl[i].y, p.T - kKelvin);
-        EXPECT_EQ(pl[i + 1].y, p.T - kKelvin);
+        EXPECT_EQ(pl[i].y, p.T - kZeroCelsius);
+        EXPECT_EQ(pl[i + 1].y, p.T - kZeroCelsius);
         EXPECT_EQ(pl[i].colour, top ? "blue" : "none");
         EXPECT_EQ(pl[i + 1].colour, op[i + 1].colour);
         if (bottom) break;
         const TColonnePoint& pole = op[i + 2];
         EXPECT_EQ(pole.colour, "silver");
         EXPECT_EQ(pl[i + 2].colour, "none");
-        EXPECT_EQ(pl[i + 2].y, plates[g + 1].T - kKelvin);
+        EXPECT_EQ(pl[i + 2].y, plates[g + 1].T - kZeroCelsius);
         const bool poleTete = top || p.x > xF;
         sawBottomPole = sawBottomPole || !poleTete;
         EXPECT_EQ(pole.x, poleTete ? c.XPoleTete : c.XPolePied);
@@ -299,7 +300,7 @@ TEST_F(FicheColonneTest, PlateCountSearchesTheRefluxWithinTheFeasibleRange) {
         const auto grid = w.Grid();
         const std::string alpha = w.Text(F::EditAlpha), tauR = w.Text(F::EditTauR);
         const int position = w.Alphafactor();
-        messages.texts.clear();
+        messages.Discard();
 
         w.SetNpText(t.typed);
         w.LabeledEditNpEditingDone();
@@ -362,7 +363,7 @@ TEST_F(FicheColonneTest, FeedRowOfALiquidFeedAndOfAFeedNoPlateReaches) {
         for (std::size_t r = 1; r < grid.size(); ++r)
             if (grid[r][0] == "Alimentation") row = r;
         ASSERT_GT(row, 1u);
-        ExpectCell(grid[row][1], TF - kKelvin, 1);
+        ExpectCell(grid[row][1], TF - kZeroCelsius, 1);
         ExpectCell(grid[row][2], xF, 4);
         if (t.liquid) {
             EXPECT_EQ(qF, 0.0);
@@ -392,7 +393,7 @@ TEST_F(FicheColonneTest, CountAtItsLimitWarnsOnce) {
                     c.HTete);
     col.CalculReflux(1.05);
     w.Afficher(col);
-    messages.texts.clear();
+    messages.Discard();
     w.MoveAlphafactor(1);
     EXPECT_EQ(w.Np(), TColonne::kNpMax);
     EXPECT_EQ(w.Grid().size(), static_cast<std::size_t>(TColonne::kNpMax) + 4);

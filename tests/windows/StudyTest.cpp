@@ -104,7 +104,7 @@ protected:
             changed_.notify_all();
         };
         study.Reset(s.flow, TPreferences());
-        s.messages.texts.clear();
+        s.messages.Discard();
     }
 
     // Waits (a generous minute at most) until the runs have sent what done
@@ -205,7 +205,7 @@ TEST_F(StudyRunTest, BoundsThatAreNoNumbersStartNothing) {
     const int run = study.Run();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " " + c.to);
-        s.messages.texts.clear();
+        s.messages.Discard();
         EXPECT_FALSE(study.Start(c.from, c.to, 5, study.DefaultInput()));
         EXPECT_EQ(s.messages.texts, std::vector<std::string>{c.message});
         EXPECT_FALSE(study.Running());

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots"));
     QDir().mkpath(dir.path());
 
-    ScopedMessageCapture messages;
+    ScopedMessageSink messages(ScopedMessageSink::Policy::Capture);
     bool ok = true;
     for (int cycle = 0; cycle < kCycleCount; ++cycle) {
         TMainFlow flow;
