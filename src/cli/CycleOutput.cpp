@@ -14,12 +14,15 @@ namespace {
 
 json ControlJson(const TMainFlow& flow, C c) {
     const TControlState& s = flow.Control(c);
-    return {{"text", s.text},
-            {"level", static_cast<int>(s.level)},
-            {"visible", s.visible},
-            {"enabled", flow.EffectiveEnabled(c)},
-            {"caption", s.caption},
-            {"redText", s.redText}};
+    json j = {{"text", s.text},
+              {"level", static_cast<int>(s.level)},
+              {"visible", s.visible},
+              {"enabled", flow.EffectiveEnabled(c)},
+              {"caption", s.caption},
+              {"redText", s.redText}};
+    // The tooltip, only where the field has something to say.
+    if (!s.hint.empty()) j["hint"] = s.hint;
+    return j;
 }
 
 // Width of a UTF-8 text in characters (the captions carry accents).

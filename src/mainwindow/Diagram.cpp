@@ -175,10 +175,14 @@ void TDiagram::ConstruireOldham(TMixture& model, TWorkingPair fluide, const TDia
 
 // --- the cycle -------------------------------------------------------------------------
 
-void TDiagram::TracerCycle(const TSingleEffect& cycle, TCycleKind kind, TMixture& model) {
+void TDiagram::EffacerCycle() {
     for (TSerieId id : {TSerieId::Serie1, TSerieId::Serie2, TSerieId::Serie3, TSerieId::Serie4,
                         TSerieId::SerieRef, TSerieId::PointSerie})
         S(id).Clear();
+}
+
+void TDiagram::TracerCycle(const TSingleEffect& cycle, TCycleKind kind, TMixture& model) {
+    EffacerCycle();
     if (CycleInfo(kind).doubleEffect)
         TracerDoubleEffet(cycle, kind, model);
     else

@@ -110,6 +110,8 @@ public:
     // draws them again. Nothing is checked before it is drawn: a cycle that
     // failed its check is drawn from its inputs and what InitCycle prepared.
     void TracerCycle(const TSingleEffect& cycle, TCycleKind kind, TMixture& model);
+    // Clears the six cycle series: a cycle whose calculation failed is not drawn.
+    void EffacerCycle();
 
 private:
     TDiagramSerie& S(TSerieId id) { return series_[static_cast<std::size_t>(id)]; }

@@ -2,11 +2,13 @@
 
 #include "mainwindow/MainFlow.h"
 
+#include <cmath>
 #include <exception>
 
 #include "column/Colonne.h"
 #include "common/NumberText.h"
 #include "mainwindow/DriverFactory.h"
+#include "mainwindow/MessageKinds.h"
 #include "messages/Messages.h"
 
 namespace kelvara {
@@ -41,6 +43,25 @@ constexpr TDesign kDesign[] = {
     {C::ButtonCalc, "", "calculette"},
     {C::Button1, "", "Special"},
 };
+// The first failure among the texts a calculation showed; empty when none.
+std::string FirstFailure(const std::vector<std::string>& shown) {
+    for (const std::string& text : shown)
+        if (KindOfMessage(text) == MessageKind::Failure) return text;
+    return {};
+}
+
+// The first result or state point of a computed cycle that is not a finite
+// number, named; empty when all are finite.
+std::string FirstNonFinite(const std::vector<TNamedValue>& fields, const TSingleEffect& cycle) {
+    for (const TNamedValue& v : fields)
+        if (!std::isfinite(v.value)) return std::string(v.name);
+    for (std::size_t i = 0; i < cycle.Points.size(); ++i) {
+        const TEtat& e = cycle.Points[i];
+        for (double v : {e.T, e.P, e.x, e.h, e.s, e.q})
+            if (!std::isfinite(v)) return "point " + std::to_string(i);
+    }
+    return {};
+}
 }  // namespace
 
 TMainFlow::TMainFlow() {
@@ -71,7 +92,12 @@ void TMainFlow::Busy(bool on) {
 }
 
 void TMainFlow::TracerCycle() {
-    if (DrawDiagram && driver_ && fluidModel_) oldham_.TracerCycle(driver_->Cycle(), cycle_, *fluidModel_);
+    // A cycle refused or failed is not drawn: its lines would be those of
+    // inputs half read or of states that were not computed.
+    if (!why_.empty())
+        oldham_.EffacerCycle();
+    else if (DrawDiagram && driver_ && fluidModel_)
+        oldham_.TracerCycle(driver_->Cycle(), cycle_, *fluidModel_);
     if (Hooks.TracerCycle) Hooks.TracerCycle();
 }
 
@@ -152,8 +178,9 @@ void TMainFlow::DoSelect(TCycleKind cycle) {
     TracerCycle();
     if (driver_->Cycle().Valide) {
         CalculProcess();
-        // A series arrangement is shown balanced whenever its inputs pass the check.
-        if (info.series) DoButtonEq();
+        // A series arrangement is shown balanced whenever its inputs pass the
+        // check and the cycle could be computed.
+        if (info.series && driver_->Cycle().Valide) DoButtonEq();
     }
     UpdateForm();
 }
@@ -219,27 +246,69 @@ void TMainFlow::Init_Data() {
 
 void TMainFlow::Process_Init() {
     TSingleEffect& cycle = driver_->Cycle();
+    why_.clear();
+    checkPassed_ = false;
     try {
+        // The check computes states too: one outside the mixture's range, or a
+        // solver that fails on the way, leaves a verdict that means nothing.
+        ScopedMessageSink shown(ScopedMessageSink::Policy::PassOn);
         driver_->ReadInputs(*this);
         cycle.InitCycle();
         cycle.Verifier();
+        shown.End();
+        if (std::string failure = FirstFailure(shown.Messages()); !failure.empty()) {
+            cycle.Valide = false;
+            why_ = std::move(failure);
+        }
+        checkPassed_ = cycle.Valide;
         UpdatePannelcontrol();
     } catch (const std::exception& e) {
         // Inputs half copied, or a check that did not finish: the cycle must not
         // be computed from them, so it shows as not computed until the next
         // Enter with readable fields.
         cycle.Valide = false;
+        why_ = e.what();
         ShowMessage(e.what());
     }
 }
 
+template <typename F>
+void TMainFlow::Computed(F&& step) {
+    TSingleEffect& cycle = driver_->Cycle();
+    // Each calculation starts from the verdict of the check, not from the
+    // failure of the one before.
+    cycle.Valide = checkPassed_;
+    why_.clear();
+    std::string failure;
+    {
+        ScopedMessageSink shown(ScopedMessageSink::Policy::PassOn);
+        try {
+            step();
+        } catch (const std::exception& e) {
+            failure = e.what();
+            ShowMessage(e.what());
+        }
+        shown.End();
+        if (failure.empty()) failure = FirstFailure(shown.Messages());
+    }
+    if (failure.empty()) {
+        const std::string name = FirstNonFinite(CycleFields(), cycle);
+        if (!name.empty()) failure = "Résultat non calculable : " + name + " n'est pas un nombre fini";
+    }
+    if (!failure.empty()) NotComputed(std::move(failure));
+}
+
+void TMainFlow::NotComputed(std::string why) {
+    driver_->Cycle().Valide = false;
+    why_ = std::move(why);
+    // The lines drawn before the calculation are those of the inputs: a cycle
+    // that was not computed is not shown as one.
+    TracerCycle();
+}
+
 void TMainFlow::CalculProcess() {
     Busy(true);
-    try {
-        driver_->Cycle().Calculer();
-    } catch (const std::exception& e) {
-        ShowMessage(e.what());
-    }
+    Computed([&] { driver_->Cycle().Calculer(); });
     Busy(false);
     Ctl(C::ButtonTab).enabled = true;
 }
@@ -290,8 +359,9 @@ void TMainFlow::DoButtonEq() {
         explicit Cursor(TMainFlow& flow) : f(flow) { f.Busy(true); }
         ~Cursor() { f.Busy(false); }
     } cursor(*this);
-    driver_->Balance(*this);
-    TracerCycle();
+    // The balancing computes the cycle again: it fails as a calculation does.
+    Computed([&] { driver_->Balance(*this); });
+    if (why_.empty()) TracerCycle();
     UpdateForm();
 }
 
@@ -333,8 +403,9 @@ TColonne* TMainFlow::BtnColClick() {
 void TMainFlow::BtnColClosed() {
     if (!driver_) return;
     Guard([&] {
-        // As after Enter, a cycle that failed its check is not computed.
-        if (driver_->Cycle().Valide) CalculProcess();
+        // As after Enter, a cycle that failed its check is not computed; one
+        // whose last calculation failed is computed again with the new column.
+        if (checkPassed_) CalculProcess();
         UpdateForm();
     });
 }

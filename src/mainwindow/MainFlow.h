@@ -153,6 +153,13 @@ public:
     const TProfilGAX* ProfilGAX() const;
     const std::array<TCheckItem, 2>& CheckGroup1() const { return checkGroup1_; }
 
+    // Why the cycle in force is not computed although its inputs were read: the
+    // first failure its calculation showed (a solver message, a state outside
+    // the mixture's range, a reflux not found, a result that is not a finite
+    // number) or the input refused. Empty when it is computed, or when only its
+    // check failed (the control panel flags which limit).
+    const std::string& NotComputedWhy() const { return why_; }
+
     // The cycle object; nullptr before the first selection.
     TSingleEffect* CurrentCycle() { return driver_ ? &driver_->Cycle() : nullptr; }
     const TSingleEffect* CurrentCycle() const { return driver_ ? &driver_->Cycle() : nullptr; }
@@ -183,6 +190,14 @@ private:
     void DoOptionClick();
     void TracerCycle();
     void Busy(bool on);
+    // Runs a step that computes the cycle (the calculation, the balancing)
+    // while noting what it shows. A failure among the messages, an error raised
+    // inside or a result that is not a finite number makes the cycle not
+    // computed (Valide false, why_ says why) and takes it off the diagram.
+    template <typename F>
+    void Computed(F&& step);
+    // The cycle has failed: not computed, why, and nothing drawn on the diagram.
+    void NotComputed(std::string why);
     // Runs a handler; an error it lets through is shown as the general error report.
     template <typename F>
     void Guard(F&& f) {
@@ -211,6 +226,11 @@ private:
     TProjectData projectData_;
     TPointsTable pointsTable_;
     int qevapDepth_ = 0;  // nesting of LEditQEvapChange
+    // Whether the inputs last read passed the check: a calculation that failed
+    // leaves Valide false, and the next one (the column window closed, the
+    // balancing) starts again from the check.
+    bool checkPassed_ = false;
+    std::string why_;  // see NotComputedWhy
 };
 
 }  // namespace kelvara

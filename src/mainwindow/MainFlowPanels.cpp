@@ -36,7 +36,24 @@ void TMainFlow::UpdatePannelcontrol() {
         Ctl(C::LEditCOP).text = "N/A";
         Ctl(C::LEditCOP).enabled = false;
     }
+    // The COP says why a cycle that passed its reading was not computed.
+    SetLevel(C::LEditCOP, why_.empty() ? Level::Ok : Level::Error);
+    Ctl(C::LEditCOP).hint = why_;
     driver_->UpdateControl(*this);
+    if (!why_.empty()) {
+        // No number of a calculation that did not end stays on the panel: the
+        // check's numbers when the inputs were refused or the check itself
+        // failed, the pinches of the ammonia-water cycles (computed with the
+        // cycle) when the calculation failed.
+        const bool checkShown = checkPassed_;
+        for (C f : {C::LEditDT1, C::LEditDT2, C::LEditRC, C::LEditRC_HP, C::LEditPinchAbs_Cond}) {
+            const bool computedWithCycle =
+                Fluide() == TWorkingPair::NH3H2O && (f == C::LEditDT1 || f == C::LEditDT2);
+            if (checkShown && !computedWithCycle) continue;
+            Ctl(f).text.clear();
+            SetLevel(f, Level::Ok);
+        }
+    }
 }
 
 bool TMainFlow::UsableQEvap() const {

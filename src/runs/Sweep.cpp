@@ -37,6 +37,7 @@ TSweepPoint RunSweepPoint(const ScenarioArgs& base, const std::string& key, doub
     p.computed = true;
     const TSingleEffect* cycle = flow.CurrentCycle();
     p.valide = cycle && cycle->Valide;
+    p.why = flow.NotComputedWhy();
     p.cop = cycle ? cycle->COP : 0;
     p.results = flow.CycleFields();
     for (std::size_t i = 0; i < kPanelControls.size(); ++i) {

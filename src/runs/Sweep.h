@@ -23,6 +23,7 @@ struct TSweepPoint {
     std::string text;  // what was typed into the field
     bool computed = false;  // false: not run (the study was cancelled first)
     bool valide = false;
+    std::string why;  // why a point whose inputs were read is not computed (NotComputedWhy)
     double cop = 0;
     std::vector<TNamedValue> results;  // every numeric field of the cycle object
     // The controls of the control and result panels (kPanelControls), enabled

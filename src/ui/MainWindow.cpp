@@ -110,6 +110,10 @@ void TFMain::Refresh() {
                 edit->setText(text);
                 edit->setCursorPosition(0);
             }
+            // Why the field is flagged; the models break their lines with a carriage return.
+            QString hint = QString::fromStdString(st.hint);
+            hint.replace(QChar('\r'), QChar('\n'));
+            if (edit->toolTip() != hint) edit->setToolTip(hint);
             const FlagLook look = FlagLookOf(st);
             if (styles_[i] != look) {
                 edit->setStyleSheet(FlagStyleSheet(look));

@@ -114,7 +114,13 @@ std::string TStudyRun::StatusText() const {
 
 std::string TStudyRun::RowState(const TSweepPoint& p) {
     if (!p.computed) return "non calculé (annulé)";
-    return p.valide ? "calculé" : "✖ contrôle non passé";
+    if (p.valide) return "calculé";
+    // A point whose calculation failed says what failed, on one line.
+    if (!p.why.empty()) {
+        std::string why = p.why.substr(0, p.why.find('\r'));
+        return "✖ échec : " + why;
+    }
+    return "✖ contrôle non passé";
 }
 
 std::vector<std::string> TStudyRun::TableHeaders() const {

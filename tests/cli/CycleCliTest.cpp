@@ -255,10 +255,16 @@ TEST_F(CycleCli, TextAndCsvShowThePanelsAndTheTable) {
     const Scenario s{.cycle = 2, .sets = {{"TEvap", "abc"}}, .prefs = {{"RCMax", "8"}}};
     const auto text = RunCli(Args(s, "text"));
     ASSERT_EQ(text.status, 0) << text.err;
+    // The refused input leaves the cycle not computed, with no number of the
+    // calculation before it: the COP is flagged in its place.
     for (const char* piece : {"H20-LiBr, Double Effet Serie HP-->MP", "Taux de recirculation (-)",
-                              "[attention]", "COP", "N/A", "Puissance (kW)", "Points caractéristiques",
-                              "p (kPa)", "! 'abc' is an invalid float"})
+                              "COP                                          N/A [erreur]", "Puissance (kW)",
+                              "Points caractéristiques", "p (kPa)", "! 'abc' is an invalid float"})
         EXPECT_NE(text.out.find(piece), std::string::npos) << piece << "\n" << text.out;
+    EXPECT_EQ(text.out.find("[attention]"), std::string::npos) << text.out;
+
+    const auto flagged = RunCli(Args({.cycle = 2, .prefs = {{"RCMax", "8"}}}, "text"));
+    EXPECT_NE(flagged.out.find("8.1 [attention]    15.4 [attention]"), std::string::npos) << flagged.out;
 
     const auto bad = RunCli(Args({.cycle = 0, .sets = {{"TAbs", "60"}}}, "text"));
     EXPECT_NE(bad.out.find("xr < xp ! [erreur]"), std::string::npos) << bad.out;

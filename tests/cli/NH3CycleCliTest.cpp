@@ -90,5 +90,23 @@ TEST(NH3CycleCli, RefusedPurityIsAMessageNotAFailure) {
     EXPECT_EQ(k["notes"].size(), 1u);
 }
 
+// A calculation that failed is reported as such, the reason among the messages
+// and on the COP; the duties of the failed calculation are not printed.
+TEST(NH3CycleCli, AFailedCalculationIsNotValid) {
+    const auto r = RunCli({"cycle", "--format", "json", "--cycle", "4", "--option", "column", "--set", "WRef=50"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json j = r.Json();
+    EXPECT_FALSE(j["valide"]);
+    const json& cop = j["panel"]["LEditCOP"];
+    EXPECT_EQ(cop["text"], "N/A");
+    EXPECT_EQ(cop["level"], 2);
+    ASSERT_TRUE(cop.contains("hint"));
+    bool listed = false;
+    for (const json& m : j["messages"]) listed = listed || m == cop["hint"];
+    EXPECT_TRUE(listed) << j["messages"];
+    for (const char* field : {"LEditQdes", "LEditQDes_HP", "LEditQAbs", "LEditDT1"})
+        EXPECT_EQ(j["panel"][field]["text"], "") << field;
+}
+
 }  // namespace
 }  // namespace kelvara

@@ -1,0 +1,21 @@
+#pragma once
+// What a message shown during a calculation says about its results. Every
+// text the models can show is listed in one table (MessageKinds.cpp): a
+// failure means the numbers of that calculation cannot be trusted and the
+// cycle is shown as not computed; a warning leaves the results standing (a
+// corrected input, an operation that is not available).
+
+#include <string_view>
+
+namespace kelvara {
+
+enum class MessageKind {
+    Failure,  // the calculation did not give its results
+    Warning,  // the results stand; the user is told something
+};
+
+// The kind of a message text. A text that the table does not know is a
+// failure: a calculation that says something nobody classified is not trusted.
+MessageKind KindOfMessage(std::string_view text);
+
+}  // namespace kelvara
