@@ -316,7 +316,9 @@ void TMainFlow::CalculProcess() {
 void TMainFlow::UpdateForm() {
     UpdatePannelcontrol();
     UpdatePannelCycleRes();
-    pointsTable_.Remplir(driver_->Cycle().Points, cycle_);
+    // The points of a calculation that failed, or of the one before a refused
+    // input, are no result: the table keeps its row names only.
+    pointsTable_.Remplir(why_.empty() ? driver_->Cycle().Points : Tcycle{}, cycle_);
 }
 
 // --- typing and keys ---------------------------------------------------------------

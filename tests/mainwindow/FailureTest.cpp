@@ -122,6 +122,11 @@ TEST(CalculationFailure, AFailedCalculationIsShownNotComputed) {
             for (C c : {C::LEditDT1, C::LEditDT2}) EXPECT_EQ(f.Text(c), "") << ControlName(c);
         }
         for (TSerieId id : kCycleSeries) EXPECT_TRUE(f.Oldham().Serie(id).points.empty());
+        const TPointsTable& table = f.PointsTable();
+        for (int r = 1; r < table.RowCount(); ++r) {
+            EXPECT_NE(table.Cell(0, r), "");
+            for (std::size_t col = 1; col < table.RowAt(r).size(); ++col) EXPECT_EQ(table.RowAt(r)[col], "");
+        }
     }
 }
 
