@@ -93,7 +93,8 @@ TEST(NH3CycleCli, RefusedPurityIsAMessageNotAFailure) {
 // A calculation that failed is reported as such, the reason among the messages
 // and on the COP; the duties of the failed calculation are not printed.
 TEST(NH3CycleCli, AFailedCalculationIsNotValid) {
-    const auto r = RunCli({"cycle", "--format", "json", "--cycle", "4", "--option", "column", "--set", "WRef=50"});
+    const auto r =
+        RunCli({"cycle", "--format", "json", "--cycle", "4", "--option", "column", "--set", "WRef=50"});
     ASSERT_EQ(r.status, 0) << r.err;
     const json j = r.Json();
     EXPECT_FALSE(j["valide"]);
