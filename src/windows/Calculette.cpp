@@ -1,6 +1,7 @@
 #include "windows/Calculette.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <tuple>
 #include <vector>
@@ -115,6 +116,9 @@ void TCalculette::VerifierResultats(std::string_view name, bool saturated) const
         if (!std::isfinite(v))
             throw TOutOfDomain(std::string(name) + " : pas de solution dans le domaine du modèle.");
     VerifierTemperature(T);
+    if (libr_ && X > kXMaxLiBr)
+        throw TOutOfDomain(std::string(name) + " : la solution obtenue à " + FloatToStrF(X, 1) +
+                           " % LiBr dépasse " + FloatToStrF(kXMaxLiBr, 0) + " % LiBr, limite du modèle H2O-LiBr.");
     // Ammonia is the volatile component: at equilibrium the vapour is at
     // least as rich in it as the liquid.
     if (saturated && !libr_ && Y < X)
@@ -186,6 +190,9 @@ void TCalculette::ButtonPTClick() {
     Operer({F::EditTsol, F::EditPsol, F::Editqv}, [&] {
         const double t = lireTemperature(), p = lirePression(), qv = lireFraction(F::Editqv);
         T = t, P = p;
+        // SatTP writes nothing when T lies outside the pure fluids' boiling
+        // points at p: the old compositions must not pass for its answer.
+        X = Y = std::numeric_limits<double>::quiet_NaN();
         Mixture->SatTP(T, P, X, Y);
         Saturated(qv);
         VerifierResultats("Sat(T,p)", true);

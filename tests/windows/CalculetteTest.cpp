@@ -183,6 +183,15 @@ TEST(Calculette, InputsOutsideTheDomainsAreRefusedWithAMessage) {
          true},
         {"LiBr T at the triple point", Pair::LiBr, &TCalculette::ButtonTxClick, {{F::EditTsol, "0.01"}, {F::Editx, "1"}},
          false},
+        // Results outside the domains: no answer from the model, or beyond it.
+        {"NH3 Sat(T,p) below the boiling ammonia", Pair::NH3, &TCalculette::ButtonPTClick,
+         {{F::EditTsol, "10"}, {F::EditPsol, "10"}}, true},
+        {"NH3 Sat(T,p) between the pure fluids", Pair::NH3, &TCalculette::ButtonPTClick,
+         {{F::EditTsol, "80"}, {F::EditPsol, "10"}}, false},
+        {"LiBr Sat(T,p) beyond 75 %", Pair::LiBr, &TCalculette::ButtonPTClick,
+         {{F::EditTsol, "150"}, {F::EditPsol, "1"}}, true},
+        {"LiBr Sat(T,p) at 60 %", Pair::LiBr, &TCalculette::ButtonPTClick, {{F::EditTsol, "85"}, {F::EditPsol, "7.38"}},
+         false},
         {"LiBr p above the critical point", Pair::LiBr, &TCalculette::ButtonpxClick, {{F::EditPsol, "22065"}}, true},
     };
     for (const auto& k : cases) {
@@ -196,7 +205,14 @@ TEST(Calculette, InputsOutsideTheDomainsAreRefusedWithAMessage) {
         std::array<std::string, TCalculette::kFieldCount> before;
         for (std::size_t i = 0; i < before.size(); ++i) before[i] = c.Text(static_cast<F>(i));
         (c.*k.button)();
-        EXPECT_EQ(messages.Messages().size(), k.refused ? 1u : 0u);
+        // A refusal is said once by the calculator, after what the model said of it
+        // ("T < TNH3" of Sat(T,p)).
+        if (k.refused) {
+            ASSERT_FALSE(messages.Empty());
+            EXPECT_LE(messages.Messages().size(), 2u);
+        } else {
+            EXPECT_TRUE(messages.Empty()) << messages.Messages()[0];
+        }
         for (std::size_t i = 0; i < before.size(); ++i) {
             const std::string& text = c.Text(static_cast<F>(i));
             EXPECT_EQ(text.find("NaN"), std::string::npos) << TCalculette::FieldName(static_cast<F>(i));
