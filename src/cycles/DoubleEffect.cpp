@@ -45,6 +45,7 @@ void Tdoubleeffect::InitCycle() {
 
 void Tdoubleeffect::Verifier() {
     TH2OLiBr& libr = H2OLiBrModel();
+    Unbalanced = false;  // judged by the next Calculer
 
     // a: concentration rise across the stage that feeds the absorber's return;
     // b: concentration rise across the HP desorber.
@@ -190,6 +191,14 @@ void Tdoubleeffect::Calcul() {
     COP = QEvap / QDes_HP;
 }
 
+void Tdoubleeffect::Calculer() {
+    Calcul();
+    // Only the HP desorber takes heat from outside: with the LP desorber short
+    // of heat, the COP would count refrigerant that no heat produces.
+    Unbalanced = !(Bilan < ToleranceBilan);
+    if (Unbalanced) Valide = false;
+}
+
 void Tdoubleeffect::Equilibrer() {
     if (TypeCycle != kDoubleEffectSerieHP && TypeCycle != kDoubleEffectSerieBP) return;
     // The series arrangements fix both flows by the concentrations, so the
@@ -216,8 +225,11 @@ void Tdoubleeffect::Equilibrer() {
     // way) makes the solver step to a non-number; keep the user's temperature
     // rather than replace it by one.
     unknown = std::isfinite(u[1]) ? u[1] : start;
+    // The concentrations, margins, ratios and pinch move with the temperature:
+    // check the balanced cycle as a new one.
     InitCycle();
-    Calcul();
+    Verifier();
+    if (Valide) Calculer();
 }
 
 }  // namespace kelvara

@@ -63,12 +63,21 @@ public:
     double FlowRiche_HP = 0;   // solution entering the HP desorber, kg/kg
     double FlowPauvre_HP = 0;  // solution leaving the HP desorber, kg/kg
     double DTCrist_HP = 0;     // crystallisation margin of the HP poor solution at PCond_BP, K
+    // Largest heat deficit of the LP desorber that the HP condenser may leave,
+    // as a fraction of the LP desorber's heat (input; the preference
+    // "Tolérance Bilan d'énergie" divided by 100).
+    double ToleranceBilan = 0.01;
+    // The last Calculer found the LP desorber short of heat beyond
+    // ToleranceBilan, or the balance not computable: Valide is false and
+    // Equilibrer is the way out. Cleared by Verifier.
+    bool Unbalanced = false;
 
     // --- inputs ----------------------------------------------------------------
     void SetTCond_HP(double value) { TCond_HP = value; }
     void SetTDes_HP(double value) { TDes_HP = value; }
     void SetEff_HP(double value) { Eff_HP = value; }
     void SetRdtPompe_HP(double value) { RdtPompe_HP = value; }
+    void SetToleranceBilan(double value) { ToleranceBilan = value; }
     double GetTCond_HP() const { return TCond_HP; }
     double GetTDes_HP() const { return TDes_HP; }
 
@@ -76,11 +85,17 @@ public:
     void Calcul() override;
     void InitCycle() override;
     void Verifier() override;
+    // Calcul, then the recovery balance: a cycle whose LP desorber needs more
+    // heat than the HP condenser gives (Bilan at or above ToleranceBilan, or
+    // not a number) is not valid (Unbalanced). A surplus is heat rejected by
+    // the HP condenser: the cycle still works, only less well.
+    void Calculer() override;
     // Series arrangements only (types 2 and 3; nothing happens for type 1):
     // moves TDes_HP (type 2) or TDes (type 3) until Bilan is zero, by
     // Newton-Raphson on Bilan with a forward-difference derivative (step
-    // 0.01 K), then recomputes the cycle with the final temperature.
-    // Verifier is not run again.
+    // 0.01 K), then checks the cycle at the final temperature again
+    // (InitCycle, Verifier) and computes it with Calculer when it passes, so
+    // that every check and result belongs to the balanced cycle.
     void Equilibrer();
 };
 

@@ -102,8 +102,9 @@ public:
     // Feasibility: sets DTCrist, RC and Valide. Needs the water-lithium bromide
     // model (raises std::runtime_error for any other).
     virtual void Verifier();
-    // The calculation step of the main window: runs Calcul.
-    void Calculer();
+    // The calculation step of the main window: runs Calcul, then the checks
+    // that need its results (a cycle may lose Valide there).
+    virtual void Calculer();
 
 protected:
     // For derived cycles: takes the model and sizes Points (zero-filled).

@@ -48,6 +48,9 @@ public:
     // The cycle's part of the balancing button: moves its input and writes the
     // moved value back into its field. Nothing for the cycles without it.
     virtual void Balance(TDriverPanel& panel) { (void)panel; }
+    // Whether the balancing button repairs what made the cycle not valid: it
+    // then stays enabled on a cycle that is not computed.
+    virtual bool BalanceRepairs() const { return false; }
     // Every numeric field of the cycle object, in declaration order.
     virtual void ListFields(std::vector<TNamedValue>& out) const = 0;
     // The options of the ammonia-water cycles as the cycle holds them.

@@ -1,8 +1,11 @@
 #include "mainwindow/LiBrDrivers.h"
 
 #include <cmath>
+#include <string>
 
+#include "common/NumberText.h"
 #include "common/Units.h"
+#include "messages/Messages.h"
 
 namespace kelvara {
 
@@ -13,6 +16,16 @@ namespace {
 double PumpEfficiency(double value) {
     if (!(value > 0)) throw TInputError(kMessageRendementPompe);
     return value;
+}
+
+// Why a double effect whose recovery does not balance is not computed.
+std::string UnbalanceMessage(const Tdoubleeffect& c, double tolerance) {
+    if (!std::isfinite(c.Bilan)) return "Bilan Récupération non calculable : le cycle n'est pas valide.";
+    std::string text = "Bilan Récupération " + FloatToStrF(c.Bilan * 100, 1) +
+                       " % au-delà de la tolérance (" + FloatToStrF(tolerance * 100, 1) +
+                       " %) : le condenseur HP ne couvre pas le désorbeur BP, le cycle n'est pas valide.";
+    if (c.TypeCycle != kDoubleEffectParallel) text += " Utiliser \"Equilibrer\".";
+    return text;
 }
 }  // namespace
 
@@ -90,23 +103,41 @@ void TDoubleEffectDriver::UpdateControl(TDriverPanel& panel) {
     panel.Put(C::LEditPinchAbs_Cond, c.Pincement, 1);
     panel.SetLevel(C::LEditPinchAbs_Cond, TDriverPanel::PbTypeMin(c.Pincement, panel.PinchMin()));
 
-    if (c.Valide) {
+    // The tolerance in force reaches the cycle with each refresh of this
+    // panel, which Process_Init runs before any calculation.
+    cycle_.SetToleranceBilan(panel.ToleranceBilan());
+    if (c.Valide || c.Unbalanced) {
+        // An unbalanced cycle is not computed, but its balance is the reason:
+        // it stays shown, flagged, with "Equilibrer" as the way out.
         const double tol = panel.ToleranceBilan();
-        panel.Put(C::LEditBilan, c.Bilan * 100, 1);
-        // More heat asked by the LP desorber than the HP condenser gives is an
-        // error; a surplus only a warning.
-        panel.SetLevel(C::LEditBilan, TDriverPanel::PbTypeMax(-c.Bilan, tol));
-        const bool off = std::abs(c.Bilan) > tol;
+        if (std::isfinite(c.Bilan)) {
+            panel.Put(C::LEditBilan, c.Bilan * 100, 1);
+            // More heat asked by the LP desorber than the HP condenser gives is an
+            // error; a surplus only a warning.
+            panel.SetLevel(C::LEditBilan, TDriverPanel::PbTypeMax(-c.Bilan, tol));
+        } else {
+            panel.Ctl(C::LEditBilan).text = "N/A";
+            panel.SetLevel(C::LEditBilan, Level::Error);
+        }
+        const bool off = !(std::abs(c.Bilan) <= tol);
         panel.Ctl(C::LEditQCond_HP).redText = off;
         panel.Ctl(C::LEditQdes).redText = off;
         panel.Ctl(C::LEditBilan).enabled = true;
-        panel.Ctl(C::ButtonEq).enabled = true;
+        panel.Ctl(C::ButtonEq).enabled = c.Valide || BalanceRepairs();
     } else {
         panel.SetLevel(C::LEditBilan, Level::Ok);
         panel.Ctl(C::LEditBilan).text = "N/A";
         panel.Ctl(C::LEditBilan).enabled = false;
         panel.Ctl(C::ButtonEq).enabled = false;
     }
+    // Said once for each calculation that ends unbalanced, however often the
+    // panel is refreshed.
+    if (c.Unbalanced && !unbalanceShown_) ShowMessage(UnbalanceMessage(c, panel.ToleranceBilan()));
+    unbalanceShown_ = c.Unbalanced;
+}
+
+bool TDoubleEffectDriver::BalanceRepairs() const {
+    return cycle_.Unbalanced && cycle_.TypeCycle != kDoubleEffectParallel;
 }
 
 void TDoubleEffectDriver::UpdateResults(TDriverPanel& panel) {
@@ -125,6 +156,7 @@ void TDoubleEffectDriver::UpdateResults(TDriverPanel& panel) {
 void TDoubleEffectDriver::Balance(TDriverPanel& panel) {
     // The balancing works on the inputs the cycle holds and writes back only
     // the temperature it moved.
+    cycle_.SetToleranceBilan(panel.ToleranceBilan());
     if (cycle_.TypeCycle == kDoubleEffectSerieHP) {
         cycle_.Equilibrer();
         panel.Put(C::LeditTDes_HP, cycle_.GetTDes_HP() - kZeroCelsius, 1);

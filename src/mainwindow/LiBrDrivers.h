@@ -43,10 +43,12 @@ public:
     void UpdateControl(TDriverPanel& panel) override;
     void UpdateResults(TDriverPanel& panel) override;
     void Balance(TDriverPanel& panel) override;
+    bool BalanceRepairs() const override;
     void ListFields(std::vector<TNamedValue>& out) const override;
 
 private:
     Tdoubleeffect cycle_;
+    bool unbalanceShown_ = false;  // the message of the present unbalance was shown
 };
 
 }  // namespace kelvara

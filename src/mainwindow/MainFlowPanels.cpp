@@ -95,7 +95,8 @@ void TMainFlow::UpdatePannelCycleRes() {
     } else {
         Ctl(C::PanelCycleRes).enabled = false;
         Ctl(C::ButtonTab).enabled = false;
-        Ctl(C::ButtonEq).enabled = false;
+        // Unless the balancing is what repairs the cycle.
+        Ctl(C::ButtonEq).enabled = driver_->BalanceRepairs();
         WriteQEvap(FloatToStrF(100, 1));
         for (C f : kResultFields) Ctl(f).text.clear();
     }

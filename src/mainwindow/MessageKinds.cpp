@@ -33,6 +33,9 @@ constexpr std::array kKnownMessages = {
     // Inputs refused before any calculation.
     TKnownMessage{kMessageTitreHorsBornes, MessageKind::Failure},
     TKnownMessage{kMessageRendementPompe, MessageKind::Failure},
+    // A double effect whose HP condenser does not cover the LP desorber: its COP is false
+    // until the cycle is balanced.
+    TKnownMessage{"Bilan Récupération", MessageKind::Failure},
     // The check corrected the purity to one the single stage can give: the
     // cycle is computed (or refused by its check) with the corrected value.
     TKnownMessage{"titre réfrigérant trop élevé sans colonne de rectification", MessageKind::Warning},

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -107,9 +108,20 @@ void TFCalculette::Run(void (TCalculette::*click)()) {
 
 void TFCalculette::Show() {
     for (std::size_t i = 0; i < TCalculette::kFieldCount; ++i) {
-        const QString text = QString::fromStdString(model_.Text(static_cast<F>(i)));
+        const F f = static_cast<F>(i);
+        const QString text = QString::fromStdString(model_.Text(f));
         if (edits_[i]->text() != text) edits_[i]->setText(text);
         edits_[i]->setCursorPosition(0);
+        edits_[i]->setEnabled(model_.Enabled(f));
+    }
+    // Of the three compositions, the one the last operation read keeps the
+    // normal text; the others (its results, or left over) are greyed, still
+    // open to typing for the next operation.
+    for (F f : {F::Editwsol, F::Editx, F::Edity}) {
+        QLineEdit* e = Edit(f);
+        QPalette look = palette();
+        if (!model_.Read(f)) look.setColor(QPalette::Text, look.color(QPalette::Disabled, QPalette::Text));
+        e->setPalette(look);
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "TestSupport.h"
 #include "cli/CliRunner.h"
+#include "common/NumberText.h"
 #include "mainwindow/MainFlow.h"
 #include "messages/Messages.h"
 
@@ -161,6 +162,29 @@ TEST_F(CycleCli, JsonShowsWhatTheFlowShowsForEveryCycleAndAction) {
             ExpectSame(r.Json(), run);
         }
     }
+}
+
+// The HP desorber of the series HP-MP cycle at 140 degC leaves its LP
+// desorber short of 98 % of its heat: not valid, the reason among the
+// messages, "Equilibrer" the way out to a cycle checked afresh.
+TEST_F(CycleCli, AnUnbalancedSeriesCycleIsNotValidAndSaysWhy) {
+    const auto r = RunCli({"cycle", "--cycle", "2", "--set", "TDes_HP=140", "--format", "json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json j = r.Json();
+    EXPECT_EQ(j["valide"], false);
+    ASSERT_EQ(j["messages"].size(), 1u);
+    EXPECT_EQ(j["messages"][0].get<std::string>().rfind("Bilan Récupération 98.1 % au-delà de la tolérance (1.0 %)", 0),
+              0u);
+    EXPECT_EQ(j["panel"]["LEditCOP"]["text"], "N/A");
+    EXPECT_EQ(j["panel"]["LEditBilan"]["level"], 2);
+    EXPECT_EQ(j["panel"]["ButtonEq"]["enabled"], true);
+
+    const auto b = RunCli({"cycle", "--cycle", "2", "--set", "TDes_HP=140", "--equilibrer", "--format", "json"});
+    const json k = b.Json();
+    EXPECT_EQ(k["valide"], true);
+    EXPECT_EQ(k["notes"], json::array());
+    EXPECT_EQ(k["panel"]["LEditRC_HP"]["text"], FloatToStrF(k["results"]["RC_HP"].get<double>(), 1));
+    EXPECT_NE(k["panel"]["LEditRC_HP"]["text"], "368.3");
 }
 
 TEST_F(CycleCli, NotesSayWhenAnActionCouldNotBeDone) {

@@ -3,13 +3,13 @@
 // (degrees Celsius, fractions), and helpers that run a cycle the way the main
 // window does.
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "common/Units.h"
 #include "cycles/DoubleEffect.h"
@@ -78,8 +78,11 @@ bool Run(Cycle& c, const Inputs& in) {
     Apply(c, in);
     c.InitCycle();
     c.Verifier();
-    if (c.Valide) c.Calculer();
-    return c.Valide;
+    const bool passed = c.Valide;
+    // A double effect computed out of balance loses Valide in Calculer; the
+    // point and balance checks still apply to it.
+    if (passed) c.Calculer();
+    return passed;
 }
 
 // Relative closeness for balances whose terms are of size `scale`.

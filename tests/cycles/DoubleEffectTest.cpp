@@ -414,6 +414,84 @@ TEST(DoubleEffect, EquilibrerKeepsTheTemperatureWhenTheBalanceIsNotANumber) {
     EXPECT_EQ(c.TDes_HP, in.TDes_HP + kZeroCelsius);
 }
 
+// The recovery balance decides Valide after the calculation: a deficit of the
+// LP desorber at or beyond the tolerance (or a balance that is no number) is
+// not a working cycle; a surplus is heat the HP condenser rejects.
+TEST(DoubleEffect, CalculerRefusesAnLPDesorberShortOfHeat) {
+    Tdoubleeffect probe(2);
+    ASSERT_TRUE(test::Run(probe, DoubleDefaults(2)));  // the default HP desorber is a little cold
+    const double deficit = probe.Bilan;
+    ASSERT_GT(deficit, 0.02);
+    struct Case {
+        const char* what;
+        double shiftHP;  // K added to the default HP desorber temperature
+        double tolerance;
+        double rdtPompeHP;
+        bool valide;
+    };
+    const Case cases[] = {
+        {"deficit beyond the default tolerance", 0, 0.01, 0.6, false},
+        {"tolerance just above the deficit", 0, deficit * 1.001, 0.6, true},
+        {"tolerance exactly the deficit", 0, deficit, 0.6, false},
+        {"tolerance just below the deficit", 0, deficit * 0.999, 0.6, false},
+        {"surplus far beyond the tolerance", 8, 0.01, 0.6, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Tdoubleeffect c(2);
+        DoubleInputs in = DoubleDefaults(2);
+        in.TDes_HP += k.shiftHP;
+        in.RdtPompe_HP = k.rdtPompeHP;
+        c.SetToleranceBilan(k.tolerance);
+        ASSERT_TRUE(test::Run(c, in));
+        EXPECT_EQ(c.Valide, k.valide);
+        EXPECT_EQ(c.Unbalanced, !k.valide);
+        if (k.shiftHP > 0) {
+            EXPECT_LT(c.Bilan, -k.tolerance);
+        }
+        // The next check starts afresh.
+        c.Verifier();
+        EXPECT_TRUE(c.Valide);
+        EXPECT_FALSE(c.Unbalanced);
+    }
+    // A balance that is no number (no HP pump efficiency in MP-HP) is refused too.
+    test::CapturedMessages messages;
+    Tdoubleeffect c(3);
+    DoubleInputs in = DoubleDefaults(3);
+    in.RdtPompe_HP = 0;
+    ASSERT_TRUE(test::Run(c, in));
+    EXPECT_FALSE(c.Valide);
+    EXPECT_TRUE(c.Unbalanced);
+}
+
+// Equilibrer checks the balanced cycle again: margins, ratios and pinch are
+// those of the final temperature, not of the one it started from.
+TEST(DoubleEffect, EquilibrerLeavesTheChecksOfTheBalancedCycle) {
+    for (std::uint8_t t : {2, 3}) {
+        SCOPED_TRACE(TypeName(t));
+        Tdoubleeffect c(t);
+        DoubleInputs in = DoubleDefaults(t);
+        if (t == 2)
+            in.TDes_HP = 140;
+        else
+            in.TDes += 2;  // the LP desorber asks more than the HP condenser gives
+        ASSERT_TRUE(test::Run(c, in));
+        ASSERT_TRUE(c.Unbalanced);
+        c.Equilibrer();
+        EXPECT_TRUE(c.Valide);
+        EXPECT_FALSE(c.Unbalanced);
+        Tdoubleeffect fresh(t);
+        (t == 2 ? in.TDes_HP : in.TDes) = (t == 2 ? c.TDes_HP : c.TDes) - kZeroCelsius;
+        ASSERT_TRUE(test::Run(fresh, in));
+        for (auto [mine, theirs] : {std::pair{c.RC_HP, fresh.RC_HP},
+                                    {c.RC, fresh.RC},
+                                    {c.DTCrist, fresh.DTCrist},
+                                    {c.DTCrist_HP, fresh.DTCrist_HP},
+                                    {c.Pincement, fresh.Pincement}})
+            EXPECT_NEAR(mine, theirs, 1e-9 * std::max(1.0, std::abs(theirs)));
+    }
+}
+
 TEST(DoubleEffect, EquilibrerLeavesTheParallelArrangementAlone) {
     Tdoubleeffect c(1);
     const DoubleInputs in = DoubleDefaults(1);

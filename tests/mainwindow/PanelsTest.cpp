@@ -1,13 +1,14 @@
 // The control and result panels: flag levels, texts, the evaporator duty.
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
-
-#include <gtest/gtest.h>
 
 #include "common/NumberText.h"
 #include "cycles/DoubleEffect.h"
 #include "mainwindow/FlowFixture.h"
+#include "storage/Preferences.h"
 
 namespace kelvara {
 namespace {
@@ -122,6 +123,69 @@ TEST(ControlPanel, RecoveryBalanceLevelsAndRedDuties) {
     EXPECT_EQ(s.LevelOf(C::LEditBilan), Level::Ok);
     EXPECT_FALSE(s.flow.Control(C::LEditBilan).enabled);
     EXPECT_FALSE(s.flow.Control(C::ButtonEq).enabled);
+}
+
+// A series double effect typed out of balance (HP desorber at 140 degC, the
+// balance at about 149.8): the LP desorber lacks 98 % of its heat, so no COP
+// may be shown; the balance stays on show as the reason and "Equilibrer" is
+// the way out. The limit sits at the tolerance of the preferences.
+TEST(ControlPanel, UnbalancedSeriesCycleIsNotValidUntilBalanced) {
+    struct Case {
+        const char* tolerance;  // per cent, as typed in the preferences
+        bool valide;
+    };
+    const Case cases[] = {
+        {"1", false},     // the default tolerance
+        {"98.0", false},  // just inside the deficit of 98.1 %
+        {"98.2", true},   // just beyond it: tolerated
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.tolerance);
+        TPreferences prefs;
+        prefs.SetText(PrefField::ToleranceBilan, k.tolerance);
+        StartedFlow s(prefs);
+        s.flow.SelectCycle(2);
+        s.messages.Discard();
+        s.Enter(C::LeditTDes_HP, "140");
+        const auto& c = static_cast<const Tdoubleeffect&>(*s.flow.CurrentCycle());
+        ASSERT_NEAR(c.Bilan, 0.981, 0.0005);
+        EXPECT_EQ(s.Valide(), k.valide);
+        EXPECT_EQ(s.Text(C::LEditBilan), "98.1");
+        EXPECT_EQ(s.LevelOf(C::LEditBilan), k.valide ? Level::Ok : Level::Error);
+        EXPECT_TRUE(s.flow.EffectiveEnabled(C::ButtonEq));
+        if (k.valide) {
+            EXPECT_NE(s.Text(C::LEditCOP), "N/A");
+            EXPECT_TRUE(s.messages.texts.empty());
+            continue;
+        }
+        EXPECT_EQ(s.Text(C::LEditCOP), "N/A");
+        EXPECT_FALSE(s.flow.Control(C::PanelCycleRes).enabled);
+        EXPECT_EQ(s.Text(C::LEditQDes_HP), "");
+        ASSERT_EQ(s.messages.texts.size(), 1u);  // once, though the panel is refreshed twice
+        EXPECT_NE(s.messages.texts[0].find("Bilan Récupération 98.1 %"), std::string::npos);
+        EXPECT_NE(s.messages.texts[0].find("Equilibrer"), std::string::npos);
+
+        // The way out: every field of the panel then belongs to the balanced cycle.
+        s.flow.ButtonEqClick();
+        EXPECT_TRUE(s.Valide());
+        EXPECT_NEAR(c.Bilan, 0, 1e-6);
+        EXPECT_EQ(s.messages.texts.size(), 1u);
+        Tdoubleeffect fresh(2);
+        fresh.SetTEvap(c.TEvap), fresh.SetTCond(c.TCond), fresh.SetTAbs(c.TAbs), fresh.SetTDes(c.TDes);
+        fresh.SetEff(c.Eff), fresh.SetRdtPompe(c.RdtPompe), fresh.SetTCond_HP(c.TCond_HP);
+        fresh.SetTDes_HP(c.TDes_HP), fresh.SetEff_HP(c.Eff_HP), fresh.SetRdtPompe_HP(c.RdtPompe_HP);
+        fresh.InitCycle();
+        fresh.Verifier();
+        ASSERT_TRUE(fresh.Valide);
+        fresh.Calculer();
+        EXPECT_EQ(s.Text(C::LEditRC_HP), FloatToStrF(fresh.RC_HP, 1));  // 368.3 before
+        EXPECT_EQ(s.Text(C::LEditRC), FloatToStrF(fresh.RC, 1));
+        EXPECT_EQ(s.Text(C::LEditDT1), FloatToStrF(fresh.DTCrist, 1));
+        EXPECT_EQ(s.Text(C::LEditDT2), FloatToStrF(fresh.DTCrist_HP, 1));
+        EXPECT_EQ(s.Text(C::LEditPinchAbs_Cond), FloatToStrF(fresh.Pincement, 1));
+        EXPECT_EQ(s.Text(C::LEditCOP), FloatToStrF(fresh.COP, 3));
+        EXPECT_TRUE(s.flow.Control(C::PanelCycleRes).enabled);
+    }
 }
 
 TEST(ResultPanel, InfeasibleCycleShowsNotApplicableAndAnEmptyGreyedPanel) {

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "common/NumberText.h"
 #include "common/Units.h"
 #include "messages/Messages.h"
@@ -90,7 +95,9 @@ TEST(Calculette, StateButtonsCorrectSubcooledAndSuperheated) {
     EXPECT_EQ(c.Text(F::Edithsol), "-100.00");  // the enthalpy typed stays
     EXPECT_GT(Num(c, F::Editrhol), 500);
 
-    c.SetText(F::Edithsol, "2500");  // far above the dew point
+    // Above the dew point, and below the 500 K where the model stops (2500
+    // kJ/kg would be 564 K, now refused).
+    c.SetText(F::Edithsol, "2200");
     c.ButtonPhwClick();
     EXPECT_EQ(c.Text(F::Editqv), "1.0000");
     EXPECT_EQ(c.Text(F::Edithl), "0.00");
@@ -101,7 +108,7 @@ TEST(Calculette, StateButtonsCorrectSubcooledAndSuperheated) {
     const std::string s = c.Text(F::Editssol);
     c.ButtonPswClick();
     EXPECT_EQ(c.Text(F::Editssol), s);
-    EXPECT_NEAR(Num(c, F::Edithsol), 2500, 1.0);
+    EXPECT_NEAR(Num(c, F::Edithsol), 2200, 1.0);
     EXPECT_TRUE(quiet.Empty());
 }
 
@@ -133,6 +140,173 @@ TEST(Calculette, SinglePhaseButtonsAndBadText) {
         EXPECT_STREQ(e.what(), "'3O' is an invalid float");
     }
     EXPECT_EQ(c.Text(F::Edithv), before);
+}
+
+// The domains of the models and of each operation, each bound with a value
+// just inside (computed, no message) and one just outside (a message, every
+// box as it was, never a NaN).
+TEST(Calculette, InputsOutsideTheDomainsAreRefusedWithAMessage) {
+    enum class Pair { NH3, LiBr };
+    struct Case {
+        const char* what;
+        Pair pair;
+        void (TCalculette::*button)();
+        std::vector<std::pair<F, const char*>> typed;
+        bool refused;
+    };
+    const Case cases[] = {
+        // Sat(T,x) at 500 degC gave 413 bar and a vapour leaner than its liquid.
+        {"NH3 T 500 degC", Pair::NH3, &TCalculette::ButtonTxClick, {{F::EditTsol, "500"}}, true},
+        {"NH3 T at 500 K", Pair::NH3, &TCalculette::ButtonTxClick, {{F::EditTsol, "226.85"}, {F::Editx, "0.3"}}, false},
+        {"NH3 T above 500 K", Pair::NH3, &TCalculette::ButtonTxClick, {{F::EditTsol, "226.9"}, {F::Editx, "0.3"}}, true},
+        {"NH3 T at 230 K", Pair::NH3, &TCalculette::ButtonTxClick, {{F::EditTsol, "-43.15"}}, false},
+        {"NH3 T below 230 K", Pair::NH3, &TCalculette::ButtonTxClick, {{F::EditTsol, "-43.2"}}, true},
+        // x = 1.5 filled every box with NaN.
+        {"NH3 x 1.5", Pair::NH3, &TCalculette::ButtonTxClick, {{F::Editx, "1.5"}}, true},
+        {"NH3 x just above 1", Pair::NH3, &TCalculette::ButtonpxClick, {{F::Editx, "1.0001"}}, true},
+        {"NH3 x just below 1", Pair::NH3, &TCalculette::ButtonpxClick, {{F::EditPsol, "10"}, {F::Editx, "0.999"}}, false},
+        {"NH3 x just below 0", Pair::NH3, &TCalculette::ButtonhliqClick, {{F::Editx, "-0.0001"}}, true},
+        {"NH3 x 0", Pair::NH3, &TCalculette::ButtonhliqClick, {{F::Editx, "0"}}, false},
+        {"NH3 y above 1", Pair::NH3, &TCalculette::ButtonTyClick, {{F::Edity, "1.01"}}, true},
+        {"NH3 w below 0", Pair::NH3, &TCalculette::ButtonPhwClick, {{F::Editwsol, "-0.5"}}, true},
+        {"NH3 qv above 1", Pair::NH3, &TCalculette::ButtonTxClick, {{F::Editqv, "1.2"}}, true},
+        {"NH3 qv 1", Pair::NH3, &TCalculette::ButtonTxClick, {{F::Editqv, "1"}}, false},
+        {"NH3 p 0", Pair::NH3, &TCalculette::ButtonpxClick, {{F::EditPsol, "0"}}, true},
+        {"NH3 p above 110 bar", Pair::NH3, &TCalculette::ButtonpxClick, {{F::EditPsol, "110.01"}}, true},
+        // 90 % LiBr answered with no crystallisation warning.
+        {"LiBr 90 %", Pair::LiBr, &TCalculette::ButtonTxClick, {{F::Editx, "0.1"}}, true},
+        {"LiBr 75 %", Pair::LiBr, &TCalculette::ButtonTxClick, {{F::EditTsol, "160"}, {F::Editx, "0.25"}}, false},
+        {"LiBr above 75 %", Pair::LiBr, &TCalculette::ButtonTxClick, {{F::EditTsol, "160"}, {F::Editx, "0.2499"}},
+         true},
+        {"LiBr water fraction above 1", Pair::LiBr, &TCalculette::ButtonhliqClick, {{F::Editx, "1.01"}}, true},
+        {"LiBr T below the triple point", Pair::LiBr, &TCalculette::ButtonTxClick, {{F::EditTsol, "-0.1"}, {F::Editx, "1"}},
+         true},
+        {"LiBr T at the triple point", Pair::LiBr, &TCalculette::ButtonTxClick, {{F::EditTsol, "0.01"}, {F::Editx, "1"}},
+         false},
+        // Results outside the domains: no answer from the model, or beyond it.
+        {"NH3 Sat(T,p) below the boiling ammonia", Pair::NH3, &TCalculette::ButtonPTClick,
+         {{F::EditTsol, "10"}, {F::EditPsol, "10"}}, true},
+        {"NH3 Sat(T,p) between the pure fluids", Pair::NH3, &TCalculette::ButtonPTClick,
+         {{F::EditTsol, "80"}, {F::EditPsol, "10"}}, false},
+        {"LiBr Sat(T,p) beyond 75 %", Pair::LiBr, &TCalculette::ButtonPTClick,
+         {{F::EditTsol, "150"}, {F::EditPsol, "1"}}, true},
+        {"LiBr Sat(T,p) at 60 %", Pair::LiBr, &TCalculette::ButtonPTClick, {{F::EditTsol, "85"}, {F::EditPsol, "7.38"}},
+         false},
+        {"LiBr p above the critical point", Pair::LiBr, &TCalculette::ButtonpxClick, {{F::EditPsol, "22065"}}, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        TNH3H2O nh3;
+        TH2OLiBr libr;
+        TCalculette c;
+        c.SetFluid(k.pair == Pair::NH3 ? static_cast<TMixture*>(&nh3) : &libr);
+        ScopedMessageSink messages(ScopedMessageSink::Policy::Capture);
+        for (const auto& [f, text] : k.typed) c.SetText(f, text);
+        std::array<std::string, TCalculette::kFieldCount> before;
+        for (std::size_t i = 0; i < before.size(); ++i) before[i] = c.Text(static_cast<F>(i));
+        (c.*k.button)();
+        // A refusal is said once by the calculator, after what the model said of it
+        // ("T < TNH3" of Sat(T,p)).
+        if (k.refused) {
+            ASSERT_FALSE(messages.Empty());
+            EXPECT_LE(messages.Messages().size(), 2u);
+        } else {
+            EXPECT_TRUE(messages.Empty()) << messages.Messages()[0];
+        }
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            const std::string& text = c.Text(static_cast<F>(i));
+            EXPECT_EQ(text.find("NaN"), std::string::npos) << TCalculette::FieldName(static_cast<F>(i));
+            if (k.refused) {
+                EXPECT_EQ(text, before[i]) << TCalculette::FieldName(static_cast<F>(i));
+            }
+        }
+    }
+}
+
+TEST(Calculette, RefusalsSayWhy) {
+    TNH3H2O nh3;
+    TH2OLiBr libr;
+    TCalculette a, l;
+    a.SetFluid(&nh3);
+    l.SetFluid(&libr);
+    ScopedMessageSink messages(ScopedMessageSink::Policy::Capture);
+    a.SetText(F::EditTsol, "500");
+    a.ButtonTxClick();
+    a.SetText(F::EditTsol, "30");
+    a.SetText(F::Editx, "1.5");
+    a.ButtonTxClick();
+    l.SetText(F::Editx, "0.1");
+    l.ButtonTxClick();
+    ASSERT_EQ(messages.Messages().size(), 3u);
+    EXPECT_EQ(messages.Messages()[0], "T = 500.00 °C hors du domaine du modèle NH3-H2O (-43.15 °C à 226.85 °C).");
+    EXPECT_EQ(messages.Messages()[1], "w = 1.5 : une fraction massique est comprise entre 0 et 1.");
+    EXPECT_EQ(messages.Messages()[2].rfind("Cristallisation : une solution à 90.0 % LiBr", 0), 0u);
+}
+
+// A solution within the model but colder than its crystallisation line is
+// computed, with a warning; 1 K warmer, no warning.
+TEST(Calculette, SupercooledLithiumBromideSolutionIsWarned) {
+    TH2OLiBr libr;
+    TCalculette c;
+    c.SetFluid(&libr);
+    const double tc = libr.TCristallisation(60) - kZeroCelsius;  // about 17.2 degC
+    for (auto [dt, warned] : {std::pair{-1.0, true}, {1.0, false}}) {
+        SCOPED_TRACE(dt);
+        ScopedMessageSink messages(ScopedMessageSink::Policy::Capture);
+        c.SetText(F::EditTsol, FloatToStrF(tc + dt, 2));
+        c.SetText(F::Editx, "0.4");
+        c.ButtonhliqClick();
+        EXPECT_EQ(c.Text(F::EditTsol), FloatToStrF(tc + dt, 2));  // computed either way
+        ASSERT_EQ(messages.Messages().size(), warned ? 1u : 0u);
+        if (warned) {
+            EXPECT_EQ(messages.Messages()[0].rfind("Cristallisation : à 60.0 % LiBr", 0), 0u);
+        }
+    }
+}
+
+// Each operation reads one composition box (or none); the view greys the
+// others. The water-lithium bromide vapour is pure water: its box is closed.
+TEST(Calculette, EachOperationSaysWhichCompositionItReads) {
+    TNH3H2O nh3;
+    TCalculette c;
+    c.SetFluid(&nh3);
+    struct Case {
+        void (TCalculette::*button)();
+        bool w, x, y;
+    };
+    const Case cases[] = {
+        {&TCalculette::ButtonPTClick, false, false, false}, {&TCalculette::ButtonpxClick, false, true, false},
+        {&TCalculette::ButtonTxClick, false, true, false},  {&TCalculette::ButtonTyClick, false, false, true},
+        {&TCalculette::ButtonpyClick, false, false, true},  {&TCalculette::ButtonhliqClick, false, true, false},
+        {&TCalculette::ButtonVapClick, false, false, true}, {&TCalculette::ButtonPhwClick, true, false, false},
+        {&TCalculette::ButtonPswClick, true, false, false},
+    };
+    ScopedMessageSink quiet(ScopedMessageSink::Policy::Capture);
+    for (const auto& k : cases) {
+        c.SetText(F::EditPsol, "10");
+        c.SetText(F::EditTsol, "60");
+        c.SetText(F::Editx, "0.4");
+        c.SetText(F::Edity, "0.95");
+        c.SetText(F::Editwsol, "0.5");
+        c.SetText(F::Editqv, "0");
+        (c.*k.button)();
+        EXPECT_EQ(c.Read(F::Editwsol), k.w);
+        EXPECT_EQ(c.Read(F::Editx), k.x);
+        EXPECT_EQ(c.Read(F::Edity), k.y);
+        EXPECT_TRUE(c.Enabled(F::Edity));
+    }
+    EXPECT_TRUE(c.Read(F::EditPsol));
+
+    TH2OLiBr libr;
+    TCalculette l;
+    l.SetFluid(&libr);
+    EXPECT_FALSE(l.Enabled(F::Edity));
+    EXPECT_TRUE(l.Enabled(F::Editx));
+    l.SetText(F::Edity, "0.3");  // whatever stays there, the vapour is water
+    l.ButtonVapClick();
+    EXPECT_FALSE(l.Read(F::Edity));
+    EXPECT_EQ(l.Text(F::Edity), "1.0000");
+    EXPECT_EQ(l.Text(F::Editwsol), "1.0000");
 }
 
 }  // namespace

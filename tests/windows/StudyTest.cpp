@@ -31,7 +31,7 @@ TEST(Study, APointAtTheCurrentValueIsTheMainWindow) {
         bool column;
     } cases[] = {
         {0, C::LeditTAbs, "36", false},
-        {3, C::LeditTEvap, "4", false},
+        {3, C::LeditEff, "0.85", false},  // a surplus of the recovery: still computed
         {4, C::LeditTDes1, "135", true},  // with the column option ticked
     };
     for (const auto& c : cases) {
