@@ -7,6 +7,7 @@
 // driver reaches the window only through its panels (TDriverPanel).
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,12 @@ public:
     // Whether the balancing button repairs what made the cycle not valid: it
     // then stays enabled on a cycle that is not computed.
     virtual bool BalanceRepairs() const { return false; }
+    // Why a calculation that showed no message left the cycle not valid; ""
+    // when the driver knows no reason of its own.
+    virtual std::string WhyNotValid(double toleranceBilan) const {
+        (void)toleranceBilan;
+        return {};
+    }
     // Every numeric field of the cycle object, in declaration order.
     virtual void ListFields(std::vector<TNamedValue>& out) const = 0;
     // The options of the ammonia-water cycles as the cycle holds them.

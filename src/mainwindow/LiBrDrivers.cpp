@@ -136,6 +136,10 @@ void TDoubleEffectDriver::UpdateControl(TDriverPanel& panel) {
     unbalanceShown_ = c.Unbalanced;
 }
 
+std::string TDoubleEffectDriver::WhyNotValid(double toleranceBilan) const {
+    return cycle_.Unbalanced ? UnbalanceMessage(cycle_, toleranceBilan) : std::string();
+}
+
 bool TDoubleEffectDriver::BalanceRepairs() const {
     return cycle_.Unbalanced && cycle_.TypeCycle != kDoubleEffectParallel;
 }

@@ -44,6 +44,7 @@ public:
     void UpdateResults(TDriverPanel& panel) override;
     void Balance(TDriverPanel& panel) override;
     bool BalanceRepairs() const override;
+    std::string WhyNotValid(double toleranceBilan) const override;
     void ListFields(std::vector<TNamedValue>& out) const override;
 
 private:

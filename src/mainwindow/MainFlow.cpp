@@ -179,8 +179,8 @@ void TMainFlow::DoSelect(TCycleKind cycle) {
     if (driver_->Cycle().Valide) {
         CalculProcess();
         // A series arrangement is shown balanced whenever its inputs pass the
-        // check and the cycle could be computed.
-        if (info.series && driver_->Cycle().Valide) DoButtonEq();
+        // check and the cycle could be computed, or failed only its balance.
+        if (info.series && (driver_->Cycle().Valide || driver_->BalanceRepairs())) DoButtonEq();
     }
     UpdateForm();
 }
@@ -295,6 +295,8 @@ void TMainFlow::Computed(F&& step) {
         const std::string name = FirstNonFinite(CycleFields(), cycle);
         if (!name.empty()) failure = "Résultat non calculable : " + name + " n'est pas un nombre fini";
     }
+    // A cycle the calculation itself judged not valid (a double effect out of balance).
+    if (failure.empty() && !cycle.Valide) failure = driver_->WhyNotValid(toleranceBilan_);
     if (!failure.empty()) NotComputed(std::move(failure));
 }
 

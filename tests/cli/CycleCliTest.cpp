@@ -288,7 +288,7 @@ TEST_F(CycleCli, TextAndCsvShowThePanelsAndTheTable) {
     EXPECT_EQ(text.out.find("[attention]"), std::string::npos) << text.out;
 
     const auto flagged = RunCli(Args({.cycle = 2, .prefs = {{"RCMax", "8"}}}, "text"));
-    EXPECT_NE(flagged.out.find("8.1 [attention]    15.4 [attention]"), std::string::npos) << flagged.out;
+    EXPECT_NE(flagged.out.find("8.1 [attention]    14.7 [attention]"), std::string::npos) << flagged.out;
 
     const auto bad = RunCli(Args({.cycle = 0, .sets = {{"TAbs", "60"}}}, "text"));
     EXPECT_NE(bad.out.find("xr < xp ! [erreur]"), std::string::npos) << bad.out;
