@@ -119,6 +119,9 @@ struct TControlState {
     bool redText = false;  // text drawn in red at level 0 (the recovery duties)
     bool visible = true;
     bool enabled = true;
+    // Why the field is flagged, for its tooltip ("" when nothing is to say): an
+    // input refused shows its message there.
+    std::string hint;
 };
 
 // Items of the option group of the ammonia-water panel (CheckGroup1).

@@ -115,6 +115,9 @@ void TFMain::Refresh() {
                 edit->setStyleSheet(FlagStyleSheet(look));
                 styles_[i] = look;
             }
+            // Why a field is flagged (an input refused): over the field itself.
+            const QString hint = QString::fromStdString(st.hint);
+            if (edit->toolTip() != hint) edit->setToolTip(hint);
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
             button->setText(text);
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
