@@ -52,9 +52,11 @@ void TMainFlow::ShowControlNotComputed() {
         Ctl(f).text.clear();
         Ctl(f).level = Level::Ok;
     }
-    Ctl(C::LEditBilan).text = "N/A";
-    Ctl(C::LEditBilan).level = Level::Ok;
-    Ctl(C::LEditBilan).enabled = false;
+    if (CycleInfo(cycle_).doubleEffect) {
+        Ctl(C::LEditBilan).text = "N/A";
+        Ctl(C::LEditBilan).level = Level::Ok;
+        Ctl(C::LEditBilan).enabled = false;
+    }
     Ctl(C::LEditCOP).text = "N/A";
     Ctl(C::LEditCOP).enabled = false;
     Ctl(C::ButtonEq).enabled = false;
