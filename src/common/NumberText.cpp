@@ -54,6 +54,19 @@ std::string FloatToStrF(double value, int decimals) {
     return s;
 }
 
+std::string FloatToStrFit(double value, int decimals, std::size_t width) {
+    std::string s = FloatToStrF(value, decimals);
+    if (s.size() <= width || !std::isfinite(value)) return s;
+    char buf[64];
+    for (int p = 6; p >= 0; --p) {
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, p);
+        if (ec != std::errc()) break;
+        s.assign(buf, end);
+        if (s.size() <= width) break;
+    }
+    return s;
+}
+
 std::string FloatToStrShortest(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Inf" : "-Inf";

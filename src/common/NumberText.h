@@ -2,6 +2,7 @@
 // Numbers as the user reads and types them: a point as decimal separator whatever
 // the locale, a fixed number of decimals per field, strict parsing.
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,6 +27,10 @@ int StrToInt(std::string_view text);
 // Fixed-point text with the given decimals ("12.50"); "NaN", "Inf", "-Inf" for
 // non-finite values.
 std::string FloatToStrF(double value, int decimals);
+
+// The same text when it fits in width characters; otherwise the number in
+// exponent form with as many decimals as fit ("1.235e+12"), never cut.
+std::string FloatToStrFit(double value, int decimals, std::size_t width);
 
 // Shortest text that reads back to the same double ("0.1", "1e-08").
 std::string FloatToStrShortest(double value);

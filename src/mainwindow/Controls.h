@@ -117,7 +117,7 @@ struct TControlState {
     std::string caption;  // the label beside a field ("" when blank)
     Level level = Level::Ok;
     bool redText = false;  // text drawn in red at level 0 (the recovery duties)
-    std::string hint;      // the field's tooltip: why it is flagged ("" when nothing to say)
+    std::string hint;      // the tooltip: why the field is flagged or refused ("" if nothing to say)
     bool visible = true;
     bool enabled = true;
 };

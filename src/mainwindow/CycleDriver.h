@@ -35,10 +35,10 @@ public:
     virtual TSingleEffect& Cycle() = 0;
     const TSingleEffect& Cycle() const { return const_cast<TCycleDriver*>(this)->Cycle(); }
 
-    // First step of Process_Init: reads the pair's input fields in the window's
-    // reading order and passes each value to its setter as it is read. Raises
-    // ConversionError (a text that is not a number) or TInputError (a value the
-    // cycle cannot work with) at the first bad field; that value reaches no setter.
+    // Reads the pair's input fields in the window's reading order and passes
+    // each value to its setter as it is read. Process_Init runs it once the
+    // inputs the cycle uses have passed their domains (InputDomains): every
+    // value it reads is a number the cycle can work with.
     virtual void ReadInputs(TDriverPanel& panel) = 0;
     // The control panel from the cycle, after the circulation ratio and the COP
     // that every cycle shows alike.
@@ -69,7 +69,7 @@ public:
     virtual const TProfilGAX* ProfilGAX() const { return nullptr; }
 };
 
-// A value that the cycle cannot work with, refused while the inputs are read.
+// A value that the cycle cannot work with, refused before the inputs are read.
 class TInputError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

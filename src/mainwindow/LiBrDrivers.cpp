@@ -11,13 +11,6 @@ namespace kelvara {
 
 namespace {
 
-// A pump efficiency at or below zero makes the pump work infinite or negative
-// (h2 = h1 + (h2s - h1) / efficiency): refused like a field that is not a number.
-double PumpEfficiency(double value) {
-    if (!(value > 0)) throw TInputError(kMessageRendementPompe);
-    return value;
-}
-
 // Why a double effect whose recovery does not balance is not computed.
 std::string UnbalanceMessage(const Tdoubleeffect& c, double tolerance) {
     if (!std::isfinite(c.Bilan)) return "Bilan Récupération non calculable : le cycle n'est pas valide.";
@@ -37,7 +30,7 @@ void TLiBrDriver::ReadCommon(TDriverPanel& panel, TSingleEffect& cycle) {
     cycle.SetTAbs(panel.Field(C::LeditTAbs) + kZeroCelsius);
     cycle.SetTDes(panel.Field(C::LeditTDes) + kZeroCelsius);
     cycle.SetEff(panel.Field(C::LeditEff));
-    cycle.SetRdtPompe(PumpEfficiency(panel.Field(C::LeditRdtPompe)));
+    cycle.SetRdtPompe(panel.Field(C::LeditRdtPompe));
 }
 
 void TLiBrDriver::ShowDTCrist(TDriverPanel& panel, C field, double margin) {
@@ -75,9 +68,8 @@ void TDoubleEffectDriver::ReadInputs(TDriverPanel& panel) {
     cycle_.SetTCond_HP(panel.Field(C::LeditTCond_HP) + kZeroCelsius);
     cycle_.SetTDes_HP(panel.Field(C::LeditTDes_HP) + kZeroCelsius);
     cycle_.SetEff_HP(panel.Field(C::LeditEff_HP));
-    const double rdt = panel.Field(C::LeditRdtPompe_HP);
     // The series HP-MP arrangement has no HP pump: its efficiency divides nothing.
-    cycle_.SetRdtPompe_HP(cycle_.TypeCycle == kDoubleEffectSerieHP ? rdt : PumpEfficiency(rdt));
+    cycle_.SetRdtPompe_HP(panel.Field(C::LeditRdtPompe_HP));
 }
 
 void TDoubleEffectDriver::UpdateControl(TDriverPanel& panel) {

@@ -9,9 +9,6 @@
 
 namespace kelvara {
 
-// Shown when a pump efficiency would make the pump work infinite or negative.
-inline constexpr const char* kMessageRendementPompe = "Le rendement pompe doit être supérieur à 0";
-
 // What the water-lithium bromide cycles share in the panels.
 class TLiBrDriver : public TCycleDriver {
 protected:

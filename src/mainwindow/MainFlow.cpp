@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include "column/Colonne.h"
 #include "common/NumberText.h"
@@ -103,7 +104,7 @@ void TMainFlow::TracerCycle() {
 
 const TProfilGAX* TMainFlow::ProfilGAX() const { return driver_ ? driver_->ProfilGAX() : nullptr; }
 
-void TMainFlow::Put(C c, double value, int decimals) { Ctl(c).text = FloatToStrF(value, decimals); }
+void TMainFlow::Put(C c, double value, int decimals) { Ctl(c).text = FloatToStrFit(value, decimals, kFieldChars); }
 
 double TMainFlow::Field(C c) const { return StrToFloat(Text(c)); }
 
@@ -115,6 +116,10 @@ bool TMainFlow::EffectiveEnabled(C c) const {
 std::vector<TNamedValue> TMainFlow::CycleFields() const {
     std::vector<TNamedValue> out;
     if (driver_) driver_->ListFields(out);
+    // Nothing was computed from the fields shown: what the cycle object holds
+    // belongs to earlier inputs.
+    if (inputsRefused_)
+        for (TNamedValue& v : out) v.value = std::numeric_limits<double>::quiet_NaN();
     return out;
 }
 
@@ -240,6 +245,8 @@ void TMainFlow::Init_Data() {
     // All the fields of the pair's panel, the hidden HP column included.
     for (const TInputField& f : InputFields(Fluide()))
         Put(f.control, projectData_.At(f.offset) * f.scale, f.decimals);
+    // None of them typed since.
+    edited_.fill(0);
 }
 
 // --- the calculation -------------------------------------------------------------
@@ -248,11 +255,15 @@ void TMainFlow::Process_Init() {
     TSingleEffect& cycle = driver_->Cycle();
     why_.clear();
     checkPassed_ = false;
+    ClearInputMarks();
     try {
         // The check computes states too: one outside the mixture's range, or a
         // solver that fails on the way, leaves a verdict that means nothing.
         ScopedMessageSink shown(ScopedMessageSink::Policy::PassOn);
+        inputsRefused_ = true;
+        CheckInputDomains();
         driver_->ReadInputs(*this);
+        inputsRefused_ = false;
         cycle.InitCycle();
         cycle.Verifier();
         shown.End();
@@ -263,9 +274,9 @@ void TMainFlow::Process_Init() {
         checkPassed_ = cycle.Valide;
         UpdatePannelcontrol();
     } catch (const std::exception& e) {
-        // Inputs half copied, or a check that did not finish: the cycle must not
+        // Inputs refused, or a check that did not finish: the cycle must not
         // be computed from them, so it shows as not computed until the next
-        // Enter with readable fields.
+        // Enter with inputs inside their domains.
         cycle.Valide = false;
         why_ = e.what();
         ShowMessage(e.what());
@@ -308,6 +319,44 @@ void TMainFlow::NotComputed(std::string why) {
     TracerCycle();
 }
 
+void TMainFlow::CheckInputDomains() {
+    TInputValues values = NoInputValues();
+    for (C f : CheckedInputs(cycle_)) {
+        try {
+            values[static_cast<std::size_t>(f)] = StrToFloat(Text(f));
+        } catch (const ConversionError& e) {
+            MarkInput(f, e.what());
+            throw;
+        }
+    }
+    if (const std::optional<TInputRefusal> refusal = CheckInputs(cycle_, values, edited_)) {
+        MarkInput(refusal->field, refusal->message);
+        throw TInputError(refusal->message);
+    }
+}
+
+TInputValues TMainFlow::InputValues() const {
+    TInputValues values = NoInputValues();
+    for (C f : CheckedInputs(cycle_)) {
+        double v = 0;
+        if (TryStrToFloat(Text(f), v)) values[static_cast<std::size_t>(f)] = v;
+    }
+    return values;
+}
+
+void TMainFlow::MarkInput(C field, const std::string& why) {
+    Ctl(field).level = Level::Error;
+    Ctl(field).hint = why;
+}
+
+void TMainFlow::ClearInputMarks() {
+    for (TWorkingPair pair : {TWorkingPair::H2OLiBr, TWorkingPair::NH3H2O})
+        for (const TInputField& f : InputFields(pair)) {
+            Ctl(f.control).level = Level::Ok;
+            Ctl(f.control).hint.clear();
+        }
+}
+
 void TMainFlow::CalculProcess() {
     Busy(true);
     Computed([&] { driver_->Cycle().Calculer(); });
@@ -326,7 +375,9 @@ void TMainFlow::UpdateForm() {
 // --- typing and keys ---------------------------------------------------------------
 
 void TMainFlow::SetFieldText(C field, std::string text) {
-    if (InputFieldOf(field)) Ctl(field).text = std::move(text);
+    if (!InputFieldOf(field)) return;
+    if (Ctl(field).text != text) edited_[static_cast<std::size_t>(field)] = ++editClock_;
+    Ctl(field).text = std::move(text);
 }
 
 void TMainFlow::LeditKeyPress(C field, char key) {

@@ -27,6 +27,7 @@
 #include "mainwindow/CycleTable.h"
 #include "mainwindow/Diagram.h"
 #include "mainwindow/DriverPanel.h"
+#include "mainwindow/InputDomains.h"
 #include "mainwindow/PointsTable.h"
 #include "storage/Preferences.h"
 #include "storage/ProjectFile.h"
@@ -52,6 +53,11 @@ public:
     ~TMainFlow();
     TMainFlow(const TMainFlow&) = delete;
     TMainFlow& operator=(const TMainFlow&) = delete;
+
+    // Characters of the longest number the flow writes into a panel field: a
+    // longer one is written in exponent form rather than cut. The window makes
+    // its fields wide enough for them.
+    static constexpr std::size_t kFieldChars = 10;
 
     TFlowHooks Hooks;
     // Whether the diagram (Oldham()) follows the flow. A flow that nobody looks
@@ -84,13 +90,16 @@ public:
 
     // --- typing and keys --------------------------------------------------------
     // The user edits the text of an input field (no recompute until Enter).
+    // The field typed last is the one an input refusal names first.
     void SetFieldText(C field, std::string text);
     // A key in an input field other than the purity; Enter (13) recomputes.
     void LeditKeyPress(C field, char key);
     // A key in the purity field; Enter also sets the pair's diagram up again.
     void LeditWRef1KeyPress(char key);
     // The user edits "Evaporateur" (LEditQEvap): sets the text and, when it
-    // changed, runs LEditQEvapChange. False when the field cannot be typed in
+    // changed, runs LEditQEvapChange. A duty that is not a number, or not
+    // positive and finite (InputDomain), is refused with a message and the
+    // field keeps the duty it had. False when the field cannot be typed in
     // (the result panel is disabled).
     bool TypeQEvap(std::string text);
     // "Equilibrer" / "Ajuster GAX".
@@ -131,6 +140,13 @@ public:
     const std::string& Text(C c) const { return Control(c).text; }
     // Enabled as the user sees it: the fields of a disabled panel are greyed too.
     bool EffectiveEnabled(C c) const;
+    // The last reading of the inputs refused them (a text that is not a
+    // number, or a value outside its domain): the cycle holds nothing computed
+    // from the fields, and its field values (CycleFields) are not numbers.
+    bool InputsRefused() const { return inputsRefused_; }
+    // The numbers in the input fields the current cycle uses (NaN for a text
+    // that is not one, and for every other control).
+    TInputValues InputValues() const;
 
     // The pair in force (that of cycle 0 before the first selection).
     TWorkingPair Fluide() const { return fluide_.value_or(TWorkingPair::H2OLiBr); }
@@ -163,7 +179,8 @@ public:
     // The cycle object; nullptr before the first selection.
     TSingleEffect* CurrentCycle() { return driver_ ? &driver_->Cycle() : nullptr; }
     const TSingleEffect* CurrentCycle() const { return driver_ ? &driver_->Cycle() : nullptr; }
-    // Every numeric field of the cycle object, named as in its class.
+    // Every numeric field of the cycle object, named as in its class; NaN
+    // values while the inputs are refused.
     std::vector<TNamedValue> CycleFields() const;
     TMixture* FluidModel() const { return fluidModel_.get(); }
     const TProjectData& ProjectData() const { return projectData_; }
@@ -183,6 +200,16 @@ private:
     // usable divisor (a cycle never computed).
     double Debit(double x) const;
     bool UsableQEvap() const;
+
+    // Reads the inputs the cycle uses and checks them against their domains
+    // before the cycle sees any: ConversionError or TInputError, the field
+    // marked, at the first refusal.
+    void CheckInputDomains();
+    // An input refused: flagged as an error, with the reason in its hint.
+    void MarkInput(C field, const std::string& why);
+    void ClearInputMarks();
+    // The control panel of a cycle whose inputs were refused: nothing computed.
+    void ShowControlNotComputed();
 
     void DoSelect(TCycleKind cycle);
     void DoRecompute(bool purity);
@@ -231,6 +258,9 @@ private:
     // balancing) starts again from the check.
     bool checkPassed_ = false;
     std::string why_;  // see NotComputedWhy
+    bool inputsRefused_ = false;
+    TEditStamps edited_{};  // when each input field was last typed in
+    std::uint64_t editClock_ = 0;
 };
 
 }  // namespace kelvara

@@ -5,6 +5,7 @@
 
 #include "common/NumberText.h"
 #include "mainwindow/MainFlow.h"
+#include "messages/Messages.h"
 
 namespace kelvara {
 
@@ -25,6 +26,10 @@ constexpr int kMaxQEvapNesting = 4;
 
 void TMainFlow::UpdatePannelcontrol() {
     if (!driver_) return;
+    if (inputsRefused_) {
+        ShowControlNotComputed();
+        return;
+    }
     const TSingleEffect& c = driver_->Cycle();
     Put(C::LEditRC, c.RC, 1);
     SetLevel(C::LEditRC, PbTypeMax(c.RC, rcMax_));
@@ -56,6 +61,27 @@ void TMainFlow::UpdatePannelcontrol() {
     }
 }
 
+void TMainFlow::ShowControlNotComputed() {
+    // What the cycle object holds belongs to earlier inputs: nothing of it is
+    // shown, and the input fields keep what was typed (the purity is not
+    // written back).
+    for (C f : {C::LEditDT1, C::LEditDT2, C::LEditRC, C::LEditRC_HP, C::LEditPinchAbs_Cond}) {
+        Ctl(f).text.clear();
+        Ctl(f).level = Level::Ok;
+    }
+    if (CycleInfo(cycle_).doubleEffect) {
+        Ctl(C::LEditBilan).text = "N/A";
+        Ctl(C::LEditBilan).level = Level::Ok;
+        Ctl(C::LEditBilan).enabled = false;
+    }
+    Ctl(C::LEditCOP).text = "N/A";
+    Ctl(C::LEditCOP).enabled = false;
+    // The COP says why, as for a calculation that failed.
+    Ctl(C::LEditCOP).level = why_.empty() ? Level::Ok : Level::Error;
+    Ctl(C::LEditCOP).hint = why_;
+    Ctl(C::ButtonEq).enabled = false;
+}
+
 bool TMainFlow::UsableQEvap() const {
     const double q = driver_ ? driver_->Cycle().QEvap : 0;
     return q != 0 && std::isfinite(q);
@@ -85,7 +111,7 @@ void TMainFlow::UpdatePannelCycleRes() {
         // may start sets debitRef_ from the rounded text, and what follows
         // uses that flow. A cycle without a usable evaporator heat scales
         // nothing: the typed duty stays as it is.
-        WriteQEvap(FloatToStrF(UsableQEvap() ? c.QEvap * debitRef_ : typed, 1));
+        WriteQEvap(FloatToStrFit(UsableQEvap() ? c.QEvap * debitRef_ : typed, 1, kFieldChars));
         Put(C::LEditQCond, c.QCond * debitRef_, 1);
         Put(C::LEditQdes, c.QDes * debitRef_, 1);
         Put(C::LEditQAbs, c.QAbs * debitRef_, 1);
@@ -118,7 +144,22 @@ void TMainFlow::LEditQEvapChange() {
 
 bool TMainFlow::TypeQEvap(std::string text) {
     if (!EffectiveEnabled(C::LEditQEvap)) return false;
-    Guard([&] { WriteQEvap(text); });
+    Guard([&] {
+        // A duty refused leaves the field with the duty it had, and every
+        // result with it.
+        double duty = 0;
+        try {
+            duty = StrToFloat(text);
+        } catch (const ConversionError& e) {
+            ShowMessage(e.what());
+            return;
+        }
+        if (const std::optional<std::string> refusal = CheckQEvap(duty)) {
+            ShowMessage(*refusal);
+            return;
+        }
+        WriteQEvap(text);
+    });
     return true;
 }
 

@@ -4,7 +4,6 @@
 
 #include "column/Colonne.h"
 #include "cycles/NH3Cycle.h"
-#include "mainwindow/LiBrDrivers.h"
 
 namespace kelvara {
 
@@ -32,7 +31,6 @@ constexpr std::array kKnownMessages = {
     TKnownMessage{"Fonction non disponible", MessageKind::Failure},
     // Inputs refused before any calculation.
     TKnownMessage{kMessageTitreHorsBornes, MessageKind::Failure},
-    TKnownMessage{kMessageRendementPompe, MessageKind::Failure},
     // A double effect whose HP condenser does not cover the LP desorber: its COP is false
     // until the cycle is balanced.
     TKnownMessage{"Bilan Récupération", MessageKind::Failure},

@@ -1,27 +1,8 @@
 #include "mainwindow/NH3Driver.h"
 
 #include "common/Units.h"
-#include "mainwindow/LiBrDrivers.h"
 
 namespace kelvara {
-
-namespace {
-
-// A purity at 0 or 100 % puts the property solvers on the edge of their tanh
-// transformation, where the first Jacobian is singular: refused like a field
-// that is not a number.
-double Purity(double percent) {
-    const double w = percent / 100;
-    if (!(w > 0 && w < 1)) throw TInputError(kMessageTitreHorsBornes);
-    return w;
-}
-
-// As for the water-lithium bromide cycles: h1 = h0 + (h1s - h0) / efficiency.
-double PumpEfficiency(double value) {
-    if (!(value > 0)) throw TInputError(kMessageRendementPompe);
-    return value;
-}
-}  // namespace
 
 TNH3Driver::TNH3Driver(std::uint8_t typeCycle) : cycle_(typeCycle) { cycle_.Colonne->SetNp(4); }
 
@@ -33,8 +14,8 @@ void TNH3Driver::ReadInputs(TDriverPanel& panel) {
     cycle_.SetTDes(panel.Field(C::LeditTDes1) + kZeroCelsius);
     cycle_.SetEff(panel.Field(C::LeditEff_Sol));
     cycle_.SetEff_LV(panel.Field(C::LeditEff_LV));
-    cycle_.SetRdtPompe(PumpEfficiency(panel.Field(C::LeditRdtPompe1)));
-    cycle_.SetWRef(Purity(panel.Field(C::LeditWRef1)));
+    cycle_.SetRdtPompe(panel.Field(C::LeditRdtPompe1));
+    cycle_.SetWRef(panel.Field(C::LeditWRef1) / 100);
     cycle_.SetGlissement(panel.Field(C::LeditDTEvap));
     cycle_.SetColonne(panel.CheckItem(0).checked);
     cycle_.SetRecupRect(panel.CheckItem(1).checked);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -35,10 +36,11 @@ TSweepPoint RunSweepPoint(const ScenarioArgs& base, const std::string& key, doub
     p.status = scenario.Play(flow, p.notes);
     p.messages = messages.Messages();
     p.computed = true;
+    p.refused = flow.InputsRefused();
     const TSingleEffect* cycle = flow.CurrentCycle();
     p.valide = cycle && cycle->Valide;
     p.why = flow.NotComputedWhy();
-    p.cop = cycle ? cycle->COP : 0;
+    p.cop = cycle && !p.refused ? cycle->COP : std::numeric_limits<double>::quiet_NaN();
     p.results = flow.CycleFields();
     for (std::size_t i = 0; i < kPanelControls.size(); ++i) {
         p.panel[i] = flow.Control(kPanelControls[i]);

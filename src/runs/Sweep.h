@@ -22,6 +22,9 @@ struct TSweepPoint {
     double value = 0;
     std::string text;  // what was typed into the field
     bool computed = false;  // false: not run (the study was cancelled first)
+    // Run, but its inputs were refused (a value outside its domain): nothing
+    // was computed; the reason is in messages.
+    bool refused = false;
     bool valide = false;
     std::string why;  // why a point whose inputs were read is not computed (NotComputedWhy)
     double cop = 0;

@@ -2,6 +2,8 @@
 // control and result panels on the left, the schematic and the buttons in the
 // middle, the diagram on the right taking whatever room the window gives.
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
@@ -17,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "mainwindow/CycleTable.h"
+#include "ui/FieldWidth.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
 #include "ui/SchematicView.h"
@@ -93,9 +96,19 @@ void TFMain::BuildWidgets() {
         connect(edit, &QLineEdit::textEdited, this, [this, c](const QString& t) { OnEdited(c, t); });
         connect(edit, &QLineEdit::returnPressed, this, [this, c] { OnEnter(c); });
     };
+    // The longest number the flow writes into a field (TMainFlow::kFieldChars
+    // characters, in exponent form past them), in its widest glyphs.
+    const QString widest[] = {QString(static_cast<qsizetype>(TMainFlow::kFieldChars), QLatin1Char('8')),
+                              QStringLiteral("-8.888e+88")};
+    // Wide enough for any number the flow writes, whatever the font: never cut.
+    auto fitNumbers = [&](QLineEdit* edit, int width) {
+        for (const QString& w : widest) width = std::max(width, WidthToShow(edit, w));
+        edit->setFixedWidth(width);
+    };
     auto output = [&](C c, QWidget* parent, QGridLayout* grid, int row, int col, int width,
                       Qt::Alignment captionAlign = Qt::AlignLeft, bool captionAfter = false) {
         QLineEdit* edit = field(c, parent, grid, row, col, width, captionAlign, captionAfter);
+        fitNumbers(edit, width);
         // Results are read, selected and copied, not typed; Tab skips them.
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::ClickFocus);
@@ -220,6 +233,7 @@ void TFMain::BuildWidgets() {
         g->addWidget(label1, 0, 0, 1, 2);
         // The evaporator duty is typed: it takes effect on Enter or when the field is left.
         QLineEdit* qevap = field(C::LEditQEvap, res, g, 1, 0, kResultWidth);
+        fitNumbers(qevap, kResultWidth);
         connect(qevap, &QLineEdit::editingFinished, this, [this] { OnQEvapDone(); });
         output(C::LEditQAbs, res, g, 2, 0, kResultWidth);
         output(C::LEditQCond, res, g, 3, 0, kResultWidth);

@@ -1,10 +1,12 @@
 #include "windows/Study.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "common/NumberText.h"
 #include "mainwindow/CycleTable.h"
+#include "mainwindow/InputDomains.h"
 #include "mainwindow/MainFlow.h"
 #include "windows/FieldLabels.h"
 
@@ -17,8 +19,18 @@ std::string StudyLabel(const TStudyQuantity& q) {
 
 std::vector<TStudyInput> StudyInputs(const TMainFlow& flow) {
     std::vector<TStudyInput> out;
-    for (const TInputField* f : UsedInputFields(flow))
-        out.push_back({f->control, std::string(f->key), InputLabel(flow, f->control), flow.Text(f->control)});
+    const TInputValues values = flow.InputValues();
+    for (const TInputField* f : UsedInputFields(flow)) {
+        TStudyInput in{f->control, std::string(f->key), InputLabel(flow, f->control), flow.Text(f->control)};
+        TEffectiveDomain range = EffectiveDomain(flow.CycleKind(), f->control, values);
+        const TInputDomain* own = InputDomain(f->control);
+        // The other fields leave it no room: the study may still vary it within its own domain.
+        if (range.Empty() && own) range = {own->lo, own->hi, {}};
+        const double step = std::pow(10.0, -f->decimals);
+        in.lo = range.lo.value + (range.lo.inclusive ? 0 : step);
+        in.hi = range.hi.value - (range.hi.inclusive ? 0 : step);
+        out.push_back(std::move(in));
+    }
     return out;
 }
 
@@ -58,6 +70,13 @@ void DefaultRange(double value, double& from, double& to) {
     }
     from = value - 0.2 * std::fabs(value);
     to = value + 0.2 * std::fabs(value);
+}
+
+void DefaultRange(double value, double lo, double hi, double& from, double& to) {
+    DefaultRange(value, from, to);
+    from = std::clamp(from, lo, hi);
+    to = std::clamp(to, lo, hi);
+    if (!(from < to) || !(value >= lo && value <= hi)) from = lo, to = hi;
 }
 
 double StudyValue(const TSweepPoint& p, C control) {

@@ -22,6 +22,10 @@ struct TStudyInput {
     std::string key;      // command-line key ("TDes")
     std::string caption;  // with its unit ("Température sortie désorbeur (°C)")
     std::string text;     // what the field shows now
+    // The range the main window accepts for it while the other fields keep
+    // what they show (its domain, narrowed by the cycle's orderings), each
+    // excluded end brought inside by one step of the field's last decimal.
+    double lo = 0, hi = 0;
 };
 
 // A quantity that can be plotted: the COP or a field of the control or result panel.
@@ -43,6 +47,9 @@ std::vector<TStudyQuantity> StudyQuantities(const TMainFlow& flow);
 ScenarioArgs StudyBase(const TMainFlow& flow, const TPreferences& prefs);
 // The range offered by default around a value: 20 % either side (1 either side of 0).
 void DefaultRange(double value, double& from, double& to);
+// The same, kept within [lo, hi], the range the input may take; around a
+// value outside it (or too close to its ends to leave a range), the whole range.
+void DefaultRange(double value, double lo, double hi, double& from, double& to);
 // The number a point shows for a quantity; NaN when the point was not computed,
 // failed its check, or shows no number there.
 double StudyValue(const TSweepPoint& point, C control);

@@ -23,7 +23,7 @@ void TStudyRun::Reset(const TMainFlow& flow, const TPreferences& prefs) {
     inputs_ = StudyInputs(flow);
     quantities_ = StudyQuantities(flow);
     points_.clear();
-    done_ = valid_ = 0;
+    done_ = valid_ = refused_ = 0;
 }
 
 int TStudyRun::DefaultInput() const {
@@ -35,9 +35,10 @@ int TStudyRun::DefaultInput() const {
 
 bool TStudyRun::DefaultBounds(int input, std::string& from, std::string& to) const {
     if (input < 0 || input >= static_cast<int>(inputs_.size())) return false;
+    const TStudyInput& in = inputs_[static_cast<std::size_t>(input)];
     double v = 0, low = 0, high = 0;
-    if (!TryStrToFloat(inputs_[static_cast<std::size_t>(input)].text, v)) v = 0;
-    DefaultRange(v, low, high);
+    if (!TryStrToFloat(in.text, v)) v = 0;
+    DefaultRange(v, in.lo, in.hi, low, high);
     from = FloatToStrShortest(low);
     to = FloatToStrShortest(high);
     return true;
@@ -87,8 +88,9 @@ bool TStudyRun::Finish(TStudyOutcome outcome) {
     }
     state_ = State::Shown;
     points_ = std::move(outcome.points);
-    done_ = valid_ = 0;
-    for (const TSweepPoint& p : points_) done_ += p.computed, valid_ += p.computed && p.valide;
+    done_ = valid_ = refused_ = 0;
+    for (const TSweepPoint& p : points_)
+        done_ += p.computed, valid_ += p.computed && p.valide, refused_ += p.computed && p.refused;
     endedCancelled_ = cancelled_;
     return true;
 }
@@ -104,8 +106,10 @@ std::string TStudyRun::StatusText() const {
     switch (state_) {
         case State::Running: return "Calcul en cours…";
         case State::Shown:
-            return std::to_string(done_) + " points calculés sur " + std::to_string(points_.size()) + ", " +
-                   std::to_string(valid_) + " valides" + (endedCancelled_ ? " (étude annulée)" : "");
+            return std::to_string(done_ - refused_) + " points calculés sur " + std::to_string(points_.size()) +
+                   ", " + std::to_string(valid_) + " valides" +
+                   (refused_ > 0 ? ", " + std::to_string(refused_) + " refusés" : "") +
+                   (endedCancelled_ ? " (étude annulée)" : "");
         case State::Idle:
         case State::Failed: break;
     }
@@ -114,6 +118,7 @@ std::string TStudyRun::StatusText() const {
 
 std::string TStudyRun::RowState(const TSweepPoint& p) {
     if (!p.computed) return "non calculé (annulé)";
+    if (p.refused) return "✖ non calculé (entrée refusée)";
     if (p.valide) return "calculé";
     // A point whose calculation failed says what failed, on one line.
     if (!p.why.empty()) {

@@ -51,7 +51,8 @@ public:
     // The input offered first: the desorber temperature, what engineers vary most.
     int DefaultInput() const;
     // The bounds offered for an input: DefaultRange around the value its field
-    // shows (0 when it shows no number). False for no such input.
+    // shows (0 when it shows no number), within the range the main window
+    // accepts for it. False for no such input.
     bool DefaultBounds(int input, std::string& from, std::string& to) const;
 
     // Runs count values of an input, from and to included. False, doing
@@ -78,9 +79,11 @@ public:
     const std::string& Key() const { return key_; }
     C Field() const { return field_; }
     const std::string& Caption() const { return caption_; }
-    // Of the points shown: those computed, and those computed that passed their check.
+    // Of the points shown: those run (not cancelled), those run that passed
+    // their check, and those run whose input was refused (not computed).
     int Done() const { return done_; }
     int Valid() const { return valid_; }
+    int Refused() const { return refused_; }
     // The field and the text a row puts back into the main window; false for no such row.
     bool RowValue(int row, C& field, std::string& text) const;
 
@@ -106,7 +109,7 @@ private:
     C field_ = C::Count;   // its control
     std::string caption_;  // its caption
     int total_ = 0;
-    int done_ = 0, valid_ = 0;
+    int done_ = 0, valid_ = 0, refused_ = 0;
     bool endedCancelled_ = false;  // the points shown were cut short
     State state_ = State::Idle;
     std::thread worker_;

@@ -187,6 +187,45 @@ TEST_F(CycleCli, AnUnbalancedSeriesCycleIsNotValidAndSaysWhy) {
     EXPECT_NE(k["panel"]["LEditRC_HP"]["text"], "368.3");
 }
 
+TEST_F(CycleCli, InputsOutsideTheirDomainAreRefusedWithOneMessage) {
+    const std::string evap = " °C hors du domaine (0.85 à 34 °C exclu, sous la température de condensation et "
+                             "sous la température sortie absorbeur)";
+    const std::string duty = " kW hors du domaine (0.1 à 1000000000 kW)";
+    const struct {
+        Scenario s;
+        bool valide;
+        std::string message;
+    } cases[] = {
+        {{.cycle = 0, .sets = {{"TEvap", "-500"}}}, false, "Température d'évaporation : -500" + evap},
+        {{.cycle = 0, .sets = {{"TEvap", "40"}}}, false, "Température d'évaporation : 40" + evap},
+        {{.cycle = 0, .sets = {{"TEvap", "1e5"}}}, false, "Température d'évaporation : 100000" + evap},
+        {{.cycle = 0, .sets = {{"TEvap", "1e308"}}}, false, "Température d'évaporation : 1e+308" + evap},
+        {{.cycle = 5, .sets = {{"TDes", "250"}}},
+         false,
+         "Température sortie désorbeur : 250 °C hors du domaine (30 exclu à 226.85 °C, au-dessus de la "
+         "température sortie condenseur et au-dessus de la température sortie absorbeur)"},
+        // A duty refused leaves the cycle computed with the duty it had.
+        {{.cycle = 0, .qevap = "-100"}, true, "Puissance évaporateur : -100" + duty},
+        {{.cycle = 1, .qevap = "1e308"}, true, "Puissance évaporateur : 1e+308" + duty},
+        {{.cycle = 4, .qevap = "abc"}, true, "'abc' is an invalid float"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const auto r = RunCli(Args(c.s));
+        ASSERT_EQ(r.status, 0) << r.err;
+        const json j = r.Json();
+        EXPECT_EQ(j["valide"], c.valide);
+        EXPECT_EQ(j["messages"], json::array({c.message}));
+        if (!c.valide) {
+            EXPECT_TRUE(j["results"]["COP"].is_null());
+        }
+        if (c.s.qevap) {
+            EXPECT_EQ(j["panel"]["LEditQEvap"]["text"], "100.0");
+        }
+        ExpectSame(j, FlowRun(c.s));
+    }
+}
+
 TEST_F(CycleCli, NotesSayWhenAnActionCouldNotBeDone) {
     struct Case {
         Scenario s;
@@ -276,19 +315,17 @@ TEST_F(CycleCli, UsageErrorsPrintOneLineAndNothingOnStandardOutput) {
 }
 
 TEST_F(CycleCli, TextAndCsvShowThePanelsAndTheTable) {
-    const Scenario s{.cycle = 2, .sets = {{"TEvap", "abc"}}, .prefs = {{"RCMax", "8"}}};
+    const Scenario s{.cycle = 2, .prefs = {{"RCMax", "8"}}};
     const auto text = RunCli(Args(s, "text"));
     ASSERT_EQ(text.status, 0) << text.err;
-    // The refused input leaves the cycle not computed, with no number of the
-    // calculation before it: the COP is flagged in its place.
+    // The panels, the flags and the table as the window shows them.
     for (const char* piece : {"H20-LiBr, Double Effet Serie HP-->MP", "Taux de recirculation (-)",
-                              "COP                                          N/A [erreur]", "Puissance (kW)",
-                              "Points caractéristiques", "p (kPa)", "! 'abc' is an invalid float"})
+                              "[attention]", "COP", "Puissance (kW)", "Points caractéristiques", "p (kPa)"})
         EXPECT_NE(text.out.find(piece), std::string::npos) << piece << "\n" << text.out;
-    EXPECT_EQ(text.out.find("[attention]"), std::string::npos) << text.out;
-
-    const auto flagged = RunCli(Args({.cycle = 2, .prefs = {{"RCMax", "8"}}}, "text"));
-    EXPECT_NE(flagged.out.find("8.1 [attention]    14.7 [attention]"), std::string::npos) << flagged.out;
+    // A field refused: flagged where it is shown, and the message.
+    const auto refused = RunCli(Args({.cycle = 2, .sets = {{"TEvap", "abc"}}}, "text"));
+    for (const char* piece : {"abc [erreur]", "N/A", "(cycle non calculé)", "! 'abc' is an invalid float"})
+        EXPECT_NE(refused.out.find(piece), std::string::npos) << piece << "\n" << refused.out;
 
     const auto bad = RunCli(Args({.cycle = 0, .sets = {{"TAbs", "60"}}}, "text"));
     EXPECT_NE(bad.out.find("xr < xp ! [erreur]"), std::string::npos) << bad.out;

@@ -78,8 +78,12 @@ TEST(NH3CycleCli, RefusedPurityIsAMessageNotAFailure) {
     const json j = r.Json();
     EXPECT_FALSE(j["valide"].get<bool>());
     ASSERT_EQ(j["messages"].size(), 1u);
-    EXPECT_EQ(j["messages"][0], "Le titre en réfrigérant doit être strictement compris entre 0 et 100 %");
+    EXPECT_EQ(j["messages"][0], "Titre réfrigérant : 100 % hors du domaine (0 exclu à 100 % exclu)");
     EXPECT_EQ(j["panel"]["LEditCOP"]["text"], "N/A");
+    EXPECT_EQ(j["inputs"]["WRef"], "100");
+    // Nothing of the defaults computed before is given as this purity's results.
+    EXPECT_TRUE(j["results"]["COP"].is_null());
+    EXPECT_EQ(j["panel"]["LEditRC"]["text"], "");
 
     // The balancing button of a GAX cycle that is not computed is not pressed.
     const auto g = RunCli({"cycle", "--format", "json", "--cycle", "5", "--equilibrer"});

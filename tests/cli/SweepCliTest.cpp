@@ -51,7 +51,7 @@ TEST(SweepCli, RowsAreTheSingleRunsOfTheirValues) {
 }
 
 TEST(SweepCli, ThreadCountsAgree) {
-    const std::vector<std::string> base = {"sweep", "--cycle", "2", "--vary", "TEvap=0:8:9", "--format", "csv"};
+    const std::vector<std::string> base = {"sweep", "--cycle", "2", "--vary", "TEvap=1:9:9", "--format", "csv"};
     auto one = base, two = base;
     one.insert(one.end(), {"--jobs", "1"});
     two.insert(two.end(), {"--jobs", "2"});
@@ -61,6 +61,28 @@ TEST(SweepCli, ThreadCountsAgree) {
     // A header, then one line per value.
     EXPECT_EQ(std::count(a.out.begin(), a.out.end(), '\n'), 10);
     EXPECT_EQ(a.out.rfind("TEvap,valide,COP,LEditDT1,", 0), 0u);
+}
+
+TEST(SweepCli, APointWhoseInputIsRefusedIsNotComputed) {
+    // Purities past 100 %: not valid, the reason in the row's messages, and
+    // nothing of the starting design in its results or its panel.
+    const auto r = RunCli({"sweep", "--cycle", "4", "--vary", "WRef=99:101:5", "--format", "json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json rows = r.Json()["rows"];
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_TRUE(rows[0]["valide"].get<bool>());
+    for (std::size_t i = 2; i < 5; ++i) {
+        const json& row = rows[i];
+        SCOPED_TRACE(row["value"].dump());
+        EXPECT_FALSE(row["valide"].get<bool>());
+        ASSERT_EQ(row["messages"].size(), 1u);
+        EXPECT_EQ(row["messages"][0].get<std::string>().rfind("Titre réfrigérant : ", 0), 0u);
+        EXPECT_TRUE(row["results"]["COP"].is_null());
+        EXPECT_TRUE(row["results"]["RC"].is_null());
+        for (const char* c : {"LEditDT1", "LEditRC", "LEditQAbs", "LEditFlowRef"})
+            EXPECT_EQ(row["panel"][c]["text"], "") << c;
+        EXPECT_EQ(row["panel"]["LEditCOP"]["text"], "N/A");
+    }
 }
 
 TEST(SweepCli, UsageErrors) {

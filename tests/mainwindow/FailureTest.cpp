@@ -90,14 +90,16 @@ TEST(CalculationFailure, AFailedCalculationIsShownNotComputed) {
         const char* why;  // the start of the reason shown
     };
     const Case cases[] = {
-        {"single effect, evaporator 1e308", 0, {"TEvap=1e308"}, {}, "Jacobian invverse calc failed"},
-        {"parallel double effect, evaporator 1e308", 1, {"TEvap=1e308"}, {}, ""},
+        // Refused before any calculation: outside its domain.
+        {"single effect, evaporator 1e308", 0, {"TEvap=1e308"}, {}, "Température d'évaporation : 1e+308"},
+        {"parallel double effect, evaporator 1e308", 1, {"TEvap=1e308"}, {}, "Température d'évaporation"},
         {"ammonia-water with column, purity 50 %",
          4,
          {"WRef=50"},
          {"column"},
          "Jacobian invverse calc failed"},
-        {"GAX, desorber outlet 250", 5, {"TDes=250"}, {}, "T > TH2O"},
+        // Inside its domain, but above water's boiling point at the condenser pressure.
+        {"GAX, desorber outlet 200", 5, {"TDes=200"}, {}, "T > TH2O"},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.name);
@@ -169,12 +171,12 @@ TEST(CalculationFailure, APurityCorrectionIsNoFailure) {
 TEST(CalculationFailure, AStudyPointThatFailedIsNotCalculated) {
     ScenarioArgs base;
     base.cycle = "5";
-    const TSweepPoint failed = RunSweepPoint(base, "TDes", 250);
+    const TSweepPoint failed = RunSweepPoint(base, "TDes", 200);
     EXPECT_TRUE(failed.computed);
     EXPECT_FALSE(failed.valide);
     EXPECT_EQ(failed.why, "T > TH2O");
     EXPECT_EQ(TStudyRun::RowState(failed), "✖ échec : T > TH2O");
-    EXPECT_EQ(SweepCsv("TDes", {failed}).find("250,true"), std::string::npos);
+    EXPECT_EQ(SweepCsv("TDes", {failed}).find("200,true"), std::string::npos);
 
     base.cycle = "0";
     const TSweepPoint good = RunSweepPoint(base, "TDes", 85);

@@ -1,12 +1,12 @@
 // Fields the cycle cannot be computed from: texts that are not numbers and
-// pump efficiencies that would divide by zero.
+// pump efficiencies that would divide by zero. (Every domain, bound by bound:
+// InputDomainsTest.)
 
 #include <gtest/gtest.h>
 
 #include "common/Units.h"
 #include "cycles/DoubleEffect.h"
 #include "mainwindow/FlowFixture.h"
-#include "mainwindow/LiBrDrivers.h"
 
 namespace kelvara {
 namespace {
@@ -35,22 +35,33 @@ TEST(InputErrors, TextThatIsNotANumberGivesOneMessageAndANotComputedCycle) {
         EXPECT_EQ(s.messages.texts[0], std::string("'") + t + "' is an invalid float");
         ExpectNotComputed(s);
         EXPECT_EQ(s.Text(C::LeditTDes), t);  // what was typed stays for correcting
+        // The field is flagged, with the reason over it.
+        EXPECT_EQ(s.LevelOf(C::LeditTDes), Level::Error);
+        EXPECT_EQ(s.flow.Control(C::LeditTDes).hint, s.messages.texts[0]);
 
         s.Enter(C::LeditTDes, "88");
         EXPECT_EQ(s.messages.texts.size(), 1u);
         EXPECT_TRUE(s.Valide());
         EXPECT_NE(s.Text(C::LEditCOP), "N/A");
         EXPECT_TRUE(s.flow.Control(C::PanelCycleRes).enabled);
+        EXPECT_EQ(s.LevelOf(C::LeditTDes), Level::Ok);
+        EXPECT_EQ(s.flow.Control(C::LeditTDes).hint, "");
     }
 }
 
-TEST(InputErrors, FieldsBeforeTheBadOneReachTheCycleAndTheBadOneDoesNot) {
+TEST(InputErrors, ARefusedFieldKeepsEveryInputFromTheCycle) {
+    // The inputs are checked before the cycle sees any: a readable field
+    // beside the bad one does not reach the cycle either.
     StartedFlow s;
-    const double tdes = s.flow.CurrentCycle()->TDes;
+    const double tevap = s.flow.CurrentCycle()->TEvap, tdes = s.flow.CurrentCycle()->TDes;
     s.flow.SetFieldText(C::LeditTEvap, "3");
     s.Enter(C::LeditTDes, "x");
-    EXPECT_DOUBLE_EQ(s.flow.CurrentCycle()->TEvap, 3 + kZeroCelsius);
+    EXPECT_EQ(s.flow.CurrentCycle()->TEvap, tevap);
     EXPECT_EQ(s.flow.CurrentCycle()->TDes, tdes);
+    EXPECT_TRUE(s.flow.InputsRefused());
+    s.Enter(C::LeditTDes, "89.1");
+    EXPECT_DOUBLE_EQ(s.flow.CurrentCycle()->TEvap, 3 + kZeroCelsius);
+    EXPECT_FALSE(s.flow.InputsRefused());
 }
 
 TEST(InputErrors, BadHPFieldOfADoubleEffectCycle) {
@@ -90,7 +101,9 @@ TEST(InputErrors, PumpEfficiencyMustBePositive) {
         s.Enter(c.field, c.text);
         if (c.refused) {
             ASSERT_EQ(s.messages.texts.size(), 1u);
-            EXPECT_EQ(s.messages.texts[0], kMessageRendementPompe);
+            const std::string name = c.field == C::LeditRdtPompe_HP ? "Rendement pompe HP" : "Rendement pompe";
+            EXPECT_EQ(s.messages.texts[0], name + " : " + (c.text == std::string("0.0") ? "0" : c.text) +
+                                               " hors du domaine (0 exclu à 1)");
             ExpectNotComputed(s);
         } else {
             EXPECT_TRUE(s.messages.texts.empty());

@@ -245,17 +245,21 @@ TEST(NH3Flow, PurityFieldCorrectionsAndRefusals) {
     EXPECT_EQ(s.messages.texts.size(), 1u);
 
     // The ends of the range cannot be computed: refused like unreadable text.
-    for (const char* text : {"100", "100.0", "0", "-5", "150", "abc"}) {
+    const struct {
+        const char *text, *shown;
+    } refused[] = {{"100", "100"}, {"100.0", "100"}, {"0", "0"}, {"-5", "-5"}, {"150", "150"}, {"abc", nullptr}};
+    for (const auto& [text, shown] : refused) {
         SCOPED_TRACE(text);
         s.messages.Discard();
         const double before = NH3(s).WRef;
         s.flow.SetFieldText(C::LeditWRef1, text);
         s.flow.LeditWRef1KeyPress('\r');
-        ASSERT_EQ(s.messages.texts.size(), std::string(text) == "abc" ? 2u : 1u);  // "abc": the diagram too
-        const std::string expected = std::string(text) == "abc"
-                                         ? "'abc' is an invalid float"
-                                         : "Le titre en réfrigérant doit être strictement compris entre 0 et 100 %";
+        ASSERT_EQ(s.messages.texts.size(), shown ? 1u : 2u);  // "abc": the diagram too
+        const std::string expected = shown ? "Titre réfrigérant : " + std::string(shown) +
+                                                 " % hors du domaine (0 exclu à 100 % exclu)"
+                                           : "'abc' is an invalid float";
         EXPECT_EQ(s.messages.texts.back(), expected);
+        EXPECT_EQ(s.Text(C::LeditWRef1), text);  // not written back from the cycle
         EXPECT_EQ(NH3(s).WRef, before);
         EXPECT_FALSE(s.Valide());
         EXPECT_EQ(s.Text(C::LEditCOP), "N/A");

@@ -250,21 +250,22 @@ TEST(ResultPanel, TypedDutyIsRoundedToOneDecimalAndTheFlowsFollowTheRoundedValue
     EXPECT_NEAR(s.flow.DebitRef() * s.flow.CurrentCycle()->QEvap, 123.5, 1e-9);
 }
 
-TEST(ResultPanel, DutyThatIsNotANumberIsReportedAndCorrectingItRestoresTheRefresh) {
+TEST(ResultPanel, DutyThatIsNotANumberIsReportedAndTheFieldKeepsItsDuty) {
     StartedFlow s;
     const std::string qabs = s.Text(C::LEditQAbs);
     s.flow.TypeQEvap("50x");
     ASSERT_EQ(s.messages.texts.size(), 1u);
     EXPECT_EQ(s.messages.texts[0], "'50x' is an invalid float");
-    EXPECT_EQ(s.Text(C::LEditQEvap), "50x");
+    EXPECT_EQ(s.Text(C::LEditQEvap), "100.0");
     EXPECT_EQ(s.Text(C::LEditQAbs), qabs);
 
-    // While the text stays so, the refresh stops at the duty (as the window does).
+    // The refresh goes on from the duty kept.
     s.Enter(C::LeditTEvap, "3");
-    EXPECT_EQ(s.messages.texts.size(), 2u);
+    EXPECT_EQ(s.messages.texts.size(), 1u);
+    EXPECT_EQ(s.Text(C::LEditQEvap), "100.0");
 
     s.flow.TypeQEvap("50");
-    EXPECT_EQ(s.messages.texts.size(), 2u);
+    EXPECT_EQ(s.messages.texts.size(), 1u);
     EXPECT_EQ(s.Text(C::LEditQEvap), "50.0");
     EXPECT_NEAR(s.flow.DebitRef() * s.flow.CurrentCycle()->QEvap, 50, 1e-9);
 }

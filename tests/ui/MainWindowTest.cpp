@@ -22,6 +22,7 @@
 #include "ui/AppSettings.h"
 #include "ui/CalculetteWindow.h"
 #include "ui/FicheColonneWindow.h"
+#include "ui/FieldWidth.h"
 #include "ui/GuiMessages.h"
 #include "ui/HelpWindow.h"
 #include "ui/MainWindow.h"
@@ -146,6 +147,43 @@ private slots:
         Type(C::LeditTAbs, QStringLiteral("34"));
         QVERIFY(w_->Edit(C::LEditRC)->styleSheet().isEmpty());
         QVERIFY(w_->Edit(C::LEditQAbs)->isEnabled());
+    }
+
+    void aRefusedInputIsMarkedWithItsReason() {
+        Type(C::LeditTEvap, QStringLiteral("-500"));
+        QCOMPARE(boxes_.size(), 1);
+        QVERIFY2(boxes_[0].startsWith(QStringLiteral("Température d'évaporation : -500 °C hors du domaine")),
+                 qPrintable(boxes_[0]));
+        QLineEdit* e = w_->Edit(C::LeditTEvap);
+        QVERIFY(e->styleSheet().contains(QStringLiteral("background-color: rgb(255,0,0)")));
+        QCOMPARE(e->toolTip(), boxes_[0]);
+        QCOMPARE(Text(C::LeditTEvap), QStringLiteral("-500"));
+        QCOMPARE(Text(C::LEditCOP), QStringLiteral("N/A"));
+        QCOMPARE(Text(C::LEditRC), QString());
+        Type(C::LeditTEvap, QStringLiteral("2"));
+        QCOMPARE(boxes_.size(), 1);
+        QVERIFY(e->styleSheet().isEmpty());
+        QVERIFY(e->toolTip().isEmpty());
+        QCOMPARE(Text(C::LEditCOP), QStringLiteral("0.784"));
+    }
+
+    void aRefusedDutyPutsTheFieldBackAndLargeNumbersShowWhole() {
+        Type(C::LEditQEvap, QStringLiteral("-100"));
+        QCOMPARE(boxes_.size(), 1);
+        QCOMPARE(Text(C::LEditQEvap), QStringLiteral("100.0"));
+        Type(C::LEditQEvap, QStringLiteral("abc"));
+        QCOMPARE(boxes_.size(), 2);
+        QCOMPARE(Text(C::LEditQEvap), QStringLiteral("100.0"));
+        // The largest duty: every number within its field, none cut.
+        Type(C::LEditQEvap, QStringLiteral("1e9"));
+        QCOMPARE(boxes_.size(), 2);
+        for (C c : {C::LEditQEvap, C::LEditQAbs, C::LEditQCond, C::LEditQdes, C::LEditQHX_BP, C::LEditWp,
+                    C::LEditFlowRef, C::LEditFlowRiche, C::LEditFlowPauvre}) {
+            QLineEdit* f = w_->Edit(c);
+            QVERIFY2(WidthToShow(f, f->text()) <= f->width(),
+                     qPrintable(f->text() + QStringLiteral(" in ") + QString::number(f->width()) +
+                                QStringLiteral(" px")));
+        }
     }
 
     void evaporatorDutyScalesTheResults() {

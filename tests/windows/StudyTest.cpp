@@ -54,6 +54,77 @@ TEST(Study, APointAtTheCurrentValueIsTheMainWindow) {
     }
 }
 
+TEST(Study, TheDefaultRangeStaysInsideTheInputsDomain) {
+    // Around the value, 20 % either side, but never where the main window
+    // would refuse the input: the purity stops short of 100 %, the
+    // evaporator below the condenser.
+    double from = 0, to = 0;
+    DefaultRange(99.5, 0.001, 99.999, from, to);
+    EXPECT_NEAR(from, 79.6, 1e-12);
+    EXPECT_EQ(to, 99.999);
+    DefaultRange(30, 0.85, 33.9, from, to);
+    EXPECT_NEAR(from, 24, 1e-12);
+    EXPECT_EQ(to, 33.9);
+    DefaultRange(0, 0, 1, from, to);  // an efficiency at 0
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, 1);
+    DefaultRange(1e308, 0.85, 33.9, from, to);  // a value outside: the whole range
+    EXPECT_EQ(from, 0.85);
+    EXPECT_EQ(to, 33.9);
+
+    const struct {
+        int cycle;
+        C field;
+        const char *from, *to;
+    } cases[] = {
+        {4, C::LeditWRef1, "79.6", "99.999"},
+        {4, C::LeditEff_LV, "0.64", "0.96"},
+        {4, C::LeditDTEvap, "8", "12"},
+        {0, C::LeditTEvap, "1.6", "2.4"},
+        {0, C::LeditTDes, "71.28", "106.92"},
+        {1, C::LeditTCond_HP, "89.2", "112.92"},  // above the LP desorber at 89.1
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ControlName(c.field));
+        StartedFlow s;
+        s.flow.SelectCycle(c.cycle);
+        TStudyRun study;
+        study.Reset(s.flow, TPreferences());
+        int input = -1;
+        for (std::size_t i = 0; i < study.Inputs().size(); ++i)
+            if (study.Inputs()[i].control == c.field) input = static_cast<int>(i);
+        ASSERT_GE(input, 0);
+        std::string from, to;
+        ASSERT_TRUE(study.DefaultBounds(input, from, to));
+        EXPECT_NEAR(std::stod(from), std::stod(c.from), 1e-9) << from;
+        EXPECT_NEAR(std::stod(to), std::stod(c.to), 1e-9) << to;
+    }
+}
+
+TEST(Study, APointWhoseInputIsRefusedIsNotComputed) {
+    StartedFlow s;
+    s.flow.SelectCycle(4);
+    const ScenarioArgs base = StudyBase(s.flow, TPreferences());
+    const TSweepPoint p = RunSweepPoint(base, "WRef", 100.5);
+    EXPECT_TRUE(p.computed);
+    EXPECT_TRUE(p.refused);
+    EXPECT_FALSE(p.valide);
+    EXPECT_EQ(p.messages, std::vector<std::string>{"Titre réfrigérant : 100.5 % hors du domaine (0 exclu à 100 % exclu)"});
+    EXPECT_TRUE(std::isnan(StudyValue(p, C::LEditCOP)));
+    EXPECT_TRUE(std::isnan(p.cop));
+    for (const TNamedValue& v : p.results) EXPECT_TRUE(std::isnan(v.value)) << v.name;
+    // Nothing of the starting design, which the point computed before its purity was typed.
+    EXPECT_EQ(p.panel[PanelIndex(C::LEditDT1)].text, "");
+    EXPECT_EQ(p.panel[PanelIndex(C::LEditRC)].text, "");
+    EXPECT_EQ(p.panel[PanelIndex(C::LEditCOP)].text, "N/A");
+    EXPECT_EQ(TStudyRun::RowState(p), "✖ non calculé (entrée refusée)");
+
+    const TSweepPoint ok = RunSweepPoint(base, "WRef", 99.5);
+    EXPECT_FALSE(ok.refused);
+    EXPECT_TRUE(ok.valide);
+    EXPECT_EQ(TStudyRun::RowState(ok), "calculé");
+}
+
 TEST(Study, QuantitiesAndValues) {
     StartedFlow s;
     s.flow.SelectCycle(1);
@@ -190,6 +261,22 @@ TEST_F(StudyRunTest, ACancelledRunKeepsThePointsDone) {
     EXPECT_EQ(study.StatusText(), std::to_string(done) + " points calculés sur 400, " +
                                       std::to_string(study.Valid()) + " valides (étude annulée)");
     EXPECT_EQ(TStudyRun::RowState(study.Points().back()), "non calculé (annulé)");
+}
+
+TEST_F(StudyRunTest, PointsRefusedAreCountedApart) {
+    int tevap = -1;
+    for (std::size_t i = 0; i < study.Inputs().size(); ++i)
+        if (study.Inputs()[i].key == "TEvap") tevap = static_cast<int>(i);
+    ASSERT_GE(tevap, 0);
+    // Past the condenser at 34 degC the evaporator is refused.
+    ASSERT_TRUE(study.Start("30", "40", 3, tevap));
+    ASSERT_TRUE(WaitUntil([&] { return outcomes.size() == 1; }));
+    ASSERT_TRUE(study.Finish(std::move(outcomes[0])));
+    EXPECT_EQ(study.Refused(), 2);
+    EXPECT_EQ(study.StatusText(), "1 points calculés sur 3, 1 valides, 2 refusés");
+    EXPECT_EQ(TStudyRun::RowState(study.Points()[0]), "calculé");
+    EXPECT_EQ(TStudyRun::RowState(study.Points()[2]), "✖ non calculé (entrée refusée)");
+    EXPECT_EQ(study.Points()[2].messages.at(0).rfind("Température d'évaporation : 40 °C hors du domaine", 0), 0u);
 }
 
 TEST_F(StudyRunTest, BoundsThatAreNoNumbersStartNothing) {
