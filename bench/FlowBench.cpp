@@ -28,9 +28,9 @@ BENCHMARK(BM_SelectCycle)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 void BM_EnterChangedTemperature(benchmark::State& state) {
     const int index = static_cast<int>(state.range(0));
     StartedFlow w(index);
-    // The evaporator temperature moves between two feasible values, so every
+    // The evaporator temperature moves between two feasible values (EvapStep), so every
     // Enter computes a cycle that differs from the one before.
-    const std::string texts[2] = {"2.0", "3.0"};
+    const std::string texts[2] = {"2.0", index == 3 ? "1.0" : "3.0"};
     int k = 0;
     for (auto _ : state) {
         w.flow.SetFieldText(C::LeditTEvap, texts[k ^= 1]);

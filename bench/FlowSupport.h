@@ -17,4 +17,10 @@ struct StartedFlow {
     explicit StartedFlow(int index) : StartedFlow() { flow.SelectCycle(index); }
 };
 
+// A move of the evaporator temperature (K) from a cycle's defaults after which
+// it is still computed: a warmer evaporator leaves the LP desorber of the series
+// MP-HP arrangement short of heat (not valid until balanced), a colder one
+// leaves its HP condenser a surplus.
+inline double EvapStep(int index) { return index == 3 ? -1.0 : 1.0; }
+
 }  // namespace kelvara::bench

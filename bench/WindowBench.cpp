@@ -19,6 +19,7 @@
 namespace {
 
 using kelvara::C;
+using kelvara::bench::EvapStep;
 using kelvara::bench::StartedFlow;
 using kelvara::ui::TFMain;
 
@@ -62,7 +63,7 @@ void BM_WindowEnter(benchmark::State& state) {
     QLineEdit* edit = win.w->Edit(EvapField(index));
     // Two neighbouring feasible values: every Enter computes a new cycle.
     const double base = std::stod(edit->text().toStdString());
-    const QString texts[2] = {QString::number(base, 'f', 1), QString::number(base + 1, 'f', 1)};
+    const QString texts[2] = {QString::number(base, 'f', 1), QString::number(base + EvapStep(index), 'f', 1)};
     int k = 0;
     for (auto _ : state) {
         edit->setText(texts[k ^= 1]);
@@ -77,7 +78,7 @@ void BM_FlowEnter(benchmark::State& state) {
     StartedFlow w(index);
     const C field = EvapField(index);
     const double base = std::stod(w.flow.Text(field));
-    const std::string texts[2] = {w.flow.Text(field), std::to_string(base + 1)};
+    const std::string texts[2] = {w.flow.Text(field), std::to_string(base + EvapStep(index))};
     int k = 0;
     for (auto _ : state) {
         w.flow.SetFieldText(field, texts[k ^= 1]);
