@@ -1,5 +1,6 @@
 #include "mainwindow/InputDomains.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -136,16 +137,6 @@ constexpr TInputOrder kNH3[] = {
 
 // --- the inputs each cycle uses ---------------------------------------------------------
 // The series HP-MP arrangement has no HP pump: its efficiency is read but divides nothing.
-constexpr C kSingleInputs[] = {C::LeditTEvap, C::LeditTCond, C::LeditTAbs,
-                               C::LeditTDes,  C::LeditEff,  C::LeditRdtPompe};
-constexpr C kDoubleInputs[] = {C::LeditTEvap,    C::LeditTCond,   C::LeditTAbs,   C::LeditTDes,
-                               C::LeditEff,      C::LeditRdtPompe, C::LeditTCond_HP, C::LeditTDes_HP,
-                               C::LeditEff_HP,   C::LeditRdtPompe_HP};
-constexpr C kSerieHPInputs[] = {C::LeditTEvap, C::LeditTCond,   C::LeditTAbs,     C::LeditTDes,   C::LeditEff,
-                                C::LeditRdtPompe, C::LeditTCond_HP, C::LeditTDes_HP, C::LeditEff_HP};
-constexpr C kNH3Inputs[] = {C::LeditTEvap1, C::LeditDTEvap,  C::LeditTCond1,    C::LeditTAbs1, C::LeditTDes1,
-                            C::LeditEff_LV, C::LeditEff_Sol, C::LeditRdtPompe1, C::LeditWRef1};
-
 std::size_t Index(C c) { return static_cast<std::size_t>(c); }
 
 // An included end admits what rounding leaves of a value typed on it: the
@@ -226,15 +217,19 @@ std::span<const TInputOrder> InputOrders(TCycleKind cycle) {
 }
 
 std::span<const C> CheckedInputs(TCycleKind cycle) {
-    switch (cycle) {
-        case TCycleKind::LiBrSingleEffect: return kSingleInputs;
-        case TCycleKind::LiBrDoubleParallel:
-        case TCycleKind::LiBrDoubleSeriesMPHP: return kDoubleInputs;
-        case TCycleKind::LiBrDoubleSeriesHPMP: return kSerieHPInputs;
-        case TCycleKind::NH3SingleEffect:
-        case TCycleKind::NH3GAX: return kNH3Inputs;
-    }
-    return {};
+    // The fields of the pair's panel that the cycle's selection shows, in the
+    // window's order: the cycle table says which, once for all cycles.
+    static const std::array<std::vector<C>, kCycleCount> fields = [] {
+        std::array<std::vector<C>, kCycleCount> out;
+        for (int i = 0; i < kCycleCount; ++i) {
+            const TCycleKind kind = *CycleFromIndex(i);
+            for (const TInputField& f : InputFields(CycleInfo(kind).pair))
+                if (VisibleForCycle(f.control, kind).value_or(true))
+                    out[static_cast<std::size_t>(i)].push_back(f.control);
+        }
+        return out;
+    }();
+    return fields[static_cast<std::size_t>(CycleIndex(cycle))];
 }
 
 TInputValues NoInputValues() {

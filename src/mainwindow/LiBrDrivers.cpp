@@ -70,6 +70,8 @@ void TDoubleEffectDriver::ReadInputs(TDriverPanel& panel) {
     cycle_.SetEff_HP(panel.Field(C::LeditEff_HP));
     // The series HP-MP arrangement has no HP pump: its efficiency divides nothing.
     cycle_.SetRdtPompe_HP(panel.Field(C::LeditRdtPompe_HP));
+    // The tolerance in force judges the balance of the calculation that follows.
+    cycle_.SetToleranceBilan(panel.ToleranceBilan());
 }
 
 void TDoubleEffectDriver::UpdateControl(TDriverPanel& panel) {
@@ -95,9 +97,6 @@ void TDoubleEffectDriver::UpdateControl(TDriverPanel& panel) {
     panel.Put(C::LEditPinchAbs_Cond, c.Pincement, 1);
     panel.SetLevel(C::LEditPinchAbs_Cond, TDriverPanel::PbTypeMin(c.Pincement, panel.PinchMin()));
 
-    // The tolerance in force reaches the cycle with each refresh of this
-    // panel, which Process_Init runs before any calculation.
-    cycle_.SetToleranceBilan(panel.ToleranceBilan());
     if (c.Valide || c.Unbalanced) {
         // An unbalanced cycle is not computed, but its balance is the reason:
         // it stays shown, flagged, with "Equilibrer" as the way out.
@@ -151,7 +150,8 @@ void TDoubleEffectDriver::UpdateResults(TDriverPanel& panel) {
 
 void TDoubleEffectDriver::Balance(TDriverPanel& panel) {
     // The balancing works on the inputs the cycle holds and writes back only
-    // the temperature it moved.
+    // the temperature it moved; the tolerance is the one in force now (the
+    // preferences may have changed since the inputs were read).
     cycle_.SetToleranceBilan(panel.ToleranceBilan());
     if (cycle_.TypeCycle == kDoubleEffectSerieHP) {
         cycle_.Equilibrer();

@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 #include "mainwindow/CycleTable.h"
+#include "mainwindow/InputDomains.h"
 #include "mainwindow/MainFlow.h"
 
 namespace kelvara {
@@ -33,8 +34,7 @@ std::string WithStage(std::string caption, const char* stage) {
 
 std::vector<const TInputField*> UsedInputFields(const TMainFlow& flow) {
     std::vector<const TInputField*> out;
-    for (const TInputField& f : InputFields(flow.Fluide()))
-        if (flow.Control(f.control).visible) out.push_back(&f);
+    for (C c : CheckedInputs(flow.CycleKind())) out.push_back(InputFieldOf(c));
     return out;
 }
 
