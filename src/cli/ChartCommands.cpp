@@ -103,23 +103,35 @@ int RunGaxProfile(const ChartArgs& a) {
             throw UsageError("gax-profile: \"Profil Gax\" belongs to the GAX cycle (5); cycle " +
                              std::to_string(CycleIndex(flow.CycleKind())) + " is selected");
         TGaxProfile window;
-        window.Afficher(*profile, flow.DebitRef());
+        std::vector<std::string> said = notes;
+        // The button is disabled on a cycle that was not computed: no window,
+        // no profile.
+        const bool opened = flow.BtnGAXClick() != nullptr;
+        if (opened)
+            window.Afficher(*profile, flow.DebitRef());
+        else
+            said.push_back("gax-profile: \"Profil Gax\" is disabled (cycle not computed); the window did not open");
         if (a.format == "csv")
             return SeriesCsv(std::span<const TPlotSerie>(window.Series())) +
-                   NotesAndMessages(messages, notes);
+                   NotesAndMessages(messages, said);
         json j = json::object();
         json series = json::array();
         for (const TPlotSerie& s : window.Series())
             series.push_back({{"name", s.name}, {"points", PointsJson(s)}});
         j["series"] = std::move(series);
         const TGaxPinch& p = window.Pinch();
-        j["pinch"] = {{"index", p.index},
-                      {"Q", Number(p.Q)},
-                      {"TChaud", Number(p.TChaud)},
-                      {"TFroid", Number(p.TFroid)},
-                      {"DT", Number(p.DT)}};
-        j["DebitRef"] = Number(flow.DebitRef());
-        j["notes"] = notes;
+        if (opened) {
+            j["pinch"] = {{"index", p.index},
+                          {"Q", Number(p.Q)},
+                          {"TChaud", Number(p.TChaud)},
+                          {"TFroid", Number(p.TFroid)},
+                          {"DT", Number(p.DT)}};
+            j["DebitRef"] = Number(flow.DebitRef());
+        } else {
+            j["pinch"] = nullptr;
+            j["DebitRef"] = nullptr;
+        }
+        j["notes"] = said;
         j["messages"] = messages;
         return Dump(j);
     });

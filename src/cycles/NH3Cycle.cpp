@@ -50,6 +50,7 @@ void TNH3Cycle::SetFromT(TEtat& e, double T, double P, double w) {
 // Preparation and checks
 
 void TNH3Cycle::InitCycle() {
+    ProfileComputed = false;
     double y = 0;
     // The evaporator inlet is colder than its outlet by the glide; the low
     // pressure is the bubble pressure of the refrigerant there.

@@ -83,6 +83,10 @@ public:
     bool GAX = false;
     TColumnPoint ColAlim, ColPied, ColTete;  // feed, bottom and top handed to the column
     TProfilGAX ProfilGAX;
+    // ProfilGAX belongs to the inputs in force: InitCycle clears it, the end
+    // of CalculGAXProfil sets it. A check that stopped before computing the
+    // cycle (concentrations, purity) leaves the profile of earlier inputs.
+    bool ProfileComputed = false;
 
     // --- inputs -----------------------------------------------------------------
     // Purity as a fraction, strictly between 0 and 1 (at the ends the tanh

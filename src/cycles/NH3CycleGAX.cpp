@@ -75,6 +75,7 @@ void TNH3Cycle::CalculGAXProfil() {
         ProfilGAX.ProfilTPauvre[i] = Ti;
         ProfilGAX.ProfilTRiche[i] = TRi;
     }
+    ProfileComputed = true;
 }
 
 void TNH3Cycle::Equilibrer(double target) {

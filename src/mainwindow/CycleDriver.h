@@ -67,6 +67,8 @@ public:
     virtual TColonne* Colonne() { return nullptr; }
     // The temperature profile of the GAX exchanger; nullptr for the cycles without it.
     virtual const TProfilGAX* ProfilGAX() const { return nullptr; }
+    // Whether ProfilGAX() was computed from the inputs in force.
+    virtual bool ProfileComputed() const { return false; }
 };
 
 // A value that the cycle cannot work with, refused before the inputs are read.

@@ -185,7 +185,7 @@ void TMainFlow::DoSelect(TCycleKind cycle) {
         CalculProcess();
         // A series arrangement is shown balanced whenever its inputs pass the
         // check and the cycle could be computed, or failed only its balance.
-        if (info.series && (driver_->Cycle().Valide || driver_->BalanceRepairs())) DoButtonEq();
+        if (info.series && (driver_->Cycle().Valide || BalanceIsTheWayOut())) DoButtonEq();
     }
     UpdateForm();
 }
@@ -251,19 +251,14 @@ void TMainFlow::Init_Data() {
 
 // --- the calculation -------------------------------------------------------------
 
-void TMainFlow::Process_Init() {
+void TMainFlow::Checked() {
     TSingleEffect& cycle = driver_->Cycle();
     why_.clear();
     checkPassed_ = false;
-    ClearInputMarks();
     try {
         // The check computes states too: one outside the mixture's range, or a
         // solver that fails on the way, leaves a verdict that means nothing.
         ScopedMessageSink shown(ScopedMessageSink::Policy::PassOn);
-        inputsRefused_ = true;
-        CheckInputDomains();
-        driver_->ReadInputs(*this);
-        inputsRefused_ = false;
         cycle.InitCycle();
         cycle.Verifier();
         shown.End();
@@ -274,13 +269,34 @@ void TMainFlow::Process_Init() {
         checkPassed_ = cycle.Valide;
         UpdatePannelcontrol();
     } catch (const std::exception& e) {
-        // Inputs refused, or a check that did not finish: the cycle must not
-        // be computed from them, so it shows as not computed until the next
-        // Enter with inputs inside their domains.
+        // A check that did not finish: the cycle must not be computed.
         cycle.Valide = false;
+        checkPassed_ = false;
         why_ = e.what();
         ShowMessage(e.what());
     }
+}
+
+void TMainFlow::Process_Init() {
+    TSingleEffect& cycle = driver_->Cycle();
+    why_.clear();
+    checkPassed_ = false;
+    ClearInputMarks();
+    try {
+        inputsRefused_ = true;
+        CheckInputDomains();
+        driver_->ReadInputs(*this);
+        inputsRefused_ = false;
+    } catch (const std::exception& e) {
+        // Inputs refused: the cycle must not be computed from them, so it
+        // shows as not computed until the next Enter with inputs inside their
+        // domains.
+        cycle.Valide = false;
+        why_ = e.what();
+        ShowMessage(e.what());
+        return;
+    }
+    Checked();
 }
 
 template <typename F>
@@ -414,10 +430,39 @@ void TMainFlow::DoButtonEq() {
         explicit Cursor(TMainFlow& flow) : f(flow) { f.Busy(true); }
         ~Cursor() { f.Busy(false); }
     } cursor(*this);
-    // The balancing computes the cycle again: it fails as a calculation does.
-    Computed([&] { driver_->Balance(*this); });
-    if (why_.empty()) TracerCycle();
+    // The balancing searches through cycles that are not the answer: what they
+    // show is shown, but only the balanced cycle is judged.
+    std::string failure;
+    try {
+        driver_->Balance(*this);
+    } catch (const std::exception& e) {
+        failure = e.what();
+        ShowMessage(e.what());
+    }
+    // What it wrote back is an input like any other (an efficiency above 1,
+    // a desorber beyond the models).
+    if (failure.empty())
+        if (const std::optional<TInputRefusal> refusal = CheckInputs(cycle_, InputValues(), edited_)) {
+            MarkInput(refusal->field, refusal->message);
+            ShowMessage(refusal->message);
+            failure = refusal->message;
+        }
+    if (!failure.empty()) {
+        NotComputed(std::move(failure));
+    } else {
+        // The balanced cycle is checked and computed as a new one.
+        Checked();
+        if (driver_->Cycle().Valide) CalculProcess();
+        if (why_.empty()) TracerCycle();
+    }
     UpdateForm();
+}
+
+bool TMainFlow::BalanceIsTheWayOut() const {
+    // What the balancing repairs must be all that is wrong: not a refused
+    // input, nor a calculation that failed for another reason.
+    return driver_ && !inputsRefused_ && driver_->BalanceRepairs() &&
+           (why_.empty() || why_ == driver_->WhyNotValid(toleranceBilan_));
 }
 
 void TMainFlow::CheckGroup1ItemClick(int item, bool checked) {
@@ -453,6 +498,11 @@ TColonne* TMainFlow::BtnColClick() {
         return nullptr;
     }
     return colonne;
+}
+
+const TProfilGAX* TMainFlow::BtnGAXClick() const {
+    if (!driver_ || !Control(C::BtnGAX).visible || !EffectiveEnabled(C::BtnGAX)) return nullptr;
+    return driver_->ProfilGAX();
 }
 
 void TMainFlow::BtnColClosed() {

@@ -113,6 +113,13 @@ public:
     // back), call BtnColClosed.
     //   if (TColonne* c = flow.BtnColClick()) { window.Afficher(*c); ...; flow.BtnColClosed(); }
     TColonne* BtnColClick();
+    // "Profil Gax": the GAX exchanger profile the profile window draws (with
+    // DebitRef()). nullptr when the button is hidden or disabled: a cycle whose
+    // calculation failed or whose inputs were refused has no profile to show
+    // (the button says why in its hint). A cycle that only failed its check
+    // (crossing profiles) shows the profile its check computed: that is where
+    // the crossing is seen.
+    const TProfilGAX* BtnGAXClick() const;
     // The column of the ammonia-water cycle in force (nullptr for the others).
     TColonne* Colonne() { return driver_ ? driver_->Colonne() : nullptr; }
     // The column window has closed: the cycle is computed again, which searches
@@ -210,6 +217,14 @@ private:
     void ClearInputMarks();
     // The control panel of a cycle whose inputs were refused: nothing computed.
     void ShowControlNotComputed();
+    // InitCycle and Verifier on the inputs the cycle holds, under watch: sets
+    // checkPassed_, and why_ when the check showed a failure.
+    void Checked();
+    // The cycle is not computed only for what the balancing button repairs:
+    // the button stays enabled as the way out.
+    bool BalanceIsTheWayOut() const;
+    // "Profil Gax" enabled only on a profile computed from the inputs in force.
+    void ShowProfileAvailable();
 
     void DoSelect(TCycleKind cycle);
     void DoRecompute(bool purity);

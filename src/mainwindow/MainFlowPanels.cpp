@@ -45,6 +45,7 @@ void TMainFlow::UpdatePannelcontrol() {
     SetLevel(C::LEditCOP, why_.empty() ? Level::Ok : Level::Error);
     Ctl(C::LEditCOP).hint = why_;
     driver_->UpdateControl(*this);
+    ShowProfileAvailable();
     if (!why_.empty()) {
         // No number of a calculation that did not end stays on the panel: the
         // check's numbers when the inputs were refused or the check itself
@@ -80,6 +81,19 @@ void TMainFlow::ShowControlNotComputed() {
     Ctl(C::LEditCOP).level = why_.empty() ? Level::Ok : Level::Error;
     Ctl(C::LEditCOP).hint = why_;
     Ctl(C::ButtonEq).enabled = false;
+    ShowProfileAvailable();
+}
+
+void TMainFlow::ShowProfileAvailable() {
+    // The profile of a calculation that failed, or of inputs refused, is not
+    // one: the button says why instead of opening on it.
+    TControlState& button = Ctl(C::BtnGAX);
+    const bool computed = why_.empty() && !inputsRefused_ && driver_->ProfileComputed();
+    button.enabled = computed;
+    if (computed)
+        button.hint.clear();
+    else
+        button.hint = why_.empty() ? std::string("Cycle non calculé") : "Cycle non calculé : " + why_;
 }
 
 bool TMainFlow::UsableQEvap() const {
@@ -122,8 +136,13 @@ void TMainFlow::UpdatePannelCycleRes() {
         Ctl(C::PanelCycleRes).enabled = false;
         Ctl(C::ButtonTab).enabled = false;
         // Unless the balancing is what repairs the cycle.
-        Ctl(C::ButtonEq).enabled = driver_->BalanceRepairs();
+        Ctl(C::ButtonEq).enabled = BalanceIsTheWayOut();
         WriteQEvap(FloatToStrF(100, 1));
+        // The flow of refrigerant is still what scales the profile of a GAX
+        // cycle that failed its check (the duty field only changes it at the
+        // next refresh for that cycle).
+        if (why_.empty() && !inputsRefused_ && driver_->ProfileComputed())
+            debitRef_ = Debit(Field(C::LEditQEvap));
         for (C f : kResultFields) Ctl(f).text.clear();
     }
 }

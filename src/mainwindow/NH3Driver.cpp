@@ -48,6 +48,12 @@ void TNH3Driver::UpdateResults(TDriverPanel& panel) {
     panel.Put(C::LEditFlowRef_HP, c.FractionGAX * d, 3);
 }
 
+bool TNH3Driver::BalanceRepairs() const {
+    const TNH3Cycle& c = cycle_;
+    const bool rectifierTooCold = c.OptRecupRect && c.PincementRect <= 0;
+    return c.GAX && c.ProfileComputed && c.PincementGAX < 0 && c.RC > 0 && !rectifierTooCold;
+}
+
 void TNH3Driver::Balance(TDriverPanel& panel) {
     if (!cycle_.GAX) return;
     cycle_.Equilibrer(panel.PinchMin());

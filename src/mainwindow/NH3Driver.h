@@ -27,6 +27,10 @@ public:
     bool OptRecupRect() const override { return cycle_.OptRecupRect; }
     TColonne* Colonne() override { return cycle_.Colonne.get(); }
     const TProfilGAX* ProfilGAX() const override { return cycle_.GAX ? &cycle_.ProfilGAX : nullptr; }
+    bool ProfileComputed() const override { return cycle_.GAX && cycle_.ProfileComputed; }
+    // Profiles that cross are what "Ajuster GAX" mends: it stays enabled on a
+    // GAX cycle that failed that check alone.
+    bool BalanceRepairs() const override;
 
 private:
     TNH3Cycle cycle_;

@@ -121,6 +121,9 @@ void TFMain::Refresh() {
             }
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
             button->setText(text);
+            // A disabled button says why (Qt shows tooltips on disabled widgets).
+            const QString hint = QString::fromStdString(st.hint);
+            if (button->toolTip() != hint) button->setToolTip(hint);
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
             label->setText(text);
         }
@@ -224,7 +227,7 @@ void TFMain::OnBtnCol() {
 
 void TFMain::OnBtnGAX() {
     ActionMessages messages(this);
-    const TProfilGAX* profile = flow_.ProfilGAX();
+    const TProfilGAX* profile = flow_.BtnGAXClick();
     if (!profile) return;
     auto* window = new TFProfilGAX(this);
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -85,13 +85,19 @@ TEST(NH3CycleCli, RefusedPurityIsAMessageNotAFailure) {
     EXPECT_TRUE(j["results"]["COP"].is_null());
     EXPECT_EQ(j["panel"]["LEditRC"]["text"], "");
 
-    // The balancing button of a GAX cycle that is not computed is not pressed.
-    const auto g = RunCli({"cycle", "--format", "json", "--cycle", "5", "--equilibrer"});
+    // The balancing button of a GAX cycle whose calculation failed is not
+    // pressed (crossing profiles alone it repairs: the defaults are adjusted).
+    const auto g =
+        RunCli({"cycle", "--format", "json", "--cycle", "5", "--set", "TDes=200", "--equilibrer"});
     ASSERT_EQ(g.status, 0) << g.err;
     const json k = g.Json();
     EXPECT_FALSE(k["valide"].get<bool>());
     EXPECT_EQ(k["inputs"]["Eff_Sol"], "0.800");
     EXPECT_EQ(k["notes"].size(), 1u);
+    const auto d = RunCli({"cycle", "--format", "json", "--cycle", "5", "--equilibrer"});
+    ASSERT_EQ(d.status, 0) << d.err;
+    EXPECT_TRUE(d.Json()["valide"].get<bool>());
+    EXPECT_EQ(d.Json()["inputs"]["Eff_Sol"], "0.709");
 }
 
 // A calculation that failed is reported as such, the reason among the messages

@@ -124,12 +124,58 @@ TEST(CalculationFailure, AFailedCalculationIsShownNotComputed) {
             for (C c : {C::LEditDT1, C::LEditDT2}) EXPECT_EQ(f.Text(c), "") << ControlName(c);
         }
         for (TSerieId id : kCycleSeries) EXPECT_TRUE(f.Oldham().Serie(id).points.empty());
+        EXPECT_EQ(f.BtnGAXClick(), nullptr);
         const TPointsTable& table = f.PointsTable();
         for (int r = 1; r < table.RowCount(); ++r) {
             EXPECT_NE(table.Cell(0, r), "");
             for (std::size_t col = 1; col < table.RowAt(r).size(); ++col) EXPECT_EQ(table.RowAt(r)[col], "");
         }
     }
+}
+
+// "Profil Gax" opens on a profile computed from the inputs in force, scaled
+// by this cycle's refrigerant flow: the crossing profiles of a cycle that
+// failed only its GAX check are shown (that is where the user sees them); a
+// failed calculation, refused inputs, or a check that stopped before
+// computing the cycle leave no profile to show.
+TEST(CalculationFailure, TheGaxProfileIsThatOfTheInputsInForce) {
+    Played p;
+    Play(p, 5, {});  // the defaults cross (pinch about -5.8 K)
+    TMainFlow& f = p.flow;
+    ASSERT_FALSE(f.CurrentCycle()->Valide);
+    ASSERT_EQ(f.NotComputedWhy(), "");
+    ASSERT_NE(f.BtnGAXClick(), nullptr);
+    // Not the flow of the water cycle selected at start-up.
+    EXPECT_NEAR(f.DebitRef(), 100 / f.CurrentCycle()->QEvap, 1e-9);
+    EXPECT_LT(f.DebitRef(), 0.1);
+    EXPECT_GT(f.DebitRef(), 0.07);
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> sets;
+    };
+    const Case refused[] = {
+        {"calculation failed", {"TDes=200"}},
+        {"input refused", {"TEvap=abc"}},
+        {"check stopped on the concentrations", {"TDes=35"}},
+    };
+    for (const Case& t : refused) {
+        SCOPED_TRACE(t.name);
+        Played q;
+        Play(q, 5, t.sets);
+        EXPECT_EQ(q.flow.BtnGAXClick(), nullptr);
+        EXPECT_FALSE(q.flow.Control(C::BtnGAX).enabled);
+        EXPECT_TRUE(q.flow.Control(C::BtnGAX).hint.starts_with("Cycle non calculé"));
+        EXPECT_TRUE(q.flow.Control(C::BtnGAX).visible);
+    }
+
+    // Back to inputs that compute: the button opens again.
+    Played r;
+    Play(r, 5, {"TDes=200"});
+    r.flow.SetFieldText(C::LeditTDes1, "160");
+    r.flow.LeditKeyPress(C::LeditTDes1, '\r');
+    EXPECT_NE(r.flow.BtnGAXClick(), nullptr);
+    EXPECT_EQ(r.flow.Control(C::BtnGAX).hint, "");
 }
 
 TEST(CalculationFailure, TheNextCalculationThatSucceedsIsShownAgain) {

@@ -110,12 +110,13 @@ TEST(NH3Flow, SingleEffectPanelsShowTheCycleScaledToTheDuty) {
 TEST(NH3Flow, GAXAdjustmentFromAComputedCycle) {
     StartedFlow s;
     s.flow.SelectCycle(5);
-    // At its defaults the GAX profiles cross: not computed, nothing to adjust.
+    // At its defaults the GAX profiles cross: not computed, and the
+    // adjustment is the way out (AdjustingTheGAXRepairsCrossingProfiles).
     EXPECT_FALSE(s.Valide());
     EXPECT_EQ(s.Text(C::LEditCOP), "N/A");
     EXPECT_EQ(s.Text(C::LEditDT2), "-5.8");
     EXPECT_EQ(s.LevelOf(C::LEditDT2), Level::Error);
-    EXPECT_FALSE(s.flow.Control(C::ButtonEq).enabled);
+    EXPECT_TRUE(s.flow.Control(C::ButtonEq).enabled);
     EXPECT_EQ(s.Text(C::LEditQEvap), "100.0");
     EXPECT_TRUE(s.messages.texts.empty());
 
@@ -144,6 +145,53 @@ TEST(NH3Flow, GAXAdjustmentFromAComputedCycle) {
     s.flow.ButtonEqClick();
     EXPECT_GT(StrToFloat(s.Text(C::LeditEff_Sol)), 0.709);
     EXPECT_EQ(s.Text(C::LEditDT2), "3.0");
+}
+
+// "Ajuster GAX" is judged by the cycle it ends on: crossing profiles are
+// repaired, what a search step showed on the way does not count against the
+// adjusted cycle, and an efficiency written back outside [0, 1] is refused as
+// a typed one would be.
+TEST(NH3Flow, AdjustingTheGAXRepairsCrossingProfilesAndChecksWhatItWrites) {
+    struct Case {
+        const char* name;
+        std::string eff;  // typed before the adjustment ("" keeps the default 0.8)
+        double pinchMin;
+        bool valide;
+        const char* effShown;
+    };
+    const Case cases[] = {
+        {"crossing profiles at the defaults", "", 5, true, "0.709"},
+        {"a search step below the ammonia range on the way", "0.3", 0, true, "0.751"},
+        {"a pinch only a negative efficiency gives", "0.5", 150, false, "-1.948"},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        TPreferences prefs;
+        prefs.PinchMin = t.pinchMin;
+        StartedFlow s(prefs);
+        s.flow.SelectCycle(5);
+        if (!t.eff.empty()) s.Enter(C::LeditEff_Sol, t.eff);
+        ASSERT_TRUE(s.flow.EffectiveEnabled(C::ButtonEq));
+        s.flow.ButtonEqClick();
+        EXPECT_EQ(s.Valide(), t.valide);
+        EXPECT_EQ(s.Text(C::LeditEff_Sol), t.effShown);
+        if (t.valide) {
+            EXPECT_EQ(s.flow.NotComputedWhy(), "");
+            EXPECT_NEAR(NH3(s).PincementGAX, t.pinchMin + 0.02, 0.01);
+            EXPECT_NE(s.Text(C::LEditCOP), "N/A");
+            EXPECT_NE(s.Text(C::LEditQdes), "");
+            EXPECT_EQ(s.LevelOf(C::LeditEff_Sol), Level::Ok);
+        } else {
+            const std::string why = "Efficacité échangeur solution : " + std::string(t.effShown) +
+                                    " hors du domaine (0 à 1)";
+            EXPECT_EQ(s.flow.NotComputedWhy(), why);
+            EXPECT_EQ(s.LevelOf(C::LeditEff_Sol), Level::Error);
+            EXPECT_EQ(s.flow.Control(C::LeditEff_Sol).hint, why);
+            EXPECT_EQ(s.Text(C::LEditCOP), "N/A");
+            EXPECT_EQ(s.Text(C::LEditQdes), "");
+            EXPECT_FALSE(s.flow.EffectiveEnabled(C::ButtonEq));
+        }
+    }
 }
 
 // Two windows, one whose column searches its reflux trial after trial with
