@@ -587,7 +587,8 @@ void TNH3H2O::SatTY(double T, double yw, double& pOut, double& xOut) {
     // Started from pure ammonia's saturation pressure at T (unclamped) and x = y/2.
     // From there Newton may fail (a rich vapour near or above ammonia's critical
     // temperature) or run to a second root of the equations whose pressure lies
-    // above pure ammonia's vapour pressure, which no dew point of this mixture can
+    // above pure ammonia's vapour pressure (its critical pressure above its
+    // critical temperature), which no dew point of this mixture can reach
     // (ammonia is the more volatile component throughout). Either way, start again
     // from the ideal-solution dew point 1/p = y/PSat1 + (1 - y)/PSat2 and let the
     // user see only what that second solve reports.
@@ -595,7 +596,7 @@ void TNH3H2O::SatTY(double T, double yw, double& pOut, double& xOut) {
     ScopedMessageSink first(ScopedMessageSink::Policy::Drop);
     bool ok = SolveSaturation(*this, TUnknown::LnPr, TUnknown::X, 100, pSat1 * y / 1000, y / 2, PrSol, xm);
     first.End();
-    if (ok && T <= Ammonia->Tcrit && 1000 * PrSol > 1.001 * pSat1) ok = false;
+    if (ok && 1000 * PrSol > 1.001 * pSat1) ok = false;
     if (!ok) {
         const double p1 = StartPSatAmmonia(*Ammonia, T), p2 = StartPSatWater(*Water, T);
         const double pIdeal = 1 / (y / p1 + (1 - y) / p2);

@@ -232,7 +232,7 @@ void TNH3H2O::EtatTHW(double T, double h, double w, double& pOut, double& xOut, 
     double pb = 0, ybw = 0, pd = 0, xdw = 0;
     SatTX(T, w, pb, ybw);
     SatTY(T, w, pd, xdw);
-    const double yb = MassToMole(ybw);
+    const double yb = MassToMole(ybw), xd = MassToMole(xdw);
 
     Tr = T / 100;
     const double hLb = hL(Tr, pb / 1000, zz), hVd = hV(Tr, pd / 1000, zz);
@@ -240,13 +240,16 @@ void TNH3H2O::EtatTHW(double T, double h, double w, double& pOut, double& xOut, 
     if (hLb > hr)
         qe = 0;
     else if (hVd >= hr)
-        qe = 0.5;
+        qe = (hr - hLb) / (hVd - hLb);
     else
         qe = 1;
 
+    // A two-phase state starts between its bubble and dew states, in the
+    // proportion its enthalpy gives (ln p between the two pressures).
+    const double lnStart = (1 - qe) * std::log(pb / 1000) + qe * std::log(pd / 1000);
+    const double xs = (1 - qe) * zz + qe * xd, ys = (1 - qe) * yb + qe * zz;
     pOut = 1000 * std::exp(SolvePhases(*this, TTarget::Enthalpy, TFree::Pressure, zz, Mz, qe, std::log(pb / 1000),
-                                       std::log(pd / 1000), {std::log(pb / 1000), 0.5, zz, yb}, xOut, yOut,
-                                       qOut));
+                                       std::log(pd / 1000), {lnStart, qe, xs, ys}, xOut, yOut, qOut));
 }
 
 void TNH3H2O::EtatPSW(double p, double s, double w, double& TOut, double& xOut, double& yOut, double& qOut) {
@@ -259,6 +262,7 @@ void TNH3H2O::EtatPSW(double p, double s, double w, double& TOut, double& xOut, 
     double Tb = 0, ybw = 0, Td = 0, xdw = 0;
     SatPX(p, w, Tb, ybw);
     SatPY(p, w, Td, xdw);
+    const double yb = MassToMole(ybw), xd = MassToMole(xdw);
 
     Pr = p / 1000;
     const double sLb = sL(Tb / 100, Pr, zz), sVd = sV(Td / 100, Pr, zz);
@@ -266,12 +270,14 @@ void TNH3H2O::EtatPSW(double p, double s, double w, double& TOut, double& xOut, 
     if (sLb > sr)
         qe = 0;
     else if (sVd >= sr)
-        qe = 0.5;
+        qe = (sr - sLb) / (sVd - sLb);
     else
         qe = 1;
 
+    // As EtatPHW: a two-phase state starts between its bubble and dew states.
+    const double xs = (1 - qe) * zz + qe * xd, ys = (1 - qe) * yb + qe * zz;
     TOut = 100 * SolvePhases(*this, TTarget::Entropy, TFree::Temperature, zz, Mz, qe, Tb / 100, Td / 100,
-                             {Tb / 100, 0.5, 0.5, 0.5}, xOut, yOut, qOut);
+                             {((1 - qe) * Tb + qe * Td) / 100, qe, xs, ys}, xOut, yOut, qOut);
 }
 
 void TNH3H2O::EtatTPW(double T, double p, double w, double& xOut, double& yOut, double& qOut) {

@@ -307,6 +307,13 @@ TEST(NH3H2O, StateFunctionsReturnTheStateTheirPropertyCameFrom) {
         {350, 1000, 0.5, "two phases"},        {400, 1500, 0.4, "two phases, hot"},
         {310, 500, 0.95, "two phases, rich"},  {330, 100, 0.2, "two phases, low pressure"},
         {420, 1000, 0.9, "superheated vapour"}, {330, 400, 0.999, "nearly pure ammonia vapour"},
+        // Nearly dry (q 0.97-0.99) and wet states far from q = 0.5, which fixed
+        // starting guesses of the entropy and the temperature flashes missed.
+        {310, 100, 0.95, "two phases, nearly dry"},   {360, 300, 0.8, "two phases, nearly dry, warmer"},
+        {330, 100, 0.8, "two phases, 93 % vapour"},   {350, 100, 0.5, "two phases, 82 % vapour"},
+        {390, 300, 0.35, "two phases, poor and hot"},
+        // Above ammonia's critical temperature: the dew point is the mixture's.
+        {409.3444, 4758, 0.7, "two phases above ammonia's critical temperature"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -436,8 +443,11 @@ TEST(NH3H2O, DiluteBubbleTemperatureWithoutIdealStartReportsTheFailure) {
 TEST(NH3H2O, RichDewPressureNearAmmoniaCriticalPointConverges) {
     test::CapturedMessages msgs;
     TNH3H2O m;
-    const double cases[][2] = {{390, 0.85}, {390, 0.9}, {395, 0.85}, {400, 0.75}, {430, 0.5},
-                               {300, 0.999999}, {350, 0.999999}, {390, 0.95}};
+    // Above ammonia's critical temperature (405.4 K) too: there the first
+    // solve may land on a root above the bubble pressure of the same mixture.
+    const double cases[][2] = {{390, 0.85}, {390, 0.9}, {395, 0.85}, {400, 0.75},   {430, 0.5},
+                               {300, 0.999999}, {350, 0.999999}, {390, 0.95}, {409.3444, 0.7},
+                               {410, 0.99},     {420, 0.9}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "T=" << c[0] << " y=" << c[1]);
         double p = 0, x = 0, T = 0, xBack = 0;
@@ -445,7 +455,15 @@ TEST(NH3H2O, RichDewPressureNearAmmoniaCriticalPointConverges) {
         EXPECT_TRUE(msgs.texts.empty()) << (msgs.texts.empty() ? "" : msgs.texts[0]);
         msgs.Discard();
         ASSERT_TRUE(std::isfinite(p));
-        EXPECT_LE(p, TPureFluid("NH3").PSat(c[0]) * 1.0001);
+        if (c[0] < 405) {
+            EXPECT_LE(p, TPureFluid("NH3").PSat(c[0]) * 1.0001);
+        }
+        // Ammonia is the more volatile: the dew point of a vapour lies below the
+        // bubble point of a liquid of its composition, and its liquid is poorer.
+        double pBubble = 0, yBubble = 0;
+        m.SatTX(c[0], c[1], pBubble, yBubble);
+        EXPECT_LT(p, pBubble);
+        EXPECT_LT(x, c[1]);
         m.SatPY(p, c[1], T, xBack);
         EXPECT_NEAR(T, c[0], 1e-3);
         EXPECT_NEAR(xBack, x, 1e-5);
