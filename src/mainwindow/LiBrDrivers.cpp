@@ -148,6 +148,11 @@ void TDoubleEffectDriver::UpdateResults(TDriverPanel& panel) {
     panel.Put(C::LEditWp_HP, c.Wp_HP * d, 3);
 }
 
+// The balanced temperature is written with two decimals: Bilan moves by
+// about 16 % per kelvin, so one decimal could leave a cycle that was just
+// balanced out of a 1 % tolerance at the next Enter.
+constexpr int kBalancedDecimals = 2;
+
 void TDoubleEffectDriver::Balance(TDriverPanel& panel) {
     // The balancing works on the inputs the cycle holds and writes back only
     // the temperature it moved; the tolerance is the one in force now (the
@@ -155,10 +160,10 @@ void TDoubleEffectDriver::Balance(TDriverPanel& panel) {
     cycle_.SetToleranceBilan(panel.ToleranceBilan());
     if (cycle_.TypeCycle == kDoubleEffectSerieHP) {
         cycle_.Equilibrer();
-        panel.Put(C::LeditTDes_HP, cycle_.GetTDes_HP() - kZeroCelsius, 1);
+        panel.Put(C::LeditTDes_HP, cycle_.GetTDes_HP() - kZeroCelsius, kBalancedDecimals);
     } else if (cycle_.TypeCycle == kDoubleEffectSerieBP) {
         cycle_.Equilibrer();
-        panel.Put(C::LeditTDes, cycle_.TDes - kZeroCelsius, 1);
+        panel.Put(C::LeditTDes, cycle_.TDes - kZeroCelsius, kBalancedDecimals);
     }
 }
 

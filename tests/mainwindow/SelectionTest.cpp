@@ -177,16 +177,22 @@ TEST(MainFlowSelection, SeriesCyclesAreShownBalancedWithTheMovedTemperatureWritt
         ASSERT_TRUE(c.Valide);
         EXPECT_NEAR(c.Bilan, 0, 1e-6);
         if (index == 2) {
-            EXPECT_EQ(s.Text(C::LeditTDes_HP), FloatToStrF(c.GetTDes_HP() - kZeroCelsius, 1));
+            EXPECT_EQ(s.Text(C::LeditTDes_HP), FloatToStrF(c.GetTDes_HP() - kZeroCelsius, 2));
             EXPECT_NE(s.Text(C::LeditTDes_HP), "149.2");  // the default is not balanced
         } else {
-            EXPECT_EQ(s.Text(C::LeditTDes), FloatToStrF(c.TDes - kZeroCelsius, 1));
+            EXPECT_EQ(s.Text(C::LeditTDes), FloatToStrF(c.TDes - kZeroCelsius, 2));
             EXPECT_EQ(s.Text(C::LeditRdtPompe_HP), "0.80");
         }
         EXPECT_EQ(s.Text(C::LEditBilan), FloatToStrF(c.Bilan * 100, 1));
         EXPECT_TRUE(s.flow.EffectiveEnabled(C::ButtonEq));
         EXPECT_EQ(s.busyOn, s.busyOff);
         EXPECT_TRUE(s.messages.texts.empty());
+        // Enter on the temperature as written keeps the cycle balanced (one
+        // decimal moved Bilan by up to 0.8 %, near the 1 % tolerance).
+        const C moved = index == 2 ? C::LeditTDes_HP : C::LeditTDes;
+        s.Enter(moved, s.Text(moved));
+        EXPECT_TRUE(c.Valide);
+        EXPECT_LT(std::abs(c.Bilan), 0.002);
     }
 }
 
@@ -237,7 +243,7 @@ TEST(MainFlowEnter, DoubleEffectReadsTheHPColumnAndEnterDoesNotRebalance) {
     const int tracer = s.tracer;
     s.flow.ButtonEqClick();
     EXPECT_NEAR(c.Bilan, 0, 1e-6);
-    EXPECT_EQ(s.Text(C::LeditTDes_HP), FloatToStrF(c.GetTDes_HP() - kZeroCelsius, 1));
+    EXPECT_EQ(s.Text(C::LeditTDes_HP), FloatToStrF(c.GetTDes_HP() - kZeroCelsius, 2));
     EXPECT_EQ(s.Text(C::LEditBilan), "0.0");
     EXPECT_EQ(s.tracer, tracer + 1);
     EXPECT_EQ(s.busyOn, s.busyOff);
