@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "common/NumberText.h"
+#include "common/Units.h"
+#include "properties/NH3H2O.h"
 
 namespace kelvara {
 
@@ -31,9 +33,8 @@ constexpr double kWaterMin = 0.85;     // °C, 274 K
 constexpr double kWaterMax = 373.85;   // °C, 647 K, critical point
 constexpr double kSolutionMin = 0;     // °C
 constexpr double kSolutionMax = 200;   // °C
-// Ammonia-water (cycles 4 and 5): Ziegler and Trepp's (1984) mixture model,
-// fitted from 230 K to 500 K and up to 50 bar (the range Ibrahim and Klein, 1993,
-// started from when they extended it to 600 K and 110 bar).
+// Ammonia-water (cycles 4 and 5): the mixture model's fitted range
+// (kNH3H2OTMin..kNH3H2OTMax, up to kNH3H2OPMax, beside the model).
 // - Every temperature from 230 K (-43.15 °C), the evaporator inlet (the outlet
 //   less the glide) included; ammonia's triple point, 195.4 K, lies below.
 // - The solution (absorber and desorber outlets) up to 500 K (226.85 °C).
@@ -41,8 +42,8 @@ constexpr double kSolutionMax = 200;   // °C
 //   pure ammonia reaches it at 362.1 K in the model (88.95 °C), so the condenser
 //   stops at 88.9 °C, well below ammonia's critical point (405.5 K); the
 //   evaporator, below the condenser, likewise.
-constexpr double kNH3Min = -43.15;     // °C, 230 K
-constexpr double kNH3Max = 226.85;     // °C, 500 K
+constexpr double kNH3Min = kNH3H2OTMin - kZeroCelsius;  // °C, -43.15
+constexpr double kNH3Max = kNH3H2OTMax - kZeroCelsius;  // °C, 226.85
 constexpr double kNH3RefMax = 88.9;    // °C, ammonia at 50 bar
 // The glide: along an evaporator at one pressure the mixture warms as it boils
 // (outlet at or above inlet); at most what keeps the inlet at 230 K with the

@@ -14,6 +14,14 @@ namespace kelvara {
 // One composition polynomial a0 + a1.x + a2.x^2 + a3.x^3 + a4.x^1.1 (x in percent).
 using TPolynome = std::array<double, 5>;
 
+// Where the solution model holds (Yuan and Herold, 2005): from water's triple
+// point to 500 K, up to 75 % LiBr; no liquid water exists above water's
+// critical pressure.
+inline constexpr double kH2OLiBrTMin = 273.16;   // K
+inline constexpr double kH2OLiBrTMax = 500;      // K
+inline constexpr double kH2OLiBrPMax = 22064;    // kPa
+inline constexpr double kH2OLiBrXMax = 75;       // % LiBr
+
 class TH2OLiBr : public TMixture {
 public:
     TH2OLiBr();

@@ -16,6 +16,14 @@
 
 namespace kelvara {
 
+// Where the model was fitted (Ziegler and Trepp, 1984): 230 K to 500 K and up
+// to 50 bar (the range Ibrahim and Klein, 1993, started from when they
+// extended the correlation to 600 K and 110 bar). Inside the span from
+// ammonia's triple point (195.4 K) to water's critical point (647 K).
+inline constexpr double kNH3H2OTMin = 230;   // K
+inline constexpr double kNH3H2OTMax = 500;   // K
+inline constexpr double kNH3H2OPMax = 5000;  // kPa
+
 namespace nh3detail {
 struct TFluidConstantsPair;
 }

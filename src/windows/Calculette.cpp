@@ -10,6 +10,7 @@
 #include "common/Units.h"
 #include "messages/Messages.h"
 #include "properties/H2OLiBr.h"
+#include "properties/NH3H2O.h"
 
 namespace kelvara {
 
@@ -18,14 +19,10 @@ constexpr std::array<std::string_view, TCalculette::kFieldCount> kNames = {
     "EditTsol", "EditPsol", "Editwsol", "Edithsol", "Editssol", "Editx", "Edithl",
     "Editsl",   "Editrhol", "Editqv",   "Edity",    "Edithv",   "Editsv"};
 
-// Where the models hold. Ammonia-water: the Ziegler-Trepp correlation is
-// stated for 230 to 500 K and up to 110 bar, inside the span from the triple
-// point of ammonia (195.4 K) to the critical point of water (647 K).
-// Water-lithium bromide: the Yuan-Herold correlation is stated from the
-// triple point of water to 500 K and up to 75 % LiBr; no liquid water exists
-// above its critical pressure.
-constexpr double kTMinNH3 = 230, kTMaxNH3 = 500, kPMaxNH3 = 11000;
-constexpr double kTMinLiBr = 273.16, kTMaxLiBr = 500, kPMaxLiBr = 22064, kXMaxLiBr = 75;
+// Where the models hold (beside each model).
+constexpr double kTMinNH3 = kNH3H2OTMin, kTMaxNH3 = kNH3H2OTMax, kPMaxNH3 = kNH3H2OPMax;
+constexpr double kTMinLiBr = kH2OLiBrTMin, kTMaxLiBr = kH2OLiBrTMax, kPMaxLiBr = kH2OLiBrPMax,
+                 kXMaxLiBr = kH2OLiBrXMax;
 
 // A value outside a domain: the operation stops and says why.
 class TOutOfDomain : public std::runtime_error {

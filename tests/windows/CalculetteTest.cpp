@@ -172,7 +172,9 @@ TEST(Calculette, InputsOutsideTheDomainsAreRefusedWithAMessage) {
         {"NH3 qv above 1", Pair::NH3, &TCalculette::ButtonTxClick, {{F::Editqv, "1.2"}}, true},
         {"NH3 qv 1", Pair::NH3, &TCalculette::ButtonTxClick, {{F::Editqv, "1"}}, false},
         {"NH3 p 0", Pair::NH3, &TCalculette::ButtonpxClick, {{F::EditPsol, "0"}}, true},
-        {"NH3 p above 110 bar", Pair::NH3, &TCalculette::ButtonpxClick, {{F::EditPsol, "110.01"}}, true},
+        // The model was fitted up to 50 bar.
+        {"NH3 p above 50 bar", Pair::NH3, &TCalculette::ButtonpxClick, {{F::EditPsol, "50.01"}}, true},
+        {"NH3 p at 50 bar", Pair::NH3, &TCalculette::ButtonpxClick, {{F::EditPsol, "50"}, {F::Editx, "0.3"}}, false},
         // 90 % LiBr answered with no crystallisation warning.
         {"LiBr 90 %", Pair::LiBr, &TCalculette::ButtonTxClick, {{F::Editx, "0.1"}}, true},
         {"LiBr 75 %", Pair::LiBr, &TCalculette::ButtonTxClick, {{F::EditTsol, "160"}, {F::Editx, "0.25"}}, false},
