@@ -57,6 +57,9 @@ QString DefaultExport(QWidget* parent, const QString& title, const QString& sugg
 }  // namespace
 
 TFMain::TFMain(TAppPaths paths, QWidget* parent) : QMainWindow(parent), paths_(std::move(paths)) {
+    // Why a field is red or a button greyed is in its tooltip: shown also while
+    // another window (a message box just closed, the calculator) has the focus.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setObjectName(QStringLiteral("FMain"));
     setWindowIcon(QIcon(QStringLiteral(":/kelvara.svg")));
     Dialogs.open = DefaultOpen;
