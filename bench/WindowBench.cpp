@@ -33,6 +33,7 @@ struct Window {
         // A message box would wait for a click that never comes.
         kelvara::ui::SetMessagePresenter([](QWidget*, const QString&) {});
         w = std::make_unique<TFMain>(kelvara::ui::TAppPaths{dir.filePath("kelvara.ini"), dir.filePath("window.ini")});
+        w->AskUnsaved = [](QWidget*, const QString&) { return TFMain::TUnsaved::Discard; };
         w->resize(1372, 730);
         w->show();
         QApplication::processEvents();

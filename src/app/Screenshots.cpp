@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
     {
         kelvara::ui::TFMain window(paths);
         window.ExecModal = [](QDialog* d) { d->show(); };
+        // Nothing to save between the pictures.
+        window.AskUnsaved = [](QWidget*, const QString&) { return kelvara::ui::TFMain::TUnsaved::Discard; };
         window.resize(1372, 730);
         for (int i = 0; i < kelvara::kCycleCount; ++i) {
             window.CycleAction(i)->trigger();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QStringList>
 #include <clocale>
 
 #include "ui/AppSettings.h"
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
     kelvara::ui::TFMain window(kelvara::ui::DefaultAppPaths());
     kelvara::ui::InstallGuiMessageSink(&window);
     window.show();
+    // "kelvara projet.kvx" opens that project.
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 1) window.OpenProject(args.at(1));
     const int status = app.exec();
     kelvara::SetMessageSink({});  // the window's sink must not outlive the window
     return status;

@@ -1,5 +1,7 @@
 #include "common/NumberText.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -19,6 +21,17 @@ bool TryStrToFloat(std::string_view text, double& value) {
     std::string_view t = Trim(text);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);  // "+3" reads as 3
     if (t.empty()) return false;
+    // A French user types a decimal comma: one comma, and no point, reads as
+    // the point. "1,5.2" and "1,,5" stay errors.
+    std::array<char, 64> swapped{};
+    if (const std::size_t comma = t.find(','); comma != std::string_view::npos) {
+        if (t.find(',', comma + 1) != std::string_view::npos || t.find('.') != std::string_view::npos ||
+            t.size() > swapped.size())
+            return false;
+        std::copy(t.begin(), t.end(), swapped.begin());
+        swapped[comma] = '.';
+        t = std::string_view(swapped.data(), t.size());
+    }
     double v = 0;
     const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
     if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) return false;

@@ -1,6 +1,7 @@
 #pragma once
 // Numbers as the user reads and types them: a point as decimal separator whatever
-// the locale, a fixed number of decimals per field, strict parsing.
+// the locale (a comma read as one), a fixed number of decimals per field, strict
+// parsing.
 
 #include <cstddef>
 #include <stdexcept>
@@ -17,7 +18,9 @@ public:
 };
 
 // Trims blanks, then reads the whole text as a finite number with a point as
-// decimal separator. Throws ConversionError otherwise (nan and inf included).
+// decimal separator, or a single comma in its place ("1,5" is 1.5; a text with
+// both, or two commas, is no number). Throws ConversionError otherwise (nan and
+// inf included).
 double StrToFloat(std::string_view text);
 // Same, without throwing: false when the text is not a finite number.
 bool TryStrToFloat(std::string_view text, double& value);

@@ -65,6 +65,8 @@ public:
     virtual bool OptRecupRect() const { return false; }
     // The rectification column of the ammonia-water cycles; nullptr for the others.
     virtual TColonne* Colonne() { return nullptr; }
+    // The column's plate count (0 without a column).
+    virtual int PlateCount() const { return 0; }
     // The temperature profile of the GAX exchanger; nullptr for the cycles without it.
     virtual const TProfilGAX* ProfilGAX() const { return nullptr; }
     // Whether ProfilGAX() was computed from the inputs in force.

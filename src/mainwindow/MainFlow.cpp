@@ -2,6 +2,7 @@
 
 #include "mainwindow/MainFlow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -178,8 +179,17 @@ void TMainFlow::DoSelect(TCycleKind cycle) {
     driver_.reset();
     driver_ = MakeCycleDriver(cycle);
     pointsTable_.SetNb_lignes(info.rows);
+    // A chosen cycle starts with its options unticked; a project sets them,
+    // with the column's plate count.
+    const TProjectExtras extras = opening_ && openingExtras_ ? *openingExtras_ : TProjectExtras{};
+    checkGroup1_[0].checked = !libr && extras.colonne.value_or(false);
+    checkGroup1_[1].checked = !libr && extras.recup.value_or(false);
+    if (TColonne* column = driver_->Colonne(); column && extras.plates)
+        column->SetNp(static_cast<std::int8_t>(std::clamp(*extras.plates, 0, TColonne::kNpMax)));
 
     Process_Init();
+    Ctl(C::BtnCol).enabled = driver_->OptColonne();
+    picture_ = info.Picture(driver_->OptRecupRect());
     TracerCycle();
     if (driver_->Cycle().Valide) {
         CalculProcess();
@@ -188,6 +198,11 @@ void TMainFlow::DoSelect(TCycleKind cycle) {
         if (info.series && (driver_->Cycle().Valide || BalanceIsTheWayOut())) DoButtonEq();
     }
     UpdateForm();
+    // The project's duty, once there are results to scale.
+    if (extras.qevap && driver_->Cycle().Valide && !CheckQEvap(*extras.qevap))
+        WriteQEvap(FloatToStrFit(*extras.qevap, 1, kFieldChars));
+    if (!opening_) projectPath_.clear();
+    StartHistory();
 }
 
 void TMainFlow::FluidInit() {
@@ -399,11 +414,13 @@ void TMainFlow::SetFieldText(C field, std::string text) {
 void TMainFlow::LeditKeyPress(C field, char key) {
     if (key != '\r' || !InputFieldOf(field) || field == C::LeditWRef1) return;
     Guard([&] { DoRecompute(false); });
+    Commit();
 }
 
 void TMainFlow::LeditWRef1KeyPress(char key) {
     if (key != '\r') return;
     Guard([&] { DoRecompute(true); });
+    Commit();
 }
 
 void TMainFlow::DoRecompute(bool purity) {
@@ -421,6 +438,7 @@ void TMainFlow::DoRecompute(bool purity) {
 
 void TMainFlow::ButtonEqClick() {
     Guard([&] { DoButtonEq(); });
+    Commit();
 }
 
 void TMainFlow::DoButtonEq() {
@@ -471,6 +489,7 @@ void TMainFlow::CheckGroup1ItemClick(int item, bool checked) {
     if (!box.enabled) return;
     box.checked = checked;
     Guard([&] { DoOptionClick(); });
+    Commit();
 }
 
 void TMainFlow::DoOptionClick() {
@@ -513,6 +532,7 @@ void TMainFlow::BtnColClosed() {
         if (checkPassed_) CalculProcess();
         UpdateForm();
     });
+    Commit();
 }
 
 void TMainFlow::ButtonTabClick() {

@@ -88,6 +88,43 @@ public:
     // from the fields. False when nothing was written (a message says why).
     bool MenuEnregistrerClick(const std::filesystem::path& file);
 
+    // --- the project, undo, live inputs ------------------------------------------
+    // What a project holds besides its cycle: the texts of the pair's input
+    // fields (in InputFields order), the two options, the duty's text and the
+    // column's plate count (0 for the water-lithium bromide cycles).
+    struct TInputState {
+        std::vector<std::string> texts;
+        std::array<bool, 2> options{};
+        std::string qevap;
+        int plates = 0;
+        bool operator==(const TInputState&) const = default;
+    };
+    TInputState Inputs() const;
+    // The file the project was opened from or last saved to; empty for a
+    // project not saved yet (a cycle chosen from the menu starts one).
+    const std::filesystem::path& ProjectPath() const { return projectPath_; }
+    // Inputs changed since the project was opened, saved or started.
+    bool Modified() const { return Inputs() != saved_; }
+    // The window's title: the cycle's caption, then the project's file name,
+    // then " *" while modified.
+    std::string WindowTitle() const;
+    // "Cycle" > "Valeurs par défaut": the cycle's default inputs, options
+    // unticked, 4 plates, 100 kW; computed as Enter does (one undo entry).
+    void MenuDefaultsClick();
+    // Up/Down or the mouse wheel over an input field: moves its value by steps
+    // units (0.1 K for temperatures and the glide, 0.01 for efficiencies and
+    // for the purity in %), ten times that when large, and computes at once as
+    // Enter does. False when nothing moved: not an input field the cycle uses,
+    // a text that is not a number, or a value the step would take out of the
+    // field's domain (the field stops at its edge, with no message).
+    bool StepField(C field, int steps, bool large);
+    // Ctrl+Z / Ctrl+Y: each Enter, step, option click, balancing, typed duty
+    // or plate count is one entry. Choosing or opening a cycle starts afresh.
+    bool CanUndo() const { return !undo_.empty(); }
+    bool CanRedo() const { return !redo_.empty(); }
+    void Undo();
+    void Redo();
+
     // --- typing and keys --------------------------------------------------------
     // The user edits the text of an input field (no recompute until Enter).
     // The field typed last is the one an input refusal names first.
@@ -227,6 +264,12 @@ private:
     void ShowProfileAvailable();
 
     void DoSelect(TCycleKind cycle);
+    // Puts a state back into the fields and options and computes it.
+    void ApplyInputs(const TInputState& state);
+    // Ends an action the user can undo: what it changed becomes one entry.
+    void Commit();
+    // A project opened or a cycle chosen: no history, nothing modified.
+    void StartHistory();
     void DoRecompute(bool purity);
     void DoButtonEq();
     void DoOptionClick();
@@ -275,6 +318,12 @@ private:
     std::string why_;  // see NotComputedWhy
     bool inputsRefused_ = false;
     TEditStamps edited_{};  // when each input field was last typed in
+    std::filesystem::path projectPath_;
+    TInputState saved_;      // as opened, saved or started
+    TInputState committed_;  // as the last undo entry left it
+    std::vector<TInputState> undo_, redo_;
+    // The section of the project being opened: applied by the selection.
+    std::optional<TProjectExtras> openingExtras_;
     std::uint64_t editClock_ = 0;
 };
 

@@ -179,6 +179,7 @@ bool TMainFlow::TypeQEvap(std::string text) {
         }
         WriteQEvap(text);
     });
+    Commit();
     return true;
 }
 

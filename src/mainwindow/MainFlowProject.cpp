@@ -1,9 +1,14 @@
-// Saving and opening a project: the record from the fields, and a cycle
-// selection that takes the file's values instead of the defaults.
+// Saving and opening a project: the record from the fields, the section of
+// what the record cannot hold, and a cycle selection that takes the file's
+// values instead of the defaults. Also what a person expects of a document:
+// its name and modified mark, undo and redo, live steps of an input.
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <utility>
 
+#include "column/Colonne.h"
 #include "common/NumberText.h"
 #include "mainwindow/DriverFactory.h"
 #include "mainwindow/MainFlow.h"
@@ -13,7 +18,23 @@ namespace kelvara {
 
 namespace {
 const char* const kFileError = "File handling error occurred. Details: ";
+
+std::string Quoted(const std::filesystem::path& file) { return "« " + file.filename().string() + " »"; }
+
+// The step of an input field: kelvins for temperatures and the glide,
+// hundredths for efficiencies and for the purity in per cent.
+double StepOf(const TInputField& f) {
+    using namespace offset;
+    switch (f.offset) {
+        case Eff:
+        case RdtPompe:
+        case Eff_HP:
+        case RdtPompe_HP:
+        case WRef: return 0.01;
+        default: return 0.1;
+    }
 }
+}  // namespace
 
 bool TMainFlow::MenuEnregistrerClick(const std::filesystem::path& file) {
     // The values are converted before the file is touched: a field that is not
@@ -48,32 +69,191 @@ bool TMainFlow::MenuEnregistrerClick(const std::filesystem::path& file) {
         ShowMessage(e.what());
         return false;
     }
+    TProjectExtras extras;
+    double duty = 0;
+    if (TryStrToFloat(Text(C::LEditQEvap), duty)) extras.qevap = duty;
+    if (Fluide() == TWorkingPair::NH3H2O) {
+        extras.colonne = checkGroup1_[0].checked;
+        extras.recup = checkGroup1_[1].checked;
+        extras.plates = driver_ ? driver_->PlateCount() : 0;
+    }
     projectData_ = record;
-    if (auto why = WriteProjectFile(file, projectData_)) {
+    if (auto why = WriteProjectFile(file, projectData_, &extras)) {
         ShowWriteFailure(file.string(), *why);
         return false;
     }
+    projectPath_ = file;
+    saved_ = Inputs();
     return true;
 }
 
 bool TMainFlow::MenuOpenClick(const std::filesystem::path& file) {
     TProjectData record;
-    if (auto why = ReadProjectFile(file, record)) {
-        ShowMessage(kFileError + *why);
+    TProjectExtras extras;
+    TProjectSectionInfo section;
+    std::optional<std::string> sectionError;
+    if (auto why = ReadProjectFile(file, record, &extras, &section, &sectionError)) {
+        // A file too short for the record is no project; the other reasons are
+        // the file layer's own.
+        if (*why == "Read past end of file") {
+            std::error_code ec;
+            const auto size = std::filesystem::file_size(file, ec);
+            ShowMessage(Quoted(file) + " n'est pas un projet Kelvara : " + (ec ? std::string("?") : std::to_string(size)) +
+                        " octets, un projet en compte au moins " + std::to_string(kProjectRecordSize) + ".");
+        } else {
+            ShowMessage(kFileError + *why);
+        }
         return false;
     }
     const std::optional<TCycleKind> cycle = CycleFromIndex(record.CycleIndex);
-    if (cycle && !CycleAvailable(*cycle)) {
+    if (!cycle) {
+        ShowMessage(Quoted(file) + " n'est pas un projet Kelvara : cycle " + std::to_string(record.CycleIndex) +
+                    " inconnu (0 à 5).");
+        return false;
+    }
+    if (!CycleAvailable(*cycle)) {
         ShowMessage("Cycle non disponible dans cette version : " + std::string(CycleInfo(*cycle).caption));
         return false;
     }
-    // The record is taken as read; a cycle index that names no cycle selects
-    // nothing, and the window keeps the cycle it had.
     projectData_ = record;
-    if (!cycle) return true;
+    openingExtras_ = extras;
     opening_ = true;
     Guard([&] { DoSelect(*cycle); });
     opening_ = false;
+    openingExtras_.reset();
+    projectPath_ = file;
+    // Said after the cycle is shown: the project opened, with what it could read.
+    if (sectionError)
+        ShowMessage(Quoted(file) + " : réglages après les entrées illisibles (" + *sectionError +
+                    ") ; le cycle et ses entrées ont été lus, les réglages lus avant le défaut aussi.");
+    else if (section.version > kProjectSectionVersion || section.skipped > 0)
+        ShowMessage(Quoted(file) + " vient d'une version plus récente de Kelvara (réglages version " +
+                    std::to_string(section.version) + ") : les réglages connus ont été lus, " +
+                    std::to_string(section.skipped) + " autre(s) ignoré(s).");
+    return true;
+}
+
+// --- the document --------------------------------------------------------------
+
+TMainFlow::TInputState TMainFlow::Inputs() const {
+    TInputState state;
+    for (const TInputField& f : InputFields(Fluide())) state.texts.push_back(Text(f.control));
+    state.options = {checkGroup1_[0].checked, checkGroup1_[1].checked};
+    state.qevap = Text(C::LEditQEvap);
+    state.plates = driver_ ? driver_->PlateCount() : 0;
+    return state;
+}
+
+std::string TMainFlow::WindowTitle() const {
+    std::string title = caption_;
+    if (!projectPath_.empty()) title += " — " + projectPath_.filename().string();
+    if (Modified()) title += " *";
+    return title;
+}
+
+void TMainFlow::StartHistory() {
+    undo_.clear();
+    redo_.clear();
+    committed_ = saved_ = Inputs();
+}
+
+void TMainFlow::Commit() {
+    const TInputState now = Inputs();
+    if (now == committed_) return;
+    undo_.push_back(std::move(committed_));
+    redo_.clear();
+    committed_ = now;
+}
+
+void TMainFlow::ApplyInputs(const TInputState& state) {
+    const std::span<const TInputField> fields = InputFields(Fluide());
+    for (std::size_t i = 0; i < fields.size() && i < state.texts.size(); ++i)
+        SetFieldText(fields[i].control, state.texts[i]);
+    if (Fluide() == TWorkingPair::NH3H2O) {
+        checkGroup1_[0].checked = state.options[0];
+        checkGroup1_[1].checked = state.options[1];
+        if (TColonne* column = driver_->Colonne())
+            column->SetNp(static_cast<std::int8_t>(std::clamp(state.plates, 0, TColonne::kNpMax)));
+    }
+    // As Enter in the purity field (its line on the diagram follows), with
+    // the options' button and schematic following the boxes.
+    FluidInit();
+    Process_Init();
+    Ctl(C::BtnCol).enabled = driver_->OptColonne();
+    picture_ = CycleInfo(cycle_).Picture(driver_->OptRecupRect());
+    TracerCycle();
+    if (driver_->Cycle().Valide) CalculProcess();
+    UpdateForm();
+    if (driver_->Cycle().Valide && !state.qevap.empty()) {
+        double duty = 0;
+        if (TryStrToFloat(state.qevap, duty) && !CheckQEvap(duty)) WriteQEvap(state.qevap);
+    }
+}
+
+void TMainFlow::Undo() {
+    if (undo_.empty() || !driver_) return;
+    Guard([&] {
+        TInputState back = std::move(undo_.back());
+        undo_.pop_back();
+        redo_.push_back(Inputs());
+        ApplyInputs(back);
+        committed_ = Inputs();
+    });
+}
+
+void TMainFlow::Redo() {
+    if (redo_.empty() || !driver_) return;
+    Guard([&] {
+        TInputState next = std::move(redo_.back());
+        redo_.pop_back();
+        undo_.push_back(Inputs());
+        ApplyInputs(next);
+        committed_ = Inputs();
+    });
+}
+
+void TMainFlow::MenuDefaultsClick() {
+    if (!driver_) return;
+    Guard([&] {
+        TProjectData defaults = projectData_;
+        for (const TDefault& d : CycleInfo(cycle_).defaults) defaults.At(d.offset) = d.value;
+        TInputState state = Inputs();
+        const std::span<const TInputField> fields = InputFields(Fluide());
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            state.texts[i] = FloatToStrF(defaults.At(fields[i].offset) * fields[i].scale, fields[i].decimals);
+        state.options = {false, false};
+        state.plates = 4;
+        state.qevap = FloatToStrF(100, 1);
+        ApplyInputs(state);
+        // A series arrangement is shown balanced at its defaults, as when chosen.
+        if (CycleInfo(cycle_).series && (driver_->Cycle().Valide || BalanceIsTheWayOut())) DoButtonEq();
+        Commit();
+    });
+}
+
+bool TMainFlow::StepField(C field, int steps, bool large) {
+    const TInputField* f = InputFieldOf(field);
+    if (!driver_ || !f || steps == 0 || !Control(field).visible) return false;
+    const auto used = CheckedInputs(cycle_);
+    if (std::find(used.begin(), used.end(), field) == used.end()) return false;
+    double value = 0;
+    if (!TryStrToFloat(Text(field), value)) return false;
+    const double step = StepOf(*f) * (large ? 10 : 1);
+    // On the grid of the step, so that scrubbing from 2.03 gives 2.1, not 2.13.
+    const double moved = std::round(value / step + steps) * step;
+    const int decimals = std::max(f->decimals, step < 0.05 ? 2 : 1);
+    const std::string text = FloatToStrF(moved, decimals);
+    if (text == Text(field)) return false;
+    TInputValues values = InputValues();
+    values[static_cast<std::size_t>(field)] = StrToFloat(text);
+    TEditStamps stamps = edited_;
+    stamps[static_cast<std::size_t>(field)] = editClock_ + 1;
+    if (CheckInputs(cycle_, values, stamps)) return false;
+    SetFieldText(field, text);
+    if (field == C::LeditWRef1)
+        LeditWRef1KeyPress('\r');
+    else
+        LeditKeyPress(field, '\r');
     return true;
 }
 

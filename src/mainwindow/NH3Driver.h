@@ -26,6 +26,7 @@ public:
     bool OptColonne() const override { return cycle_.OptColonne; }
     bool OptRecupRect() const override { return cycle_.OptRecupRect; }
     TColonne* Colonne() override { return cycle_.Colonne.get(); }
+    int PlateCount() const override { return cycle_.Colonne->Np; }
     const TProfilGAX* ProfilGAX() const override { return cycle_.GAX ? &cycle_.ProfilGAX : nullptr; }
     bool ProfileComputed() const override { return cycle_.GAX && cycle_.ProfileComputed; }
     // Profiles that cross are what "Ajuster GAX" mends: it stays enabled on a

@@ -1,5 +1,7 @@
 #include "storage/ProjectFile.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
@@ -40,6 +42,98 @@ TProjectData DecodeProject(std::span<const std::uint8_t, kProjectRecordSize> b) 
 
 namespace {
 
+constexpr std::array<std::uint8_t, 4> kSectionMagic = {'K', 'V', 'X', 'S'};
+constexpr std::size_t kSectionHeader = 4 + 2 + 4;
+
+enum class Tag : std::uint16_t { Colonne = 1, Recup = 2, QEvap = 3, Plates = 4 };
+
+void PutLE(std::vector<std::uint8_t>& out, std::uint64_t v, int bytes) {
+    for (int j = 0; j < bytes; ++j) out.push_back(static_cast<std::uint8_t>(v >> (8 * j)));
+}
+
+std::uint64_t GetLE(std::span<const std::uint8_t> b, std::size_t at, int bytes) {
+    std::uint64_t v = 0;
+    for (int j = 0; j < bytes; ++j) v |= std::uint64_t{b[at + static_cast<std::size_t>(j)]} << (8 * j);
+    return v;
+}
+
+void PutField(std::vector<std::uint8_t>& out, Tag tag, std::uint64_t payload, int size) {
+    PutLE(out, static_cast<std::uint16_t>(tag), 2);
+    PutLE(out, static_cast<std::uint64_t>(size), 2);
+    PutLE(out, payload, size);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeSection(const TProjectExtras& extras) {
+    std::vector<std::uint8_t> fields;
+    if (extras.colonne) PutField(fields, Tag::Colonne, *extras.colonne ? 1 : 0, 1);
+    if (extras.recup) PutField(fields, Tag::Recup, *extras.recup ? 1 : 0, 1);
+    if (extras.qevap) PutField(fields, Tag::QEvap, std::bit_cast<std::uint64_t>(*extras.qevap), 8);
+    if (extras.plates)
+        PutField(fields, Tag::Plates, static_cast<std::uint32_t>(static_cast<std::int32_t>(*extras.plates)), 4);
+    std::vector<std::uint8_t> out(kSectionMagic.begin(), kSectionMagic.end());
+    PutLE(out, kProjectSectionVersion, 2);
+    PutLE(out, fields.size(), 4);
+    out.insert(out.end(), fields.begin(), fields.end());
+    return out;
+}
+
+std::optional<std::string> DecodeSection(std::span<const std::uint8_t> b, TProjectExtras& extras,
+                                         TProjectSectionInfo& info) {
+    info = {};
+    if (b.size() < kSectionMagic.size() || !std::equal(kSectionMagic.begin(), kSectionMagic.end(), b.begin()))
+        return std::nullopt;
+    info.present = true;
+    if (b.size() < kSectionHeader) return std::string("en-tête de section tronqué");
+    info.version = static_cast<std::uint16_t>(GetLE(b, 4, 2));
+    const std::uint64_t length = GetLE(b, 6, 4);
+    // A section cut short (a copy interrupted) still gives the fields before the cut.
+    const bool cut = length > b.size() - kSectionHeader;
+    const std::span<const std::uint8_t> fields =
+        b.subspan(kSectionHeader, cut ? b.size() - kSectionHeader : static_cast<std::size_t>(length));
+    const std::optional<std::string> truncated =
+        cut ? std::optional<std::string>("section tronquée") : std::nullopt;
+    std::size_t at = 0;
+    while (at < fields.size()) {
+        if (fields.size() - at < 4) return truncated.value_or("champ de section tronqué");
+        const auto tag = static_cast<Tag>(GetLE(fields, at, 2));
+        const std::size_t size = static_cast<std::size_t>(GetLE(fields, at + 2, 2));
+        at += 4;
+        if (size > fields.size() - at) return truncated.value_or("champ de section tronqué");
+        bool known = true;
+        switch (tag) {
+            case Tag::Colonne:
+            case Tag::Recup:
+                if (size == 1) {
+                    const bool on = fields[at] != 0;
+                    (tag == Tag::Colonne ? extras.colonne : extras.recup) = on;
+                } else {
+                    known = false;
+                }
+                break;
+            case Tag::QEvap:
+                if (size == 8)
+                    extras.qevap = std::bit_cast<double>(GetLE(fields, at, 8));
+                else
+                    known = false;
+                break;
+            case Tag::Plates:
+                if (size == 4)
+                    extras.plates = static_cast<std::int32_t>(static_cast<std::uint32_t>(GetLE(fields, at, 4)));
+                else
+                    known = false;
+                break;
+            default: known = false;
+        }
+        if (!known) ++info.skipped;
+        at += size;
+    }
+    return truncated;
+}
+
+namespace {
+
 // The reasons shown after "File handling error occurred. Details: ".
 std::string Reason(int err) {
     switch (err) {
@@ -62,7 +156,9 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 }  // namespace
 
-std::optional<std::string> ReadProjectFile(const std::filesystem::path& path, TProjectData& data) {
+std::optional<std::string> ReadProjectFile(const std::filesystem::path& path, TProjectData& data,
+                                           TProjectExtras* extras, TProjectSectionInfo* info,
+                                           std::optional<std::string>* sectionError) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return Reason(EISDIR);
     errno = 0;
@@ -75,11 +171,31 @@ std::optional<std::string> ReadProjectFile(const std::filesystem::path& path, TP
         if (std::ferror(f.get())) return Reason(errno);
         return std::string("Read past end of file");
     }
+    // The section is small: what a later version may add stays within a
+    // size worth reading whole; beyond it the file is no project of ours.
+    constexpr std::size_t kSectionMax = 1 << 20;
+    std::vector<std::uint8_t> rest;
+    if (extras) {
+        std::array<std::uint8_t, 4096> chunk{};
+        std::size_t got = 0;
+        while ((got = std::fread(chunk.data(), 1, chunk.size(), f.get())) > 0 && rest.size() < kSectionMax)
+            rest.insert(rest.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
+        if (std::ferror(f.get())) return Reason(errno);
+    }
     data = DecodeProject(bytes);
+    if (extras) {
+        TProjectExtras read;
+        TProjectSectionInfo readInfo;
+        std::optional<std::string> why = DecodeSection(rest, read, readInfo);
+        *extras = read;
+        if (info) *info = readInfo;
+        if (sectionError) *sectionError = std::move(why);
+    }
     return std::nullopt;
 }
 
-std::optional<std::string> WriteProjectFile(const std::filesystem::path& path, const TProjectData& data) {
+std::optional<std::string> WriteProjectFile(const std::filesystem::path& path, const TProjectData& data,
+                                            const TProjectExtras* extras) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return Reason(EISDIR);
     const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
@@ -87,7 +203,12 @@ std::optional<std::string> WriteProjectFile(const std::filesystem::path& path, c
 
     std::filesystem::path tmp = path;
     tmp += ".tmp~";
-    const TProjectBytes bytes = EncodeProject(data);
+    const TProjectBytes record = EncodeProject(data);
+    std::vector<std::uint8_t> bytes(record.begin(), record.end());
+    if (extras) {
+        const std::vector<std::uint8_t> section = EncodeSection(*extras);
+        bytes.insert(bytes.end(), section.begin(), section.end());
+    }
     {
         errno = 0;
         FilePtr f(std::fopen(tmp.c_str(), "wb"));

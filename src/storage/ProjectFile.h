@@ -1,8 +1,24 @@
 #pragma once
-// The project record: the chosen cycle and its inputs, 104 bytes, stored as is
-// in a project file (".kvx"). Byte 0 is the cycle index, bytes 1-7 padding,
-// then twelve little-endian IEEE 754 doubles at offsets 8, 16, ..., 96 whose
-// meaning depends on the working pair of the cycle (see CycleTable.h, offset).
+// A project file (".kvx"): the project record, then a section of what the
+// record cannot hold.
+//
+// The record: the chosen cycle and its inputs, 104 bytes, as every version of
+// the program has written it and as other readers expect it. Byte 0 is the
+// cycle index, bytes 1-7 padding, then twelve little-endian IEEE 754 doubles
+// at offsets 8, 16, ..., 96 whose meaning depends on the working pair of the
+// cycle (see CycleTable.h, offset). A reader of the record alone ignores what
+// follows it.
+//
+// The section, after the record (all little-endian):
+//   "KVXS"          4 bytes, magic
+//   version         uint16 (kProjectSectionVersion)
+//   length          uint32, the bytes of fields that follow
+//   fields          each: tag uint16, size uint16, then size bytes
+// Tags of version 1: 1 "Colonne de rectification" (1 byte, 0/1), 2 "Récup
+// Qrectification" (1 byte), 3 the evaporator duty (double, kW), 4 the column's
+// plate count (int32). A reader skips the fields it does not know by their
+// size, so later versions add tags (the rated machine, the map's settings)
+// without breaking earlier readers.
 
 #include <array>
 #include <cstddef>
@@ -11,6 +27,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace kelvara {
 
@@ -33,18 +50,52 @@ private:
 
 using TProjectBytes = std::array<std::uint8_t, kProjectRecordSize>;
 
+inline constexpr std::uint16_t kProjectSectionVersion = 1;
+
+// What the section holds; a field the file did not hold is empty.
+struct TProjectExtras {
+    std::optional<bool> colonne;  // "Colonne de rectification" ticked
+    std::optional<bool> recup;    // "Récup Qrectification" ticked
+    std::optional<double> qevap;  // evaporator duty, kW
+    std::optional<int> plates;    // the column's plate count
+
+    bool operator==(const TProjectExtras&) const = default;
+};
+
+// The section as read: whether the file had one, its version, and how many
+// fields this reader did not know (or found with a size it does not expect).
+struct TProjectSectionInfo {
+    bool present = false;
+    std::uint16_t version = 0;
+    int skipped = 0;
+};
+
 // The record as stored: little-endian whatever the machine.
 TProjectBytes EncodeProject(const TProjectData& data);
 TProjectData DecodeProject(std::span<const std::uint8_t, kProjectRecordSize> bytes);
 
-// Reads the first 104 bytes of a file. On failure returns the reason in the
-// words of the file layer ("File not found", "Read past end of file", ...) and
-// leaves data untouched.
-std::optional<std::string> ReadProjectFile(const std::filesystem::path& path, TProjectData& data);
+// The section's bytes (header and fields) for what extras holds.
+std::vector<std::uint8_t> EncodeSection(const TProjectExtras& extras);
+// Reads a section from the bytes that follow the record. Bytes that do not
+// start with the magic are no section (present false, nothing read). Returns
+// the reason when the section is cut short or its fields overrun it; extras
+// then holds the fields read before the fault.
+std::optional<std::string> DecodeSection(std::span<const std::uint8_t> bytes, TProjectExtras& extras,
+                                         TProjectSectionInfo& info);
 
-// Writes the record as a 104-byte file. The bytes go to a temporary file beside
-// the target, which then replaces it: a failed write leaves any previous file
-// whole. On failure returns the reason.
-std::optional<std::string> WriteProjectFile(const std::filesystem::path& path, const TProjectData& data);
+// Reads a project file: the record, and the section when extras is given. On
+// failure returns the reason in the words of the file layer ("File not found",
+// "Read past end of file", ...) and leaves data untouched. A section that
+// cannot be read does not fail the record: its reason goes to
+// sectionError and extras holds what was read before the fault.
+std::optional<std::string> ReadProjectFile(const std::filesystem::path& path, TProjectData& data,
+                                           TProjectExtras* extras = nullptr, TProjectSectionInfo* info = nullptr,
+                                           std::optional<std::string>* sectionError = nullptr);
+
+// Writes the record, then the section when extras is given. The bytes go to a
+// temporary file beside the target, which then replaces it: a failed write
+// leaves any previous file whole. On failure returns the reason.
+std::optional<std::string> WriteProjectFile(const std::filesystem::path& path, const TProjectData& data,
+                                            const TProjectExtras* extras = nullptr);
 
 }  // namespace kelvara

@@ -8,20 +8,24 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QStatusBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
-#include <QKeyEvent>
 #include <QStandardPaths>
+#include <QStatusBar>
+#include <QWheelEvent>
 
 #include "mainwindow/Diagram.h"
 #include "messages/Messages.h"
+#include "storage/RecentFiles.h"
 #include "ui/AboutWindow.h"
 #include "ui/CalculetteWindow.h"
 #include "ui/FicheColonneWindow.h"
@@ -54,6 +58,22 @@ QString DefaultSave(QWidget* parent, const QString& folder) {
 QString DefaultExport(QWidget* parent, const QString& title, const QString& suggested, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, title, suggested, filter);
 }
+TFMain::TUnsaved DefaultAskUnsaved(QWidget* parent, const QString& project) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Kelvara"),
+                    QStringLiteral("Les entrées de %1 ont changé depuis le dernier enregistrement. "
+                                   "Les enregistrer ?")
+                        .arg(project),
+                    QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(QStringLiteral("Enregistrer"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Ne pas enregistrer"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return TFMain::TUnsaved::Save;
+    if (box.clickedButton() == discard) return TFMain::TUnsaved::Discard;
+    return TFMain::TUnsaved::Cancel;
+}
 }  // namespace
 
 TFMain::TFMain(TAppPaths paths, QWidget* parent) : QMainWindow(parent), paths_(std::move(paths)) {
@@ -64,6 +84,7 @@ TFMain::TFMain(TAppPaths paths, QWidget* parent) : QMainWindow(parent), paths_(s
     setWindowIcon(QIcon(QStringLiteral(":/kelvara.svg")));
     Dialogs.open = DefaultOpen;
     Dialogs.save = DefaultSave;
+    AskUnsaved = DefaultAskUnsaved;
     ExportDialog = DefaultExport;
     ExecModal = [](QDialog* d) { d->exec(); };
     styles_.fill(-1);
@@ -100,7 +121,9 @@ QPushButton* TFMain::Button(C c) const { return qobject_cast<QPushButton*>(widge
 // --- the model into the widgets ----------------------------------------------------------
 
 void TFMain::Refresh() {
-    setWindowTitle(QString::fromStdString(flow_.Caption()));
+    setWindowTitle(QString::fromStdString(flow_.WindowTitle()));
+    actUndo_->setEnabled(flow_.CanUndo());
+    actRedo_->setEnabled(flow_.CanRedo());
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const C c = static_cast<C>(i);
         const TControlState& st = flow_.Control(c);
@@ -154,24 +177,29 @@ void TFMain::Refresh() {
 }
 
 void TFMain::FitLeftColumn() {
-    // The captions change with the pair: the column grows to the widest seen, so
-    // that no caption is cut and the panels do not jump back and forth.
+    // Laid out afresh for the cycle shown: the panels just shown or hidden
+    // have posted their new sizes; take them before measuring.
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QWidget* left = leftScroll_->widget();
-    const int width = left->sizeHint().width() + leftScroll_->verticalScrollBar()->sizeHint().width();
-    if (width > leftScroll_->minimumWidth()) leftScroll_->setMinimumWidth(width);
     // The two input panels take the same place: same height whichever is shown.
     QWidget* h2o = Widget(C::PanelCycleH2O);
     QWidget* nh3 = Widget(C::PanelCycleNH3);
+    h2o->setMinimumHeight(0);
+    nh3->setMinimumHeight(0);
     const int height = std::max(h2o->sizeHint().height(), nh3->sizeHint().height());
-    if (height > h2o->minimumHeight()) {
-        h2o->setMinimumHeight(height);
-        nh3->setMinimumHeight(height);
-    }
+    h2o->setMinimumHeight(height);
+    nh3->setMinimumHeight(height);
+    left->layout()->activate();
+    // As wide as this cycle's panels ask: no caption cut, no empty band left
+    // by the other pair's wider panel.
+    const int width = left->sizeHint().width() + leftScroll_->verticalScrollBar()->sizeHint().width();
+    if (width != leftScroll_->minimumWidth()) leftScroll_->setMinimumWidth(width);
 }
 
 // --- handlers ------------------------------------------------------------------------------
 
 void TFMain::OnSelect(int index) {
+    if (!MaybeSave()) return;
     ActionMessages messages(this);
     flow_.SelectCycle(index);
     Refresh();
@@ -277,7 +305,8 @@ QString TFMain::LastFolder() const {
     QSettings s(paths_.userSettings, QSettings::IniFormat);
     const QString folder = s.value(QStringLiteral("Projects/folder")).toString();
     if (!folder.isEmpty() && QDir(folder).exists()) return folder;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Never a folder that is not there ("Documents" on a machine without one).
+    return QDir::homePath();
 }
 
 void TFMain::RememberFolder(const QString& file) {
@@ -288,6 +317,28 @@ void TFMain::RememberFolder(const QString& file) {
 void TFMain::ShowProjectFile(const QString& file) {
     projectFile_ = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
     statusFile_->setText(projectFile_);
+    QSettings s(paths_.userSettings, QSettings::IniFormat);
+    std::vector<std::string> stored;
+    for (const QString& f : s.value(QStringLiteral("Projects/recent")).toStringList()) stored.push_back(f.toStdString());
+    TRecentFiles recent(stored);
+    recent.Add(QFileInfo(file).absoluteFilePath().toStdString());
+    QStringList list;
+    for (const std::string& f : recent.Files()) list << QString::fromStdString(f);
+    s.setValue(QStringLiteral("Projects/recent"), list);
+}
+
+void TFMain::FillRecentMenu() {
+    recentMenu_->clear();
+    QSettings s(paths_.userSettings, QSettings::IniFormat);
+    const QStringList files = s.value(QStringLiteral("Projects/recent")).toStringList();
+    if (files.isEmpty()) recentMenu_->addAction(QStringLiteral("(aucun)"))->setEnabled(false);
+    int n = 0;
+    for (const QString& f : files) {
+        const QString text = QStringLiteral("&%1 %2").arg(++n).arg(QDir::toNativeSeparators(f));
+        recentMenu_->addAction(text, this, [this, f] {
+            if (MaybeSave()) OpenProject(f);
+        });
+    }
 }
 
 // --- exports ------------------------------------------------------------------------------------
@@ -326,22 +377,131 @@ void TFMain::OnPointsCsv() {
 }
 
 void TFMain::OnOpen() {
+    if (!MaybeSave()) return;
     const QString file = Dialogs.open(this, LastFolder());
     if (file.isEmpty()) return;
+    OpenProject(file);
+}
+
+bool TFMain::OpenProject(const QString& file) {
     RememberFolder(file);
-    ActionMessages messages(this);
-    const bool opened = flow_.MenuOpenClick(file.toStdString());
-    Refresh();
-    if (opened) ShowProjectFile(file);
+    bool opened = false;
+    {
+        ActionMessages messages(this);
+        opened = flow_.MenuOpenClick(file.toStdString());
+        Refresh();
+    }
+    if (opened) {
+        ShowProjectFile(file);
+    } else {
+        // A file that cannot be opened leaves the recent files.
+        QSettings s(paths_.userSettings, QSettings::IniFormat);
+        QStringList list = s.value(QStringLiteral("Projects/recent")).toStringList();
+        list.removeAll(QFileInfo(file).absoluteFilePath());
+        s.setValue(QStringLiteral("Projects/recent"), list);
+    }
+    return opened;
 }
 
 void TFMain::OnSave() {
-    QString file = Dialogs.save(this, LastFolder());
-    if (file.isEmpty()) return;
+    // To the project's own file once it has one; the first time, as "Enregistrer sous…".
+    const std::filesystem::path& current = flow_.ProjectPath();
+    if (current.empty()) {
+        OnSaveAs();
+        return;
+    }
+    SaveTo(QString::fromStdString(current.string()));
+}
+
+void TFMain::OnSaveAs() {
+    const QString file = Dialogs.save(this, LastFolder());
+    if (!file.isEmpty()) SaveTo(file);
+}
+
+bool TFMain::SaveTo(QString file) {
     if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".kvx");
     RememberFolder(file);
+    bool saved = false;
+    {
+        ActionMessages messages(this);
+        saved = flow_.MenuEnregistrerClick(file.toStdString());
+    }
+    if (saved) ShowProjectFile(file);
+    Refresh();
+    return saved;
+}
+
+bool TFMain::MaybeSave() {
+    if (!flow_.Modified()) return true;
+    const std::filesystem::path& current = flow_.ProjectPath();
+    const QString name = current.empty() ? QStringLiteral("ce projet")
+                                         : QStringLiteral("« %1 »").arg(QString::fromStdString(current.filename().string()));
+    switch (AskUnsaved(this, name)) {
+        case TUnsaved::Discard: return true;
+        case TUnsaved::Cancel: return false;
+        case TUnsaved::Save: break;
+    }
+    if (current.empty()) {
+        const QString file = Dialogs.save(this, LastFolder());
+        return !file.isEmpty() && SaveTo(file);
+    }
+    return SaveTo(QString::fromStdString(current.string()));
+}
+
+// --- live inputs ------------------------------------------------------------------------------
+
+void TFMain::StepInput(C c, int steps, bool large) {
+    QLineEdit* edit = Edit(c);
+    if (!edit || steps == 0) return;
     ActionMessages messages(this);
-    if (flow_.MenuEnregistrerClick(file.toStdString())) ShowProjectFile(file);
+    flow_.SetFieldText(c, edit->text().toStdString());
+    flow_.StepField(c, steps, large);
+    Refresh();
+}
+
+bool TFMain::eventFilter(QObject* watched, QEvent* event) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    C c{};
+    bool input = false;
+    if (edit)
+        for (std::size_t i = 0; i < kControlCount; ++i)
+            if (widgets_[i] == edit && InputFieldOf(static_cast<C>(i))) {
+                c = static_cast<C>(i);
+                input = true;
+            }
+    if (input) {
+        switch (event->type()) {
+            case QEvent::ShortcutOverride: {
+                // The field would take Ctrl+Z for its own text: the window's undo goes first.
+                auto* key = static_cast<QKeyEvent*>(event);
+                if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+                    (key->key() == Qt::Key_Y && key->modifiers() == Qt::ControlModifier)) {
+                    event->ignore();
+                    return true;
+                }
+                break;
+            }
+            case QEvent::KeyPress: {
+                auto* key = static_cast<QKeyEvent*>(event);
+                if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+                    StepInput(c, key->key() == Qt::Key_Up ? 1 : -1, key->modifiers() & Qt::ShiftModifier);
+                    return true;
+                }
+                break;
+            }
+            case QEvent::Wheel: {
+                auto* wheel = static_cast<QWheelEvent*>(event);
+                // One step per notch (120 eighths of a degree); a fine wheel adds up.
+                wheelRest_ += wheel->angleDelta().y();
+                const int steps = wheelRest_ / 120;
+                wheelRest_ -= steps * 120;
+                StepInput(c, steps, wheel->modifiers() & Qt::ShiftModifier);
+                return true;
+            }
+            default: break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // --- help ------------------------------------------------------------------------------------
@@ -390,6 +550,10 @@ void TFMain::keyPressEvent(QKeyEvent* event) {
 }
 
 void TFMain::closeEvent(QCloseEvent* event) {
+    if (!MaybeSave()) {
+        event->ignore();
+        return;
+    }
     QSettings s(paths_.userSettings, QSettings::IniFormat);
     s.setValue(QStringLiteral("Window/geometry"), saveGeometry());
     help_->close();

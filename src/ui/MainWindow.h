@@ -15,6 +15,7 @@
 #include "ui/AppSettings.h"
 
 class QAction;
+class QMenu;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -50,6 +51,11 @@ public:
         std::function<QString(QWidget* parent, const QString& folder)> save;
     };
     TFileDialogs Dialogs;
+    // Asked before the inputs changed since the last save are left behind
+    // (quitting, opening, choosing a cycle): Enregistrer, Ne pas enregistrer
+    // or Annuler. Tests replace it.
+    enum class TUnsaved { Save, Discard, Cancel };
+    std::function<TUnsaved(QWidget* parent, const QString& project)> AskUnsaved;
     // Where the window asks for a file to export to (title, suggested path,
     // filter); tests replace it. Empty: cancelled.
     std::function<QString(QWidget* parent, const QString& title, const QString& suggested, const QString& filter)>
@@ -69,6 +75,14 @@ public:
     QAction* CycleAction(int index) const { return cycleActions_.at(static_cast<std::size_t>(index)); }
     QAction* ActionOpen() const { return actOpen_; }
     QAction* ActionSave() const { return actSave_; }
+    QAction* ActionSaveAs() const { return actSaveAs_; }
+    QAction* ActionUndo() const { return actUndo_; }
+    QAction* ActionRedo() const { return actRedo_; }
+    QAction* ActionDefaults() const { return actDefaults_; }
+    QMenu* RecentMenu() const { return recentMenu_; }
+    // Opens a project as "Ouvrir" does once a file is chosen (the command
+    // line's file, a recent file). False when it could not be opened.
+    bool OpenProject(const QString& file);
     QAction* ActionOptions() const { return actOptions_; }
     QAction* ActionQuit() const { return actQuit_; }
     QAction* ActionAbout() const { return actAbout_; }
@@ -98,6 +112,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Up/Down and the wheel over an input field step it; Ctrl+Z and Ctrl+Y in
+    // a field undo the window's inputs rather than the field's text.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static std::size_t Index(C c) { return static_cast<std::size_t>(c); }
@@ -118,6 +135,12 @@ private:
     void OnBtnGAX();
     void OnOpen();
     void OnSave();
+    void OnSaveAs();
+    bool SaveTo(QString file);
+    // Before the inputs are left behind: true to go on.
+    bool MaybeSave();
+    void FillRecentMenu();
+    void StepInput(C c, int steps, bool large);
     void OnOptions();
     void OnAbout();
     void OnCalculette();
@@ -140,6 +163,9 @@ private:
     QAction *actOpen_ = nullptr, *actSave_ = nullptr, *actOptions_ = nullptr, *actQuit_ = nullptr;
     QAction *actAbout_ = nullptr, *actHelp_ = nullptr, *actCalc_ = nullptr;
     QAction *actReport_ = nullptr, *actCsv_ = nullptr, *actStudy_ = nullptr;
+    QAction *actSaveAs_ = nullptr, *actUndo_ = nullptr, *actRedo_ = nullptr, *actDefaults_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    int wheelRest_ = 0;  // wheel angle not yet turned into steps (eighths of a degree)
     TStudyWindow* study_ = nullptr;
     QString projectFile_;  // the project last opened or saved
     TChartView* chart_ = nullptr;

@@ -11,7 +11,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -20,6 +22,7 @@
 
 #include "mainwindow/CycleTable.h"
 #include "ui/FieldWidth.h"
+#include "ui/GuiMessages.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
 #include "ui/SchematicView.h"
@@ -95,6 +98,7 @@ void TFMain::BuildWidgets() {
         QLineEdit* edit = field(c, parent, grid, row, col, kInputWidth);
         connect(edit, &QLineEdit::textEdited, this, [this, c](const QString& t) { OnEdited(c, t); });
         connect(edit, &QLineEdit::returnPressed, this, [this, c] { OnEnter(c); });
+        edit->installEventFilter(this);
     };
     // The longest number the flow writes into a field (TMainFlow::kFieldChars
     // characters, in exponent form past them), in its widest glyphs.
@@ -217,6 +221,8 @@ void TFMain::BuildWidgets() {
         connect(eq, &QPushButton::clicked, this, [this] { OnButtonEq(); });
         g->addWidget(eq, 4, 3);
         widgets_[Index(C::ButtonEq)] = eq;
+        // Extra width goes to an empty last column: the HP fields stay beside the BP ones.
+        g->setColumnStretch(4, 1);
         QFont bold = Edit(C::LEditCOP)->font();
         bold.setBold(true);
         Edit(C::LEditCOP)->setFont(bold);
@@ -319,7 +325,14 @@ void TFMain::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("Fichier"));
     actOpen_ = file->addAction(QStringLiteral("Ouvrir"), this, [this] { OnOpen(); });
     actOpen_->setShortcut(QKeySequence::Open);
+    recentMenu_ = file->addMenu(QStringLiteral("Fichiers récents"));
+    recentMenu_->setObjectName(QStringLiteral("MenuRecent"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+    actOpen_->setShortcut(QKeySequence::Open);
     actSave_ = file->addAction(QStringLiteral("Enregistrer"), this, [this] { OnSave(); });
+    actSave_->setShortcut(QKeySequence::Save);
+    actSaveAs_ = file->addAction(QStringLiteral("Enregistrer sous…"), this, [this] { OnSaveAs(); });
+    actSaveAs_->setShortcut(QKeySequence::SaveAs);
     actSave_->setShortcut(QKeySequence::Save);
     file->addSeparator();
     actReport_ = file->addAction(QStringLiteral("Exporter le rapport…"), this, [this] { OnReport(); });
@@ -329,6 +342,20 @@ void TFMain::BuildMenus() {
     file->addSeparator();
     actQuit_ = file->addAction(QStringLiteral("Quitter"), this, [this] { close(); });
     actQuit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edition"));
+    actUndo_ = edit->addAction(QStringLiteral("Annuler"), this, [this] {
+        ActionMessages messages(this);
+        flow_.Undo();
+        Refresh();
+    });
+    actUndo_->setShortcut(QKeySequence::Undo);
+    actRedo_ = edit->addAction(QStringLiteral("Rétablir"), this, [this] {
+        ActionMessages messages(this);
+        flow_.Redo();
+        Refresh();
+    });
+    actRedo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
 
     QMenu* cycle = menuBar()->addMenu(QStringLiteral("Cycle"));
     QMenu* libr = cycle->addMenu(QStringLiteral("H2O-LiBr"));
@@ -345,6 +372,13 @@ void TFMain::BuildMenus() {
     entry(nh3, "Simple Effet", 4);
     entry(nh3, "GAX", 5);
     nh3->addAction(QStringLiteral("Compression Vapeur"))->setEnabled(false);
+
+    cycle->addSeparator();
+    actDefaults_ = cycle->addAction(QStringLiteral("Valeurs par défaut"), this, [this] {
+        ActionMessages messages(this);
+        flow_.MenuDefaultsClick();
+        Refresh();
+    });
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Outils"));
     actCalc_ = tools->addAction(QStringLiteral("Calculette"), this, [this] { OnCalculette(); });

@@ -262,7 +262,7 @@ TEST_F(CycleCli, ProjectsSavedAndOpenedAsTheWindowDoes) {
         save.save = flowFile;
         FlowRun saved(save);
         ASSERT_TRUE(saved.fileOk);
-        EXPECT_EQ(Bytes(cliFile).size(), 104u);
+        EXPECT_GT(Bytes(cliFile).size(), 104u);  // the record, then the section
         EXPECT_EQ(Bytes(cliFile), Bytes(flowFile));
 
         const Scenario open{.project = cliFile, .qevap = "42"};

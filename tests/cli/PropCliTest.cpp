@@ -68,7 +68,7 @@ TEST(PropCli, UsageErrorsAreOneLineWithStatusTwo) {
     const std::vector<std::vector<std::string>> bad = {
         {"prop", "libr", "SatTX", "abc", "50"},
         {"prop", "libr", "SatTX", "298.15", "nan"},
-        {"prop", "libr", "SatTX", "298,15", "50"},
+        {"prop", "libr", "SatTX", "298,1.5", "50"},
         {"prop", "libr", "SatTX", "298.15"},
         {"prop", "libr", "SatTX", "298.15", "50", "1"},
         {"prop", "libr", "NoSuchOp", "1"},

@@ -25,7 +25,7 @@ void ExpectNotComputed(const StartedFlow& s) {
 }
 
 TEST(InputErrors, TextThatIsNotANumberGivesOneMessageAndANotComputedCycle) {
-    const char* texts[] = {"abc", "nan", "NaN", "inf", "-Inf", "", "1,5", "5 5", "2.0.1"};
+    const char* texts[] = {"abc", "nan", "NaN", "inf", "-Inf", "", "1,5.2", "1,,5", "5 5", "2.0.1"};
     for (const char* t : texts) {
         SCOPED_TRACE(std::string("'") + t + "'");
         StartedFlow s;

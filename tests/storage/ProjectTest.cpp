@@ -5,13 +5,16 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <span>
 
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "column/Colonne.h"
 #include "common/NumberText.h"
 #include "mainwindow/FlowFixture.h"
+#include "storage/RecentFiles.h"
 
 namespace kelvara {
 namespace {
@@ -83,7 +86,10 @@ TEST_F(ProjectFiles, SavingTheStartUpCycleWritesItsFieldsAsARecord) {
     const fs::path f = File("start.kvx");
     ASSERT_TRUE(s.flow.MenuEnregistrerClick(f));
     const auto b = Bytes(f);
-    ASSERT_EQ(b.size(), 104u);
+    // The record, then the section (what the record cannot hold).
+    ASSERT_GT(b.size(), 104u);
+    EXPECT_EQ(std::vector<std::uint8_t>(b.begin() + 104, b.begin() + 108),
+              (std::vector<std::uint8_t>{'K', 'V', 'X', 'S'}));
     EXPECT_EQ(b[0], 0);
     for (int i = 1; i < 8; ++i) EXPECT_EQ(b[static_cast<std::size_t>(i)], 0);
     const std::pair<std::size_t, double> values[] = {{8, 2.0},  {16, 34.0}, {24, 34.0}, {32, 89.1},
@@ -100,7 +106,11 @@ TEST_F(ProjectFiles, SavedProjectsOpenWithTheirCycleAndFields) {
         s.flow.SelectCycle(index);
         s.Enter(C::LeditTEvap, "3.5");
         s.flow.SetFieldText(C::LeditTAbs, "33.25");  // typed, not confirmed: saved as typed
-        const fs::path f = File("p" + std::to_string(index) + ".kvx");
+        // (Built by appending: GCC 12 warns of a false overlap in "p" + std::to_string(i).)
+        std::string name = "p";
+        name += std::to_string(index);
+        name += ".kvx";
+        const fs::path f = File(name);
         ASSERT_TRUE(s.flow.MenuEnregistrerClick(f));
         EXPECT_DOUBLE_EQ(DoubleAt(Bytes(f), 24), 33.25);
         std::vector<std::string> texts;
@@ -147,7 +157,7 @@ TEST_F(ProjectFiles, OpeningKeepsTheFileValuesAndDoesNotBalanceAnInfeasibleSerie
     EXPECT_EQ(s.flow.ProjectData(), d);
 }
 
-TEST_F(ProjectFiles, PaddingReadIsWrittenBackAndBytesBeyondTheRecordAreIgnored) {
+TEST_F(ProjectFiles, PaddingReadIsWrittenBackAndBytesBeyondTheRecordThatAreNoSectionAreIgnored) {
     TProjectData d;
     d.CycleIndex = 0;
     d.Padding = {0xAB, 0xAB, 0xAB, 0xAB, 0xAB, 0xAB, 0xAB};
@@ -161,13 +171,18 @@ TEST_F(ProjectFiles, PaddingReadIsWrittenBackAndBytesBeyondTheRecordAreIgnored) 
     ASSERT_TRUE(s.flow.MenuOpenClick(in));
     ASSERT_TRUE(s.flow.MenuEnregistrerClick(out));
     const auto saved = Bytes(out);
-    ASSERT_EQ(saved.size(), 104u);
+    ASSERT_GT(saved.size(), 104u);
     for (int i = 1; i < 8; ++i) EXPECT_EQ(saved[static_cast<std::size_t>(i)], 0xAB);
+    EXPECT_TRUE(s.messages.texts.empty());
 }
 
+// A file that is no project is refused, naming the file and why (a file too
+// short for the record, a cycle byte that names no cycle: the latter used to
+// be read as a record selecting nothing); the window keeps what it had.
 TEST_F(ProjectFiles, FilesThatCannotBeUsedLeaveTheWindowAsItWas) {
     TProjectData nine;
     nine.CycleIndex = 9;
+    nine.Padding = {1, 2, 3, 4, 5, 6, 7};
     Write(File("short.kvx"), std::vector<std::uint8_t>(50, 0));
     Write(File("nine.kvx"), Record(nine));
     fs::create_directories(File("folder.kvx"));
@@ -177,7 +192,8 @@ TEST_F(ProjectFiles, FilesThatCannotBeUsedLeaveTheWindowAsItWas) {
     };
     const Case cases[] = {
         {"missing.kvx", "File handling error occurred. Details: File not found"},
-        {"short.kvx", "File handling error occurred. Details: Read past end of file"},
+        {"short.kvx", "« short.kvx » n'est pas un projet Kelvara : 50 octets, un projet en compte au moins 104."},
+        {"nine.kvx", "« nine.kvx » n'est pas un projet Kelvara : cycle 9 inconnu (0 à 5)."},
         {"folder.kvx", "File handling error occurred. Details: Is a directory"},
     };
     for (const auto& c : cases) {
@@ -195,25 +211,129 @@ TEST_F(ProjectFiles, FilesThatCannotBeUsedLeaveTheWindowAsItWas) {
         EXPECT_EQ(s.Text(C::LEditCOP), cop);
         EXPECT_EQ(s.flow.ProjectData(), before);
         EXPECT_FALSE(s.flow.Opening());
+        EXPECT_TRUE(s.flow.ProjectPath().empty());
     }
 }
 
-TEST_F(ProjectFiles, CycleIndexNamingNoCycleIsReadButSelectsNothing) {
-    TProjectData nine;
-    nine.CycleIndex = 9;
-    nine.Padding = {1, 2, 3, 4, 5, 6, 7};
-    Write(File("nine.kvx"), Record(nine));
+// A GAX design saved after "Ajuster GAX" with both options, a duty and a
+// plate count comes back whole, even when the options were unticked since; a
+// reader of the record alone finds the same record in the file.
+TEST_F(ProjectFiles, TheSectionBringsTheOptionsTheDutyAndThePlatesBack) {
     StartedFlow s;
-    s.flow.SelectCycle(3);
-    s.flow.SetFieldText(C::LeditTEvap, "4.5");
-    const std::string cop = s.Text(C::LEditCOP);
-    EXPECT_TRUE(s.flow.MenuOpenClick(File("nine.kvx")));
-    EXPECT_TRUE(s.messages.texts.empty());
-    EXPECT_EQ(s.flow.ProjectData(), nine);
-    EXPECT_EQ(s.flow.CycleKind(), TCycleKind::LiBrDoubleSeriesMPHP);
-    EXPECT_EQ(s.Text(C::LeditTEvap), "4.5");
-    EXPECT_EQ(s.Text(C::LEditCOP), cop);
-    EXPECT_FALSE(s.flow.Opening());
+    s.flow.SelectCycle(5);
+    s.flow.CheckGroup1ItemClick(0, true);
+    s.flow.CheckGroup1ItemClick(1, true);
+    s.flow.Colonne()->SetNp(6);
+    s.flow.ButtonEqClick();
+    ASSERT_TRUE(s.Valide());
+    ASSERT_TRUE(s.flow.TypeQEvap("250"));
+    const std::string cop = s.Text(C::LEditCOP), eff = s.Text(C::LeditEff_Sol), qdes = s.Text(C::LEditQdes);
+    const fs::path f = File("gax.kvx");
+    ASSERT_TRUE(s.flow.MenuEnregistrerClick(f));
+    EXPECT_FALSE(s.flow.Modified());
+    EXPECT_EQ(s.flow.ProjectPath(), f);
+
+    const auto bytes = Bytes(f);
+    TProjectBytes record{};
+    std::copy_n(bytes.begin(), record.size(), record.begin());
+    EXPECT_EQ(DecodeProject(record), s.flow.ProjectData());
+    TProjectExtras extras;
+    TProjectSectionInfo info;
+    EXPECT_EQ(DecodeSection(std::span(bytes).subspan(104), extras, info), std::nullopt);
+    EXPECT_EQ(info.version, kProjectSectionVersion);
+    EXPECT_EQ(extras.colonne, true);
+    EXPECT_EQ(extras.recup, true);
+    EXPECT_EQ(extras.qevap, 250.0);
+    EXPECT_EQ(extras.plates, 6);
+
+    StartedFlow t;
+    t.flow.SelectCycle(5);  // options unticked, 4 plates
+    ASSERT_TRUE(t.flow.MenuOpenClick(f));
+    EXPECT_TRUE(t.flow.CheckGroup1()[0].checked);
+    EXPECT_TRUE(t.flow.CheckGroup1()[1].checked);
+    EXPECT_EQ(t.flow.Colonne()->Np, 6);
+    EXPECT_TRUE(t.Valide());
+    EXPECT_EQ(t.Text(C::LeditEff_Sol), eff);
+    EXPECT_EQ(t.Text(C::LEditCOP), cop);
+    EXPECT_EQ(t.Text(C::LEditQEvap), "250.0");
+    // The efficiency comes back as its field wrote it (three decimals).
+    EXPECT_NEAR(StrToFloat(t.Text(C::LEditQdes)), StrToFloat(qdes), 0.25);
+    EXPECT_EQ(t.flow.Picture(), CycleInfo(TCycleKind::NH3GAX).Picture(true));
+    EXPECT_TRUE(t.flow.EffectiveEnabled(C::BtnCol));
+    EXPECT_FALSE(t.flow.Modified());
+    EXPECT_TRUE(t.messages.texts.empty());
+
+    // The same record alone (as an earlier version wrote it) opens as before:
+    // the options unticked, the cycle's duty.
+    Write(File("old.kvx"), std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 104));
+    StartedFlow u;
+    ASSERT_TRUE(u.flow.MenuOpenClick(File("old.kvx")));
+    EXPECT_FALSE(u.flow.CheckGroup1()[0].checked);
+    EXPECT_FALSE(u.flow.CheckGroup1()[1].checked);
+    EXPECT_EQ(u.Text(C::LEditQEvap), "100.0");
+}
+
+// A section from a later version: what this reader knows is read, the rest
+// skipped by its size, and the user told; a section cut short keeps the
+// record and the fields read before the cut.
+TEST_F(ProjectFiles, NewerOrDamagedSectionsOpenWhatTheyCan) {
+    TProjectData d;
+    d.CycleIndex = 4;
+    SetValues(d, {{offset::TEvap, -10.0}, {offset::TCond, 30.0}, {offset::TAbs, 30.0}, {offset::TDes, 140.0},
+                  {offset::Eff, 0.8}, {offset::RdtPompe, 0.6}, {offset::Eff_HP, 0.8}, {offset::WRef, 0.995},
+                  {offset::Glissement, 10.0}});
+    TProjectExtras extras;
+    extras.colonne = true;
+    extras.plates = 7;
+    std::vector<std::uint8_t> section = EncodeSection(extras);
+    // Version 2, with an unknown field (tag 90, 3 bytes) before the known ones.
+    section[4] = 2;
+    const std::vector<std::uint8_t> unknown = {90, 0, 3, 0, 1, 2, 3};
+    section.insert(section.begin() + 10, unknown.begin(), unknown.end());
+    section[6] = static_cast<std::uint8_t>(section[6] + unknown.size());
+    auto bytes = Record(d);
+    bytes.insert(bytes.end(), section.begin(), section.end());
+    Write(File("newer.kvx"), bytes);
+
+    StartedFlow s;
+    ASSERT_TRUE(s.flow.MenuOpenClick(File("newer.kvx")));
+    EXPECT_EQ(s.flow.CycleKind(), TCycleKind::NH3SingleEffect);
+    EXPECT_TRUE(s.flow.CheckGroup1()[0].checked);
+    EXPECT_EQ(s.flow.Colonne()->Np, 7);
+    ASSERT_FALSE(s.messages.texts.empty());
+    EXPECT_EQ(s.messages.texts.back(),
+              "« newer.kvx » vient d'une version plus récente de Kelvara (réglages version 2) : les réglages "
+              "connus ont été lus, 1 autre(s) ignoré(s).");
+
+    // Cut inside the plate count's field.
+    bytes.resize(bytes.size() - 2);
+    Write(File("cut.kvx"), bytes);
+    StartedFlow t;
+    ASSERT_TRUE(t.flow.MenuOpenClick(File("cut.kvx")));
+    EXPECT_EQ(t.flow.CycleKind(), TCycleKind::NH3SingleEffect);
+    EXPECT_TRUE(t.flow.CheckGroup1()[0].checked);
+    EXPECT_EQ(t.Text(C::LeditTDes1), "140.0");
+    ASSERT_FALSE(t.messages.texts.empty());
+    EXPECT_TRUE(t.messages.texts.back().starts_with("« cut.kvx » : réglages après les entrées illisibles (section tronquée)"))
+        << t.messages.texts.back();
+}
+
+// The window's title names the project and marks changes since it was saved.
+TEST_F(ProjectFiles, TheTitleNamesTheProjectAndMarksChanges) {
+    StartedFlow s;
+    EXPECT_EQ(s.flow.WindowTitle(), "H20-LiBr, Simple Effet");
+    s.flow.SetFieldText(C::LeditTEvap, "3");
+    EXPECT_TRUE(s.flow.Modified());
+    EXPECT_EQ(s.flow.WindowTitle(), "H20-LiBr, Simple Effet *");
+    ASSERT_TRUE(s.flow.MenuEnregistrerClick(File("essai.kvx")));
+    EXPECT_EQ(s.flow.WindowTitle(), "H20-LiBr, Simple Effet — essai.kvx");
+    s.Enter(C::LeditTCond, "35");
+    EXPECT_EQ(s.flow.WindowTitle(), "H20-LiBr, Simple Effet — essai.kvx *");
+    // Another cycle from the menu starts a new project.
+    s.flow.SelectCycle(1);
+    EXPECT_EQ(s.flow.WindowTitle(), "H20-LiBr, Double Effet parallèle");
+    ASSERT_TRUE(s.flow.MenuOpenClick(File("essai.kvx")));
+    EXPECT_EQ(s.flow.WindowTitle(), "H20-LiBr, Simple Effet — essai.kvx");
 }
 
 TEST_F(ProjectFiles, NonFiniteAndAbsurdValuesOpenWithoutCrashing) {
@@ -295,8 +415,22 @@ TEST_F(ProjectFiles, SaveFailuresTouchNoFile) {
 
     // A good save replaces the old file whole and leaves no temporary behind.
     ASSERT_TRUE(s.flow.MenuEnregistrerClick(f));
-    EXPECT_EQ(Bytes(f).size(), 104u);
+    EXPECT_EQ(Bytes(f)[0], 0);
+    EXPECT_NE(Bytes(f), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST(RecentFiles, NewestFirstOnceAndAtMostEight) {
+    TRecentFiles recent({"b.kvx", "", "a.kvx", "b.kvx"});
+    EXPECT_EQ(recent.Files(), (std::vector<std::string>{"b.kvx", "a.kvx"}));
+    recent.Add("a.kvx");
+    EXPECT_EQ(recent.Files(), (std::vector<std::string>{"a.kvx", "b.kvx"}));
+    for (int i = 0; i < 10; ++i) recent.Add(std::string("p").append(std::to_string(i)).append(".kvx"));
+    ASSERT_EQ(recent.Files().size(), TRecentFiles::kMax);
+    EXPECT_EQ(recent.Files().front(), "p9.kvx");
+    EXPECT_EQ(recent.Files().back(), "p2.kvx");
+    recent.Remove("p5.kvx");
+    EXPECT_EQ(recent.Files().size(), TRecentFiles::kMax - 1);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTableWidget>
+#include <QWheelEvent>
+#include <QMenu>
 #include <QtTest>
 #include <memory>
 
@@ -46,6 +48,8 @@ class MainWindowTest : public QObject {
 
     QTemporaryDir dir_;
     QStringList boxes_;  // one entry per message box the window opened
+    QStringList asked_;  // one entry per question about unsaved inputs
+    TFMain::TUnsaved unsavedAnswer_ = TFMain::TUnsaved::Discard;
     std::unique_ptr<TFMain> w_;
 
     TAppPaths Paths() const {
@@ -69,6 +73,12 @@ private slots:
         QFile::remove(Paths().userSettings);
         w_ = std::make_unique<TFMain>(Paths());
         w_->ExecModal = [](QDialog* d) { d->show(); };
+        asked_.clear();
+        w_->AskUnsaved = [this](QWidget*, const QString& project) {
+            asked_ << project;
+            return unsavedAnswer_;
+        };
+        unsavedAnswer_ = TFMain::TUnsaved::Discard;
         w_->show();
     }
     void cleanup() { w_.reset(); }
@@ -227,13 +237,33 @@ private slots:
         w_->ActionSave()->trigger();
         QFile file(base + QStringLiteral(".kvx"));  // the extension is added
         QVERIFY(file.exists());
-        QCOMPARE(file.size(), qint64(104));
+        QVERIFY(file.size() > qint64(104));  // the record, then the section
         QVERIFY(w_->statusBar()->findChild<QLabel*>(QStringLiteral("StatusFile"))->text().contains("projet.kvx"));
+        QCOMPARE(w_->windowTitle(), QStringLiteral("NH3-H2O, GAX — projet.kvx"));
 
+        // "Enregistrer" now saves to that file without a dialog; "Enregistrer sous…" asks.
+        int asked = 0;
+        w_->Dialogs.save = [&](QWidget*, const QString&) {
+            ++asked;
+            return base + QStringLiteral("2");
+        };
+        Type(C::LeditDTEvap, QStringLiteral("6"));
+        QCOMPARE(w_->windowTitle(), QStringLiteral("NH3-H2O, GAX — projet.kvx *"));
+        w_->ActionSave()->trigger();
+        QCOMPARE(asked, 0);
+        QCOMPARE(w_->windowTitle(), QStringLiteral("NH3-H2O, GAX — projet.kvx"));
+        w_->ActionSaveAs()->trigger();
+        QCOMPARE(asked, 1);
+        QCOMPARE(w_->windowTitle(), QStringLiteral("NH3-H2O, GAX — projet2.kvx"));
+        Type(C::LeditDTEvap, QStringLiteral("7.5"));
+        w_->ActionSave()->trigger();
+
+        // Choosing another cycle with nothing unsaved asks nothing.
         w_->CycleAction(0)->trigger();
+        QVERIFY(asked_.isEmpty());
         w_->Dialogs.open = [&](QWidget*, const QString&) { return base + QStringLiteral(".kvx"); };
         w_->ActionOpen()->trigger();
-        QCOMPARE(w_->windowTitle(), QStringLiteral("NH3-H2O, GAX"));
+        QCOMPARE(w_->windowTitle(), QStringLiteral("NH3-H2O, GAX — projet.kvx"));
         QCOMPARE(Text(C::LeditDTEvap), QStringLiteral("7.5"));
         QCOMPARE(Text(C::LeditWRef1), QStringLiteral("99.500"));
 
@@ -245,7 +275,61 @@ private slots:
         w_->ActionOpen()->trigger();
         QCOMPARE(boxes_.size(), 1);
         QVERIFY(boxes_[0].startsWith(QStringLiteral("File handling error occurred. Details: ")));
-        QCOMPARE(w_->windowTitle(), QStringLiteral("NH3-H2O, GAX"));
+        QCOMPARE(w_->windowTitle(), QStringLiteral("NH3-H2O, GAX — projet.kvx"));
+
+        // Both projects are in "Fichiers récents", newest first; the missing one is not.
+        emit w_->RecentMenu()->aboutToShow();
+        const auto recent = w_->RecentMenu()->actions();
+        QCOMPARE(recent.size(), 2);
+        QVERIFY(recent[0]->text().endsWith(QStringLiteral("projet.kvx")));
+        QVERIFY(recent[1]->text().endsWith(QStringLiteral("projet2.kvx")));
+        recent[1]->trigger();
+        QCOMPARE(w_->windowTitle(), QStringLiteral("NH3-H2O, GAX — projet2.kvx"));
+    }
+
+    // Inputs changed since the last save are not left behind without asking:
+    // Annuler keeps everything, Ne pas enregistrer goes on.
+    void unsavedInputsAreAskedAbout() {
+        Type(C::LeditTEvap, QStringLiteral("3"));
+        unsavedAnswer_ = TFMain::TUnsaved::Cancel;
+        w_->CycleAction(1)->trigger();
+        QCOMPARE(asked_, QStringList{QStringLiteral("ce projet")});
+        QCOMPARE(w_->Flow().CycleKind(), TCycleKind::LiBrSingleEffect);
+        QCOMPARE(Text(C::LeditTEvap), QStringLiteral("3"));
+        QVERIFY(!w_->close());  // quitting is cancelled too
+        unsavedAnswer_ = TFMain::TUnsaved::Discard;
+        w_->CycleAction(1)->trigger();
+        QCOMPARE(w_->Flow().CycleKind(), TCycleKind::LiBrDoubleParallel);
+    }
+
+    // Up/Down and the wheel step a field and compute at once; Ctrl+Z in a
+    // field undoes the window's last input, Ctrl+Y redoes it; "Valeurs par
+    // défaut" restores the cycle's defaults as one more entry.
+    void liveStepsUndoAndDefaults() {
+        QLineEdit* tevap = w_->Edit(C::LeditTEvap);
+        const QString cop = Text(C::LEditCOP);
+        tevap->setFocus();
+        QTest::keyClick(tevap, Qt::Key_Up);
+        QCOMPARE(Text(C::LeditTEvap), QStringLiteral("2.1"));
+        QVERIFY(Text(C::LEditCOP) != cop);
+        QTest::keyClick(tevap, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(Text(C::LeditTEvap), QStringLiteral("1.1"));
+        QWheelEvent wheel(QPointF(5, 5), tevap->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 240), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(tevap, &wheel);
+        QCOMPARE(Text(C::LeditTEvap), QStringLiteral("1.3"));
+        QTest::keyClick(tevap, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Text(C::LeditTEvap), QStringLiteral("1.1"));
+        QTest::keyClick(tevap, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Text(C::LeditTEvap), QStringLiteral("2.1"));
+        QTest::keyClick(tevap, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(Text(C::LeditTEvap), QStringLiteral("1.1"));
+        w_->ActionDefaults()->trigger();
+        QCOMPARE(Text(C::LeditTEvap), QStringLiteral("2.0"));
+        QCOMPARE(Text(C::LEditCOP), cop);
+        QVERIFY(w_->ActionUndo()->isEnabled());
+        QVERIFY(!w_->ActionRedo()->isEnabled());
+        QVERIFY(boxes_.isEmpty());
     }
 
     void preferencesAreWrittenAtTheEnd() {

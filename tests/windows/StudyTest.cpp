@@ -285,7 +285,7 @@ TEST_F(StudyRunTest, BoundsThatAreNoNumbersStartNothing) {
     } cases[] = {
         {"", "100", "'' is an invalid float"},
         {"80", "1OO", "'1OO' is an invalid float"},
-        {"80,5", "100", "'80,5' is an invalid float"},  // a point is the decimal separator
+        {"80,5.1", "100", "'80,5.1' is an invalid float"},  // a comma and a point together
         {"80", "inf", "'inf' is an invalid float"},
         {"x", "y", "'x' is an invalid float"},  // the first bound only
     };
