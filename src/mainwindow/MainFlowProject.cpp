@@ -239,8 +239,8 @@ bool TMainFlow::StepField(C field, int steps, bool large) {
     double value = 0;
     if (!TryStrToFloat(Text(field), value)) return false;
     const double step = StepOf(*f) * (large ? 10 : 1);
-    // On the grid of the step, so that scrubbing from 2.03 gives 2.1, not 2.13.
-    const double moved = std::round(value / step + steps) * step;
+    // Written with the step's decimals: no float noise accumulates.
+    const double moved = value + steps * step;
     const int decimals = std::max(f->decimals, step < 0.05 ? 2 : 1);
     const std::string text = FloatToStrF(moved, decimals);
     if (text == Text(field)) return false;

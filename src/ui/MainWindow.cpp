@@ -459,6 +459,13 @@ void TFMain::StepInput(C c, int steps, bool large) {
     Refresh();
 }
 
+namespace {
+bool IsUndoKey(const QKeyEvent* key) { return key->matches(QKeySequence::Undo); }
+bool IsRedoKey(const QKeyEvent* key) {
+    return key->matches(QKeySequence::Redo) || (key->key() == Qt::Key_Y && key->modifiers() == Qt::ControlModifier);
+}
+}  // namespace
+
 bool TFMain::eventFilter(QObject* watched, QEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     C c{};
@@ -472,17 +479,20 @@ bool TFMain::eventFilter(QObject* watched, QEvent* event) {
     if (input) {
         switch (event->type()) {
             case QEvent::ShortcutOverride: {
-                // The field would take Ctrl+Z for its own text: the window's undo goes first.
-                auto* key = static_cast<QKeyEvent*>(event);
-                if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
-                    (key->key() == Qt::Key_Y && key->modifiers() == Qt::ControlModifier)) {
-                    event->ignore();
+                // Ctrl+Z / Ctrl+Y in a field are the window's undo and redo, taken
+                // here as keys (below) rather than by the field for its own text.
+                if (IsUndoKey(static_cast<QKeyEvent*>(event)) || IsRedoKey(static_cast<QKeyEvent*>(event))) {
+                    event->accept();
                     return true;
                 }
                 break;
             }
             case QEvent::KeyPress: {
                 auto* key = static_cast<QKeyEvent*>(event);
+                if (IsUndoKey(key) || IsRedoKey(key)) {
+                    (IsUndoKey(key) ? actUndo_ : actRedo_)->trigger();
+                    return true;
+                }
                 if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
                     StepInput(c, key->key() == Qt::Key_Up ? 1 : -1, key->modifiers() & Qt::ShiftModifier);
                     return true;

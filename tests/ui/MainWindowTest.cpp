@@ -264,7 +264,7 @@ private slots:
         w_->Dialogs.open = [&](QWidget*, const QString&) { return base + QStringLiteral(".kvx"); };
         w_->ActionOpen()->trigger();
         QCOMPARE(w_->windowTitle(), QStringLiteral("NH3-H2O, GAX — projet.kvx"));
-        QCOMPARE(Text(C::LeditDTEvap), QStringLiteral("7.5"));
+        QCOMPARE(Text(C::LeditDTEvap), QStringLiteral("6.0"));
         QCOMPARE(Text(C::LeditWRef1), QStringLiteral("99.500"));
 
         // A cancelled dialog does nothing; a missing file says so once.
@@ -294,12 +294,12 @@ private slots:
         unsavedAnswer_ = TFMain::TUnsaved::Cancel;
         w_->CycleAction(1)->trigger();
         QCOMPARE(asked_, QStringList{QStringLiteral("ce projet")});
-        QCOMPARE(w_->Flow().CycleKind(), TCycleKind::LiBrSingleEffect);
+        QCOMPARE(w_->Flow().CycleKind(), kelvara::TCycleKind::LiBrSingleEffect);
         QCOMPARE(Text(C::LeditTEvap), QStringLiteral("3"));
         QVERIFY(!w_->close());  // quitting is cancelled too
         unsavedAnswer_ = TFMain::TUnsaved::Discard;
         w_->CycleAction(1)->trigger();
-        QCOMPARE(w_->Flow().CycleKind(), TCycleKind::LiBrDoubleParallel);
+        QCOMPARE(w_->Flow().CycleKind(), kelvara::TCycleKind::LiBrDoubleParallel);
     }
 
     // Up/Down and the wheel step a field and compute at once; Ctrl+Z in a
