@@ -24,7 +24,9 @@ MessagePresenter SetMessagePresenter(MessagePresenter presenter);
 void InstallGuiMessageSink(QWidget* parent);
 
 // Gathers the messages of one action for its lifetime. Nested actions (a
-// handler run from another) belong to the outermost one.
+// handler run from another) belong to the outermost one; an action started in
+// the event loop of a modal window opened by another is an action of its own,
+// shown when it ends, while the window is still open.
 class ActionMessages {
 public:
     explicit ActionMessages(QWidget* parent);
