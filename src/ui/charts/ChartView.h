@@ -19,6 +19,8 @@ class QMenu;
 
 namespace kelvara {
 
+struct TImageTarget;
+
 // What the plot holds, read back from it (for the views' tests).
 struct TDrawnCurve {
     QString name;
@@ -35,6 +37,7 @@ struct TDrawn {
     QString xTitle, yTitle;
     std::vector<TDrawnCurve> curves;  // in drawing order
     std::vector<TDrawnLabel> labels;  // in drawing order
+    bool legendOverPlot = false;      // a legend shown inside the axes, where it may hide points
 };
 
 class TChartView : public QWidget {
@@ -51,9 +54,10 @@ public:
 
     // Back to the chart's fixed extent (what a double click does).
     void RestoreExtent();
-    // Writes the picture as the plot shows it now: PDF or SVG for those
-    // extensions, PNG otherwise (".png" added when the name has no known
-    // extension). False when the file could not be written.
+    // Writes the picture as the plot shows it now, in the format of the
+    // name's extension (PNG, JPG, PDF, SVG; ".png" added to a name without
+    // one). False when nothing was written: an unknown extension, or a file
+    // that could not be written.
     bool Export(const QString& path);
     // Puts the picture on the clipboard.
     void CopyToClipboard();
@@ -64,7 +68,9 @@ public:
     void SetFileDialog(TFileDialog dialog) { fileDialog_ = std::move(dialog); }
     // The right-click menu, built afresh for each click (for tests: its actions).
     QMenu* ContextMenu();
-    // Runs "Exporter l'image…": the dialog, then Export. The file written, or empty.
+    // Runs "Exporter l'image…": the dialog, then the picture in the format of
+    // the extension typed (a name without one takes the filter's). An unknown
+    // extension or a failed write is said as a message. The file written, or empty.
     QString ExportWithDialog();
 
     // The cursor readout ("" while the mouse is outside the plot).
@@ -81,12 +87,16 @@ private:
     // keeps every label inside the plot; runs after each layout of the plot.
     void PlaceLabels();
     void ShowCursor(double x, double y);
+    // The legend inside the plot at the top left, or in a row above the axes.
+    void PlaceLegend(bool above);
+    bool Write(const TImageTarget& target);
 
     QCustomPlot* plot_ = nullptr;
     QLabel* status_ = nullptr;
     TChart chart_;
     bool drawn_ = false;
     TFileDialog fileDialog_;
+    QString filterSuffix_;  // extension of the filter the last dialog showed
     struct TLabelItem;
     std::vector<std::unique_ptr<TLabelItem>> labels_;
 };
