@@ -99,6 +99,8 @@ TStudyWindow::TStudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     side->addWidget(progress_);
     status_ = new QLabel(this);
     status_->setWordWrap(true);
+    // Room for two lines, so that the buttons do not move as the line changes.
+    status_->setMinimumHeight(2 * status_->fontMetrics().lineSpacing());
     side->addWidget(status_);
     export_ = new QPushButton(QStringLiteral("Exporter (CSV)…"), this);
     export_->setEnabled(false);

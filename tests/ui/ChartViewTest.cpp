@@ -293,7 +293,15 @@ private slots:
             QCOMPARE(d.legendOverPlot, !above);
             QCOMPARE(d.curves.size(), std::size_t{3});
             QCOMPARE(d.curves[2].legend, QStringLiteral("Grandeur 2"));
+            QVERIFY(d.axes.width() > v.view.PlotWidget()->width() / 2);
         }
+        // Nothing plotted: no legend box, and the axes keep the plot's width.
+        chart.series.clear();
+        v.view.Draw(chart);
+        const TDrawn empty = v.view.Drawn();
+        QVERIFY(!empty.legendOverPlot);
+        QVERIFY2(empty.axes.width() > v.view.PlotWidget()->width() / 2,
+                 qPrintable(QString::number(empty.axes.width())));
     }
 
     void gaxProfileWindowDrawsTheProfileAndItsPinch() {

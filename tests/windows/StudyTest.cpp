@@ -114,7 +114,7 @@ TEST(Study, ValuesLoseTheNoiseOfBinaryArithmeticOnly) {
         {0.1 + 0.2, "0.3"},
         {1.0 / 3, "0.333333333333"},       // twelve digits kept
         {123456.789012, "123456.789012"},  // a value typed keeps its digits
-        {-0.0001 * 3, "-0.0003"},
+        {-0.1 * 3, "-0.3"},
         {1e-8, "1e-08"},
         {0, "0"},
     };

@@ -174,20 +174,26 @@ TChartView::~TChartView() = default;
 
 void TChartView::PlaceLegend(bool above) {
     QCPLayoutGrid* layout = plot_->plotLayout();
-    const bool isAbove =
-        layout->elementCount() > 0 && layout->hasElement(0, 0) && layout->element(0, 0) == plot_->legend;
-    if (above == isAbove) return;
+    if (above == (legendRow_ != nullptr)) return;
     if (above) {
-        // In a row of its own over the axes: the legend hides no point.
+        // In a row of its own over the axes, where it hides no point.
         plot_->axisRect()->insetLayout()->take(plot_->legend);
+        legendRow_ = new QCPLayoutGrid;
         layout->insertRow(0);
-        layout->addElement(0, 0, plot_->legend);
+        layout->addElement(0, 0, legendRow_);
         layout->setRowStretchFactor(0, 0.001);
+        legendRow_->setMargins(QMargins(6, 4, 6, 0));
+        legendRow_->addElement(0, 0, plot_->legend);
+        // A legend is no wider than its entries: what is left of the row goes
+        // to an empty element, not as a bound on the axes below.
+        legendRow_->addElement(0, 1, new QCPLayoutElement(plot_));
+        legendRow_->setColumnStretchFactors({1, 0.001});
         plot_->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
         plot_->legend->setWrap(4);
-        plot_->legend->setMargins(QMargins(6, 4, 6, 0));
     } else {
-        layout->take(plot_->legend);
+        legendRow_->take(plot_->legend);
+        layout->remove(legendRow_);  // deletes the row's grid
+        legendRow_ = nullptr;
         layout->simplify();
         plot_->legend->setFillOrder(QCPLayoutGrid::foRowsFirst);
         plot_->legend->setWrap(0);
@@ -215,7 +221,9 @@ void TChartView::Draw(TChart next) {
     plot_->yAxis->setLabel(Q(chart.yTitle));
     plot_->yAxis2->setVisible(chart.y2);
     plot_->yAxis2->setLabel(Q(chart.y2Title));
-    plot_->legend->setVisible(chart.legend);
+    // No empty box where no series has an entry (a study with nothing plotted).
+    plot_->legend->setVisible(chart.legend && std::any_of(chart.series.begin(), chart.series.end(),
+                                                          [](const TChartSerie& s) { return s.inLegend; }));
     PlaceLegend(chart.legendAbove);
     for (std::size_t si = 0; si < chart.series.size(); ++si) {
         const TChartSerie& s = chart.series[si];
@@ -420,6 +428,7 @@ TDrawn TChartView::Drawn() const {
     plot_->replot(QCustomPlot::rpImmediateRefresh);  // the layout as drawn
     d.legendOverPlot =
         plot_->legend->visible() && plot_->legend->outerRect().intersects(plot_->axisRect()->rect());
+    d.axes = plot_->axisRect()->rect();
     return d;
 }
 

@@ -5,6 +5,7 @@
 // extent on a double click, and offers "Exporter l'image…" (PNG, PDF or SVG
 // after the file's extension) and "Copier" on a right click.
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -13,6 +14,7 @@
 
 #include "ui/charts/Chart.h"
 
+class QCPLayoutGrid;
 class QCustomPlot;
 class QLabel;
 class QMenu;
@@ -38,6 +40,7 @@ struct TDrawn {
     std::vector<TDrawnCurve> curves;  // in drawing order
     std::vector<TDrawnLabel> labels;  // in drawing order
     bool legendOverPlot = false;      // a legend shown inside the axes, where it may hide points
+    QRect axes;                       // the axes' rectangle in the plot widget, pixels
 };
 
 class TChartView : public QWidget {
@@ -97,6 +100,7 @@ private:
     bool drawn_ = false;
     TFileDialog fileDialog_;
     QString filterSuffix_;  // extension of the filter the last dialog showed
+    QCPLayoutGrid* legendRow_ = nullptr;  // the row above the axes holding the legend, when it is there
     struct TLabelItem;
     std::vector<std::unique_ptr<TLabelItem>> labels_;
 };
