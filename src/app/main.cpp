@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
 
     kelvara::ui::TFMain window(kelvara::ui::DefaultAppPaths());
     kelvara::ui::InstallGuiMessageSink(&window);
+    kelvara::ui::InstallChartActionMessages();
     window.show();
     const int status = app.exec();
     kelvara::SetMessageSink({});  // the window's sink must not outlive the window

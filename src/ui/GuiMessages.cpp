@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/charts/ChartView.h"
+
 namespace kelvara::ui {
 
 namespace {
@@ -42,6 +44,13 @@ MessagePresenter SetMessagePresenter(MessagePresenter presenter) {
 void InstallGuiMessageSink(QWidget* parent) {
     SetMessageSink([parent](std::string_view text) {
         Present(parent, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    });
+}
+
+void InstallChartActionMessages() {
+    TChartView::SetActionRunner([](QWidget* view, const std::function<void()>& action) {
+        ActionMessages messages(view);
+        action();
     });
 }
 

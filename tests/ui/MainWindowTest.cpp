@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -36,6 +37,7 @@
 #include "ui/SchematicView.h"
 #include "ui/StudyWindow.h"
 #include "ui/charts/ChartView.h"
+#include "ui/charts/GaxProfileWindow.h"
 
 using kelvara::C;
 using kelvara::PrefField;
@@ -84,6 +86,7 @@ private slots:
     void init() {
         boxes_.clear();
         SetMessagePresenter([this](QWidget*, const QString& text) { boxes_ << text; });
+        InstallChartActionMessages();  // as the program does
         QFile::remove(Paths().preferencesIni);
         QFile::remove(Paths().userSettings);
         w_ = std::make_unique<TFMain>(Paths());
@@ -499,6 +502,33 @@ private slots:
         QCOMPARE(w_->Flow().Colonne()->Np, 6);
         QCOMPARE(Text(C::LEditCOP).toStdString(), w_->Flow().Text(C::LEditCOP));
         QVERIFY(boxes_.isEmpty());
+    }
+
+    void aChartExportInAModalWindowSaysAtOnceWhatWentWrong() {
+        w_->CycleAction(5)->trigger();
+        Type(C::LeditEff_Sol, QStringLiteral("0.7"));
+        const QString unknown = dir_.filePath(QStringLiteral("profil.bmp"));
+        const QString jpeg = dir_.filePath(QStringLiteral("profil.jpg"));
+        int shownWhileOpen = -1;
+        ExecThen([&](QDialog* d) {
+            auto* window = qobject_cast<kelvara::TFProfilGAX*>(d);
+            QVERIFY(window);
+            QString answer = unknown;
+            window->Chart()->SetFileDialog([&](QWidget*) { return answer; });
+            std::unique_ptr<QMenu> menu(window->Chart()->ContextMenu());
+            menu->actions()[0]->trigger();
+            shownWhileOpen = static_cast<int>(boxes_.size());
+            answer = jpeg;
+            menu->actions()[0]->trigger();
+            d->reject();
+        });
+        QTest::mouseClick(w_->Button(C::BtnGAX), Qt::LeftButton);
+        QCOMPARE(shownWhileOpen, 1);
+        QCOMPARE(boxes_.size(), 1);
+        QVERIFY2(boxes_[0].startsWith(QStringLiteral("Format d'image inconnu : « .bmp »")),
+                 qPrintable(boxes_[0]));
+        QVERIFY(!QFile::exists(unknown) && !QFile::exists(unknown + QStringLiteral(".png")));
+        QVERIFY(QFile::exists(jpeg));
     }
 
     void parametricStudyRunsAndCancels() {

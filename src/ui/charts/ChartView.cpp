@@ -399,10 +399,26 @@ void TChartView::CopyToClipboard() {
     QGuiApplication::clipboard()->setPixmap(plot_->toPixmap());
 }
 
+namespace {
+TChartView::TActionRunner& ActionRunner() {
+    static TChartView::TActionRunner runner;
+    return runner;
+}
+}  // namespace
+
+void TChartView::SetActionRunner(TActionRunner runner) {
+    ActionRunner() = std::move(runner);
+}
+
 QMenu* TChartView::ContextMenu() {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("Exporter l'image…"), this, [this] { ExportWithDialog(); });
+    menu->addAction(QStringLiteral("Exporter l'image…"), this, [this] {
+        if (ActionRunner())
+            ActionRunner()(this, [this] { ExportWithDialog(); });
+        else
+            ExportWithDialog();
+    });
     menu->addAction(QStringLiteral("Copier"), this, [this] { CopyToClipboard(); });
     return menu;
 }

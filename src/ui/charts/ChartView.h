@@ -69,6 +69,12 @@ public:
     // default is the toolkit's save dialog; tests put their own.
     using TFileDialog = std::function<QString(QWidget* parent)>;
     void SetFileDialog(TFileDialog dialog) { fileDialog_ = std::move(dialog); }
+    // Runs what the menu's entries do as one action of the program's window,
+    // so that a message it shows comes when it ends, also inside a modal
+    // window opened by another action. The program sets it once; by default
+    // the entry simply runs.
+    using TActionRunner = std::function<void(QWidget* view, const std::function<void()>& action)>;
+    static void SetActionRunner(TActionRunner runner);
     // The right-click menu, built afresh for each click (for tests: its actions).
     QMenu* ContextMenu();
     // Runs "Exporter l'image…": the dialog, then the picture in the format of
