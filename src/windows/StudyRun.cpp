@@ -70,7 +70,8 @@ bool TStudyRun::Start(const std::string& fromText, const std::string& toText, in
     }
     const TStudyInput& in = inputs_[static_cast<std::size_t>(input)];
     std::vector<double> values = SweepValues(from, to, count);
-    for (double& v : values) v = WithoutNoise(v);
+    // The values between the bounds without noise; the bounds as typed.
+    for (std::size_t i = 1; i + 1 < values.size(); ++i) values[i] = WithoutNoise(values[i]);
     // The previous study's points go: they are not those of the range asked for.
     points_.clear();
     done_ = valid_ = refused_ = 0;

@@ -61,11 +61,11 @@ public:
     // Why a number of points cannot be computed, "" when it can.
     static std::string CountProblem(int count);
 
-    // Runs count values of an input, from and to included (without noise:
-    // WithoutNoise). False, doing nothing, while a run is under way, for no
-    // such input, or when a bound is not a number or the count is out of its
-    // range (shown as a message). Otherwise the points shown so far are
-    // forgotten: the window shows no earlier study's results beside a run.
+    // Runs count values of an input, from and to included as typed, the
+    // values between them without noise (WithoutNoise). False, doing nothing, while a run is under way, for
+    // no such input, or when a bound is not a number or the count is out of its range (shown as a message).
+    // Otherwise the points shown so far are forgotten: the window shows no earlier study's results beside a
+    // run.
     bool Start(const std::string& from, const std::string& to, int count, int input);
     // No further point starts; the outcome keeps the points done.
     void Cancel() { cancelled_ = true; }

@@ -279,13 +279,18 @@ TEST_F(StudyRunTest, ARestartDropsWhatTheRunUnderWaySendsBack) {
               std::string::npos);
 
     // A new run clears the points shown until it ends.
-    ASSERT_TRUE(study.Start("80", "90", 3, tdes));
+    ASSERT_TRUE(study.Start(from, to, 21, tdes));
     EXPECT_TRUE(study.Points().empty());
     EXPECT_EQ(study.Done(), 0);
     EXPECT_EQ(study.Csv(), head + "\n");
     ASSERT_TRUE(WaitUntil([&] { return outcomes.size() == 3; }));
     EXPECT_TRUE(study.Finish(std::move(outcomes[2])));
-    EXPECT_EQ(study.Points().size(), 3u);
+    // Its values read as typed: 81.972, not 81.97200000000001.
+    ASSERT_EQ(study.Points().size(), 21u);
+    EXPECT_EQ(study.Points()[0].text, "71.28");
+    EXPECT_EQ(study.Points()[6].text, "81.972");
+    EXPECT_EQ(study.Points()[14].text, "96.228");
+    EXPECT_EQ(study.Points()[20].text, "106.92");
     EXPECT_TRUE(s.messages.texts.empty());
 }
 
