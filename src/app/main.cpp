@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
 
     kelvara::ui::TFMain window(kelvara::ui::DefaultAppPaths());
     kelvara::ui::InstallGuiMessageSink(&window);
+    kelvara::ui::InstallChartActionMessages();
     window.show();
     // "kelvara projet.kvx" opens that project.
     const QStringList args = QApplication::arguments();

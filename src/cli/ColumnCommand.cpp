@@ -49,6 +49,7 @@ json WindowJson(const TFicheColonneModel& w) {
         j[std::string(ColonneFieldName(f))] = w.Text(f);
     }
     j["alphafactor"] = w.Alphafactor();
+    j["status"] = w.Status();
     j["grid"] = w.Grid();
     j["charts"] = {{std::string(w.ChartMerckel().name), ChartJson(w.ChartMerckel())},
                    {std::string(w.ChartTX().name), ChartJson(w.ChartTX())}};

@@ -1,6 +1,7 @@
 #include "mainwindow/PointsTable.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "common/NumberText.h"
 #include "common/Units.h"
@@ -13,12 +14,16 @@ TPointsTable::TPointsTable() {
 }
 
 void TPointsTable::SetNb_lignes(int n) {
-    rows_.resize(static_cast<std::size_t>(n < 0 ? 0 : n) + 1);
+    lines_ = n < 0 ? 0 : n;
+    rows_.resize(static_cast<std::size_t>(lines_) + 1);
 }
 
 void TPointsTable::Remplir(const Tcycle& points, TCycleKind cycle) {
     const TCycleInfo& info = CycleInfo(cycle);
     const bool libr = info.pair == TWorkingPair::H2OLiBr;
+    // Rows are numbered as the cycle's layout has them; those of points the
+    // cycle does not have are dropped once every row is written.
+    rows_.resize(static_cast<std::size_t>(lines_) + 1);
     for (int r = 1; r < RowCount(); ++r) {
         Row& row = rows_[static_cast<std::size_t>(r)];
         if (libr) {
@@ -45,22 +50,25 @@ void TPointsTable::Remplir(const Tcycle& points, TCycleKind cycle) {
         row[6] = FloatToStrF(e.s, 4);
     }
 
-    const auto blank = [this](int r) {
-        if (r > 0 && r < RowCount())
-            for (auto& cell : rows_[static_cast<std::size_t>(r)]) cell.clear();
-    };
+    std::vector<int> absent;
     const auto rename = [this](int r, std::string name) {
         if (r > 0 && r < RowCount()) rows_[static_cast<std::size_t>(r)][0].swap(name);
     };
-    // Points an arrangement does not have (the series arrangements).
-    for (int r : info.absentRows) blank(r);
+    // Points an arrangement does not have: the series HP->MP arrangement feeds the
+    // HP stage from the LP stage's pump, so it has no points 1' and 2'; MP->HP
+    // has no point 4 nor 6'. An empty row would read as a point that failed.
+    for (int r : info.absentRows)
+        if (r > 0) absent.push_back(r);
     if (!libr) {
         rename(8, "2'");
         rename(14, "1");
         rename(15, "11r");
         // Without returned rectifier heat, point 11r is point 1 itself.
-        if (points.size() > 14 && points[14].T == points[1].T) blank(15);
+        if (points.size() > 14 && points[14].T == points[1].T) absent.push_back(15);
     }
+    std::sort(absent.begin(), absent.end(), std::greater<>());
+    for (int r : absent)
+        if (r < RowCount()) rows_.erase(rows_.begin() + r);
 }
 
 std::string TPointsTable::Csv() const {

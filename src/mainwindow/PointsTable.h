@@ -20,11 +20,13 @@ public:
 
     TPointsTable();
 
-    // Number of data rows (the grid has one more, the headers).
+    // Number of data rows of the cycle's layout (the grid has one more, the
+    // headers); Remplir drops those of the points the cycle does not have.
     void SetNb_lignes(int n);
     // Fills every data row from the cycle's points. The cycle's pair decides
     // which point a row shows, the row names and the units of columns 2 and 3;
-    // its row of the cycle table the points an arrangement does not have.
+    // its row of the cycle table the points an arrangement does not have, whose
+    // rows are left out (as is point 11r when it is point 1 itself).
     void Remplir(const Tcycle& points, TCycleKind cycle);
 
     int RowCount() const { return static_cast<int>(rows_.size()); }  // headers included
@@ -41,10 +43,14 @@ public:
     // ("Point" above the names); a cell holding a comma or a quote is quoted.
     std::string Csv() const;
 
-    std::string Caption = "Points caractéristiques";
+    // The window's title.
+    static constexpr const char* kTitle = "Points caractéristiques";
+    // The caption of the cycle shown.
+    std::string Caption = kTitle;
     bool Visible = false;
 
 private:
+    int lines_ = 0;
     std::vector<Row> rows_;
 };
 

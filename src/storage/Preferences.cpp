@@ -44,12 +44,22 @@ double& TPreferences::Value(PrefField f) {
 }
 
 std::string TPreferences::Problem(PrefField f) const {
-    try {
-        StrToFloat(Text(f));
-    } catch (const ConversionError& e) {
-        return e.what();
+    double v = 0;
+    if (TryStrToFloat(Text(f), v)) return {};
+    if (Text(f).find_first_not_of(" \t") == std::string::npos)
+        return "Le champ est vide : il attend un nombre.";
+    return "« " + Text(f) + " » n'est pas un nombre.";
+}
+
+bool TPreferences::FirstProblem(PrefField& field, std::string& message) const {
+    for (const TPrefFieldInfo& info : PrefFields()) {
+        std::string problem = Problem(info.field);
+        if (problem.empty()) continue;
+        field = info.field;
+        message = std::string(info.caption) + " : " + problem;
+        return true;
     }
-    return {};
+    return false;
 }
 
 std::string TPreferences::TypeText(PrefField f, std::string text) {

@@ -42,11 +42,15 @@ public:
 
     // Typing in the window: sets the field's text and converts that field alone;
     // a text that is not a number leaves its value as it was (the window marks
-    // the field instead of interrupting the typing). Returns the conversion
-    // message ("'abc' is an invalid float"), or "" when the text reads.
+    // the field instead of interrupting the typing). Returns Problem(f).
     std::string TypeText(PrefField f, std::string text);
-    // The conversion message of a field's text, "" when it reads as a number.
+    // Why a field's text is not a number, in the window's language
+    // ("« abc » n'est pas un nombre."), or "" when it reads as one.
     std::string Problem(PrefField f) const;
+    // The first field, in the window's order, whose text does not read, with
+    // its caption and the reason ("Pincement min. (°C) : « 5x » n'est pas un
+    // nombre."); false when all four read.
+    bool FirstProblem(PrefField& field, std::string& message) const;
 
     // Converts the four texts in the order tolerance, circulation, pinch,
     // crystallisation margin; the first text that is not a number raises

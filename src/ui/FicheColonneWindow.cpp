@@ -1,7 +1,6 @@
 #include "ui/FicheColonneWindow.h"
 
 #include <QGridLayout>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,8 +8,10 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/GuiMessages.h"
 #include "ui/HeaderedGrid.h"
@@ -28,7 +29,9 @@ TFicheColonne::TFicheColonne(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FicheColonne"));
     setWindowTitle(Q(TFicheColonneModel::Caption()));
     resize(1190, 493);
-    auto* row = new QHBoxLayout(this);
+    auto* window = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    window->addLayout(row, 1);
 
     merckel_ = new TChartView(this);
     merckel_->setObjectName(QStringLiteral("Chart_Merckel"));
@@ -83,6 +86,13 @@ TFicheColonne::TFicheColonne(QWidget* parent) : QDialog(parent) {
     for (int c = 0; c < TFicheColonneModel::kGridColumns; ++c) grid_->setColumnWidth(c, kGridWidths[c]);
     right->addWidget(grid_, 1);
     row->addLayout(right);
+
+    // What an action changed that the user did not ask for.
+    status_ = new QStatusBar(this);
+    status_->setObjectName(QStringLiteral("StatusBar"));
+    status_->setSizeGripEnabled(false);
+    window->addWidget(status_);
+    window->setContentsMargins(9, 9, 9, 0);
 }
 
 TFicheColonne::~TFicheColonne() = default;
@@ -117,6 +127,10 @@ void TFicheColonne::Refresh() {
         edits_[i]->setEnabled(st.enabled);
         edits_[i]->setFocusPolicy(st.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     }
+    if (model_.Status().empty())
+        status_->clearMessage();
+    else
+        status_->showMessage(Q(model_.Status()));
     {
         // The window moves its own track bar: no move of the user's.
         const QSignalBlocker quiet(slider_);

@@ -11,6 +11,7 @@
 class QLabel;
 class QLineEdit;
 class QSlider;
+class QStatusBar;
 class QTableWidget;
 
 namespace kelvara {
@@ -37,6 +38,7 @@ public:
     QTableWidget* Grid() const { return grid_; }
     TChartView* ChartMerckel() const { return merckel_; }
     TChartView* ChartTX() const { return tx_; }
+    QStatusBar* StatusLine() const { return status_; }
 
 private:
     void Refresh();
@@ -51,6 +53,7 @@ private:
     std::array<QLabel*, kColonneFieldCount> captions_{};
     std::array<QLabel*, kColonneFieldCount> units_{};
     QTableWidget* grid_ = nullptr;
+    QStatusBar* status_ = nullptr;
 };
 
 }  // namespace kelvara::ui

@@ -2,7 +2,11 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QThread>
 #include <string>
+#include <vector>
+
+#include "ui/charts/ChartView.h"
 
 namespace kelvara::ui {
 
@@ -20,7 +24,15 @@ void Present(QWidget* parent, const QString& text) {
     QMessageBox::warning(parent, QCoreApplication::applicationName(), text);
 }
 
-int depth = 0;  // actions in progress (one thread runs the window)
+// Event-loop levels of the actions that gather their own messages, innermost
+// last (one thread runs the window). A modal window runs an event loop of its
+// own: what the user does there is a new action, whose box must show while
+// the window is open rather than once the action that opened it is over.
+std::vector<int> gathering;
+
+int LoopLevel() {
+    return QThread::currentThread()->loopLevel();
+}
 }  // namespace
 
 MessagePresenter SetMessagePresenter(MessagePresenter presenter) {
@@ -35,13 +47,24 @@ void InstallGuiMessageSink(QWidget* parent) {
     });
 }
 
+void InstallChartActionMessages() {
+    TChartView::SetActionRunner([](QWidget* view, const std::function<void()>& action) {
+        ActionMessages messages(view);
+        action();
+    });
+}
+
 ActionMessages::ActionMessages(QWidget* parent) : parent_(parent) {
-    if (depth++ == 0) held_.emplace(ScopedMessageSink::Policy::Distinct);
+    const int level = LoopLevel();
+    if (gathering.empty() || level > gathering.back()) {
+        held_.emplace(ScopedMessageSink::Policy::Distinct);
+        gathering.push_back(level);
+    }
 }
 
 ActionMessages::~ActionMessages() {
-    --depth;
     if (!held_) return;
+    gathering.pop_back();
     held_->End();
     if (held_->Empty()) return;
     QStringList lines;

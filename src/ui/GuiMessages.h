@@ -23,8 +23,14 @@ MessagePresenter SetMessagePresenter(MessagePresenter presenter);
 // window's thread, under every scope).
 void InstallGuiMessageSink(QWidget* parent);
 
+// Makes the entries of every chart's menu (its export) actions of their own,
+// whichever window shows the chart. Called once by the program's start.
+void InstallChartActionMessages();
+
 // Gathers the messages of one action for its lifetime. Nested actions (a
-// handler run from another) belong to the outermost one.
+// handler run from another) belong to the outermost one; an action started in
+// the event loop of a modal window opened by another is an action of its own,
+// shown when it ends, while the window is still open.
 class ActionMessages {
 public:
     explicit ActionMessages(QWidget* parent);

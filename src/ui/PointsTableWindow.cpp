@@ -19,7 +19,7 @@ constexpr int kRowHeight = 30;
 
 TFTab::TFTab(QWidget* parent) : QWidget(parent, Qt::Window), grid_(new QTableWidget(this)) {
     setObjectName(QStringLiteral("FTab"));
-    setWindowTitle(QStringLiteral("Points caractéristiques"));
+    setWindowTitle(QString::fromUtf8(TPointsTable::kTitle));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid_);
@@ -39,7 +39,6 @@ TFTab::TFTab(QWidget* parent) : QWidget(parent, Qt::Window), grid_(new QTableWid
 
 void TFTab::Remplir(const TPointsTable& table) {
     table_ = &table;
-    setWindowTitle(QString::fromStdString(table.Caption));
     const bool fresh = grid_->rowCount() == 0;
     FillHeaderedGrid(grid_, table.RowCount(), TPointsTable::kColumns,
                      [&](int r, int c) -> std::string_view { return table.Cell(c, r); }, true);

@@ -1,10 +1,12 @@
 #include "ui/PreferencesWindow.h"
 
-#include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
+#include <QVBoxLayout>
 
 #include "messages/Messages.h"
 #include "ui/FlagLooks.h"
@@ -20,7 +22,9 @@ const QString kSection = QStringLiteral("TApplication.FPref");
 TFPref::TFPref(QString iniPath, QWidget* parent) : QDialog(parent), iniPath_(std::move(iniPath)) {
     setObjectName(QStringLiteral("FPref"));
     setWindowTitle(QStringLiteral("Préférences"));
-    auto* form = new QFormLayout(this);
+    auto* column = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    column->addLayout(form);
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (const TPrefFieldInfo& info : PrefFields()) {
         auto* edit = new QLineEdit(this);
@@ -33,6 +37,14 @@ TFPref::TFPref(QString iniPath, QWidget* parent) : QDialog(parent), iniPath_(std
         edits_[static_cast<std::size_t>(f)] = edit;
     }
 
+    auto* buttons = new QDialogButtonBox(this);
+    ok_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    cancel_ = buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
+    ok_->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TFPref::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TFPref::reject);
+    column->addWidget(buttons);
+
     // The stored texts, then their conversion; a stored text that does not read
     // is reported once and its field marked.
     std::array<std::string, 4> stored;
@@ -44,16 +56,29 @@ TFPref::TFPref(QString iniPath, QWidget* parent) : QDialog(parent), iniPath_(std
                 ini.value(Q(info.key), Q(info.defaultText)).toString().toStdString();
     }
     ActionMessages messages(parentWidget());
-    for (const TPrefFieldInfo& info : PrefFields()) {
-        const auto i = static_cast<std::size_t>(info.field);
-        edits_[i]->setText(QString::fromStdString(stored[i]));
-    }
     try {
         prefs_.RestoreProperties(stored);
-    } catch (const std::exception& e) {
-        ShowMessage(e.what());
+    } catch (const std::exception&) {
+        // Said below, in the window's words.
     }
-    for (const TPrefFieldInfo& info : PrefFields()) Mark(info.field, prefs_.Problem(info.field));
+    PrefField bad{};
+    if (std::string why; prefs_.FirstProblem(bad, why)) ShowMessage(why);
+    ShowTexts();
+    inForce_ = prefs_;
+}
+
+void TFPref::ShowTexts() {
+    for (const TPrefFieldInfo& info : PrefFields()) {
+        Edit(info.field)->setText(Q(prefs_.Text(info.field)));
+        Mark(info.field, prefs_.Problem(info.field));
+    }
+}
+
+void TFPref::showEvent(QShowEvent* event) {
+    // What Annuler comes back to.
+    inForce_ = prefs_;
+    ok_->setDefault(true);
+    QDialog::showEvent(event);
 }
 
 TFPref::~TFPref() { SaveProperties(); }
@@ -80,27 +105,23 @@ void TFPref::Mark(PrefField f, const std::string& problem) {
     }
 }
 
-bool TFPref::CanClose() {
-    for (const TPrefFieldInfo& info : PrefFields()) {
-        const std::string problem = prefs_.Problem(info.field);
-        if (problem.empty()) continue;
+void TFPref::accept() {
+    PrefField bad{};
+    std::string why;
+    if (prefs_.FirstProblem(bad, why)) {
         ActionMessages messages(this);
-        ShowMessage(std::string(info.caption) + " : " + problem);
-        Edit(info.field)->setFocus();
-        return false;
+        ShowMessage(why);
+        Edit(bad)->setFocus();
+        Edit(bad)->selectAll();
+        return;
     }
-    return true;
+    QDialog::accept();
 }
 
 void TFPref::reject() {
-    if (CanClose()) QDialog::reject();
-}
-
-void TFPref::closeEvent(QCloseEvent* event) {
-    if (CanClose())
-        QDialog::closeEvent(event);
-    else
-        event->ignore();
+    prefs_ = inForce_;
+    ShowTexts();
+    QDialog::reject();
 }
 
 }  // namespace kelvara::ui

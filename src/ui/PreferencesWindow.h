@@ -2,6 +2,9 @@
 // "Préférences": the four limits against which the main window flags a cycle.
 // The window edits a TPreferences; it reads the preferences file when it is
 // created and writes it when it is destroyed, at the end of the program.
+// "OK" keeps what was typed (only when all four fields read as numbers);
+// "Annuler", Escape and the close control put back the values in force when
+// the window opened.
 
 #include <QDialog>
 #include <array>
@@ -9,6 +12,7 @@
 #include "storage/Preferences.h"
 
 class QLineEdit;
+class QPushButton;
 
 namespace kelvara::ui {
 
@@ -25,23 +29,30 @@ public:
     QLineEdit* Edit(PrefField f) const { return edits_[static_cast<std::size_t>(f)]; }
     const QString& IniPath() const { return iniPath_; }
 
-    // The window can be left only with four readable fields; otherwise one box
-    // says which field is wrong and the window stays. Returns whether it may close.
-    bool CanClose();
+    QPushButton* OkButton() const { return ok_; }
+    QPushButton* CancelButton() const { return cancel_; }
 
+    // OK: closes only with four readable fields; otherwise one box says which
+    // field is wrong and why, and that field takes the focus.
+    void accept() override;
+    // Annuler: the values in force when the window opened come back.
     void reject() override;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Typed(PrefField f, const QString& text);
     void Mark(PrefField f, const std::string& problem);
     void SaveProperties();
+    void ShowTexts();
 
     QString iniPath_;
     TPreferences prefs_;
+    TPreferences inForce_;  // as the window opened
     std::array<QLineEdit*, 4> edits_{};
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
 };
 
 }  // namespace kelvara::ui

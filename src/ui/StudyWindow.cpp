@@ -70,8 +70,13 @@ TStudyWindow::TStudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     from_ = new QLineEdit(this);
     to_ = new QLineEdit(this);
     count_ = new QSpinBox(this);
-    count_->setRange(2, 1000);
+    // Wider than a study may be, so that a count typed above the maximum is
+    // not dropped key by key but said.
+    count_->setRange(TStudyRun::kMinPoints, 100 * TStudyRun::kMaxPoints);
     count_->setValue(21);
+    count_->setToolTip(
+        QStringLiteral("De %1 à %2 points").arg(TStudyRun::kMinPoints).arg(TStudyRun::kMaxPoints));
+    connect(count_, &QSpinBox::valueChanged, this, [this] { ShowStatus(); });
     form->addRow(QStringLiteral("De"), from_);
     form->addRow(QStringLiteral("à"), to_);
     form->addRow(QStringLiteral("Nombre de points"), count_);
@@ -94,6 +99,8 @@ TStudyWindow::TStudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     side->addWidget(progress_);
     status_ = new QLabel(this);
     status_->setWordWrap(true);
+    // Room for two lines, so that the buttons do not move as the line changes.
+    status_->setMinimumHeight(2 * status_->fontMetrics().lineSpacing());
     side->addWidget(status_);
     export_ = new QPushButton(QStringLiteral("Exporter (CSV)…"), this);
     export_->setEnabled(false);
@@ -149,7 +156,7 @@ void TStudyWindow::Start(const TMainFlow& flow, const TPreferences& prefs) {
     table_->clear();
     table_->setRowCount(0);
     progress_->setValue(0);
-    status_->setText(Q(study_.StatusText()));
+    ShowStatus();
     export_->setEnabled(false);
     Replot();
 }
@@ -168,9 +175,19 @@ void TStudyWindow::OnCalculer() {
         return;
     progress_->setRange(0, study_.Total());
     progress_->setValue(0);
-    status_->setText(Q(study_.StatusText()));
+    ShowStatus();
     calc_->setEnabled(false);
     cancel_->setEnabled(true);
+    // The earlier results go while the new ones are computed.
+    export_->setEnabled(false);
+    FillTable();
+    Replot();
+}
+
+void TStudyWindow::ShowStatus() {
+    const std::string problem = TStudyRun::CountProblem(count_->value());
+    status_->setText(Q(problem.empty() ? study_.StatusText() : problem));
+    status_->setStyleSheet(problem.empty() ? QString() : QStringLiteral("color: rgb(255,0,0);"));
 }
 
 void TStudyWindow::OnFinished(TStudyOutcome outcome) {
@@ -178,7 +195,7 @@ void TStudyWindow::OnFinished(TStudyOutcome outcome) {
     if (!study_.Finish(std::move(outcome))) return;
     calc_->setEnabled(true);
     cancel_->setEnabled(false);
-    status_->setText(Q(study_.StatusText()));
+    ShowStatus();
     if (study_.Failed()) return;
     export_->setEnabled(study_.Done() > 0);
     FillTable();

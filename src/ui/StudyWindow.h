@@ -53,6 +53,7 @@ public:
     QTableWidget* Table() const { return table_; }
     TChartView* Chart() const { return chart_; }
     QProgressBar* Progress() const { return progress_; }
+    QLabel* Status() const { return status_; }
 
 private:
     void OnInput(int index);
@@ -60,6 +61,8 @@ private:
     void OnFinished(TStudyOutcome outcome);
     void OnExportCsv();
     void FillTable();
+    // The status line: the study's, or what is wrong with the number of points.
+    void ShowStatus();
     void Replot();
 
     TStudyRun study_;

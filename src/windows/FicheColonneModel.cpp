@@ -120,6 +120,7 @@ void TFicheColonneModel::Put(ColonneField f, double value, int decimals) {
 // --- opening and closing ------------------------------------------------------------
 
 void TFicheColonneModel::Afficher(TColonne& column) {
+    status_.clear();
     Guard([&] {
         colonne_ = &column;
         p_ = column.P;
@@ -178,6 +179,7 @@ void TFicheColonneModel::PlaceAlphafactor() {
 
 void TFicheColonneModel::alphafactorChange() {
     if (!curseurActif_ || !colonne_) return;
+    status_.clear();
     Guard([&] {
         alpha_ = std::max(position_ / 1000.0, 0.001);
         Put(ColonneField::EditAlpha, alpha_ * 100, 1);
@@ -207,15 +209,34 @@ void TFicheColonneModel::SetNpText(std::string text) {
 
 void TFicheColonneModel::LabeledEditNpEditingDone() {
     if (!colonne_) return;
+    status_.clear();
     Guard([&] {
-        // A text that is not an integer stops here, before anything changes.
-        const int n = StrToInt(Text(ColonneField::LabeledEditNp));
+        // A text that is not an integer (or too large for one) stops here,
+        // before anything changes, and the field shows the count in force again.
+        int n = 0;
+        try {
+            n = StrToInt(Text(ColonneField::LabeledEditNp));
+        } catch (const ConversionError&) {
+            const std::string typed = Text(ColonneField::LabeledEditNp);
+            AfficherNp();
+            ShowMessage("Nbre Plateau : « " + typed +
+                        " » n'est pas un nombre entier de plateaux ; le nombre reste " + std::to_string(np_) +
+                        ".");
+            return;
+        }
         TColonne& c = *colonne_;
         c.AjusterReflux(n);
         // A count outside what the reflux range allows was replaced by the
-        // nearest feasible one, which the field then shows.
+        // nearest feasible one, which the field then shows; the status line
+        // says so, since the count the user typed is gone from the field.
         np_ = c.Np;
-        if (np_ != n) AfficherNp();
+        if (np_ != n) {
+            AfficherNp();
+            status_ = "Nbre Plateau : " + std::to_string(n) + " impossible, " +
+                      (np_ < n ? "ramené au plus grand" : "relevé au plus petit") +
+                      " nombre de plateaux possible, " + std::to_string(np_) +
+                      " (reflux de 1.001 à 3 fois le reflux minimal).";
+        }
         alpha_ = c.K - 1;
         CopyPlateaux();
         WarnSmallReflux();

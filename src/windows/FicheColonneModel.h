@@ -154,6 +154,9 @@ public:
     const TColonneFieldState& Field(ColonneField f) const { return fields_[static_cast<std::size_t>(f)]; }
     const std::string& Text(ColonneField f) const { return Field(f).text; }
     int Alphafactor() const { return position_; }  // track bar position
+    // The window's status line: what the last action changed that the user did
+    // not ask for (a plate count moved to the nearest feasible one); "" for none.
+    const std::string& Status() const { return status_; }
     // The plate table, row 0 holding the column titles; empty until first drawn.
     const std::vector<TGridRow>& Grid() const { return grid_; }
     bool GridVisible() const { return !grid_.empty(); }
@@ -193,6 +196,7 @@ private:
 
     std::array<TColonneFieldState, kColonneFieldCount> fields_;
     int position_ = kAlphaMin;
+    std::string status_;
     std::vector<TGridRow> grid_;
     TColonneChart merckel_;
     TColonneChart tx_;

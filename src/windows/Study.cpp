@@ -1,6 +1,7 @@
 #include "windows/Study.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -77,6 +78,15 @@ void DefaultRange(double value, double lo, double hi, double& from, double& to) 
     from = std::clamp(from, lo, hi);
     to = std::clamp(to, lo, hi);
     if (!(from < to) || !(value >= lo && value <= hi)) from = lo, to = hi;
+}
+
+double WithoutNoise(double value) {
+    if (!std::isfinite(value) || value == 0) return value;
+    char buf[32];
+    const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 12);
+    double out = value;
+    if (written.ec == std::errc()) std::from_chars(buf, written.ptr, out);
+    return out;
 }
 
 double StudyValue(const TSweepPoint& p, C control) {

@@ -50,6 +50,10 @@ void DefaultRange(double value, double& from, double& to);
 // The same, kept within [lo, hi], the range the input may take; around a
 // value outside it (or too close to its ends to leave a range), the whole range.
 void DefaultRange(double value, double lo, double hi, double& from, double& to);
+// A value computed from the bounds typed, without the noise of binary
+// arithmetic (106.91999999999999 is 106.92, 81.58999999999999 is 81.59): the
+// nearest number of 12 significant digits, far finer than any field's decimals.
+double WithoutNoise(double value);
 // The number a point shows for a quantity; NaN when the point was not computed,
 // failed its check, or shows no number there.
 double StudyValue(const TSweepPoint& point, C control);

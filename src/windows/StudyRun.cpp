@@ -39,9 +39,19 @@ bool TStudyRun::DefaultBounds(int input, std::string& from, std::string& to) con
     double v = 0, low = 0, high = 0;
     if (!TryStrToFloat(in.text, v)) v = 0;
     DefaultRange(v, in.lo, in.hi, low, high);
-    from = FloatToStrShortest(low);
-    to = FloatToStrShortest(high);
+    from = FloatToStrShortest(WithoutNoise(low));
+    to = FloatToStrShortest(WithoutNoise(high));
     return true;
+}
+
+std::string TStudyRun::CountProblem(int count) {
+    if (count > kMaxPoints)
+        return "Nombre de points : " + std::to_string(count) + " dépasse le maximum de " +
+               std::to_string(kMaxPoints) + " points par étude.";
+    if (count < kMinPoints)
+        return "Nombre de points : " + std::to_string(count) + " ; une étude en compte au moins " +
+               std::to_string(kMinPoints) + ".";
+    return {};
 }
 
 bool TStudyRun::Start(const std::string& fromText, const std::string& toText, int count, int input) {
@@ -54,8 +64,18 @@ bool TStudyRun::Start(const std::string& fromText, const std::string& toText, in
         ShowMessage(e.what());
         return false;
     }
+    if (const std::string problem = CountProblem(count); !problem.empty()) {
+        ShowMessage(problem);
+        return false;
+    }
     const TStudyInput& in = inputs_[static_cast<std::size_t>(input)];
-    const std::vector<double> values = SweepValues(from, to, count);
+    std::vector<double> values = SweepValues(from, to, count);
+    // The values between the bounds without noise; the bounds as typed.
+    for (std::size_t i = 1; i + 1 < values.size(); ++i) values[i] = WithoutNoise(values[i]);
+    // The previous study's points go: they are not those of the range asked for.
+    points_.clear();
+    done_ = valid_ = refused_ = 0;
+    endedCancelled_ = false;
     key_ = in.key;
     field_ = in.control;
     caption_ = in.caption;
@@ -134,6 +154,26 @@ std::vector<std::string> TStudyRun::TableHeaders() const {
     return headers;
 }
 
-std::string TStudyRun::Csv() const { return SweepCsv(key_, points_); }
+std::string TStudyRun::Csv() const {
+    std::string out;
+    const auto line = [&out](const std::vector<std::string>& cells) {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i) out += ',';
+            out += CsvCell(cells[i]);
+        }
+        out += '\n';
+    };
+    line(TableHeaders());
+    for (const TSweepPoint& p : points_) {
+        if (!p.computed) continue;
+        std::vector<std::string> cells{p.text, RowState(p)};
+        for (const TStudyQuantity& q : quantities_) {
+            const std::size_t i = PanelIndex(q.control);
+            cells.push_back(i < p.panel.size() ? p.panel[i].text : std::string());
+        }
+        line(cells);
+    }
+    return out;
+}
 
 }  // namespace kelvara

@@ -55,9 +55,17 @@ public:
     // accepts for it. False for no such input.
     bool DefaultBounds(int input, std::string& from, std::string& to) const;
 
-    // Runs count values of an input, from and to included. False, doing
-    // nothing, while a run is under way, for no such input, or when a bound is
-    // not a number (shown as a message).
+    // The most points a study computes.
+    static constexpr int kMaxPoints = 1000;
+    static constexpr int kMinPoints = 2;
+    // Why a number of points cannot be computed, "" when it can.
+    static std::string CountProblem(int count);
+
+    // Runs count values of an input, from and to included as typed, the
+    // values between them without noise (WithoutNoise). False, doing nothing, while a run is under way, for
+    // no such input, or when a bound is not a number or the count is out of its range (shown as a message).
+    // Otherwise the points shown so far are forgotten: the window shows no earlier study's results beside a
+    // run.
     bool Start(const std::string& from, const std::string& to, int count, int input);
     // No further point starts; the outcome keeps the points done.
     void Cancel() { cancelled_ = true; }
@@ -93,7 +101,9 @@ public:
     static std::string RowState(const TSweepPoint& point);
     // The table's column titles: the input, the state, then each quantity.
     std::vector<std::string> TableHeaders() const;
-    // The points shown as CSV (SweepCsv).
+    // The table as CSV: its column titles (the quantities' captions with their
+    // units), then one line per point run, its state and the texts it shows;
+    // the points a cancelled run never reached are left out.
     std::string Csv() const;
 
 private:

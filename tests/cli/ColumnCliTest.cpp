@@ -48,7 +48,11 @@ TEST(ColumnCli, WindowShowsWhatTheModelShowsAfterTheActionsInOrder) {
         {4, {}, false, {}, "opened on the single effect's column"},
         {4, {{true, "1"}, {false, "6"}, {true, "300"}}, false, {}, "lowest reflux, 6 plates, then K = 1.3"},
         {4, {{false, "6"}, {true, "1"}}, true, {}, "6 plates, then the lowest reflux; closed"},
-        {5, {{false, "abc"}}, false, {"'abc' is an invalid integer"}, "GAX; a plate count that is not one"},
+        {5,
+         {{false, "abc"}},
+         false,
+         {"Nbre Plateau : « abc » n'est pas un nombre entier de plateaux ; le nombre reste 4."},
+         "GAX; a plate count that is not one"},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.why);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -66,7 +67,9 @@ TEST(NH3CycleCli, OptionsAndAdjustmentShowWhatTheWindowShows) {
         for (C c : {C::LEditDT1, C::LEditDT2, C::LEditCOP, C::LEditQDes_HP, C::LEditReflux, C::LEditFlowRef_HP})
             EXPECT_EQ(j["panel"][std::string(ControlName(c))]["text"], flow.Text(c)) << ControlName(c);
         EXPECT_EQ(j["inputs"]["Eff_Sol"], flow.Text(C::LeditEff_Sol));
-        EXPECT_EQ(j["table"].size(), 15u);
+        // Point 11r has a row when it differs from point 1 (rectifier heat returned).
+        const bool returned = std::find(t.options.begin(), t.options.end(), 1) != t.options.end();
+        EXPECT_EQ(j["table"].size(), returned ? 15u : 14u);
         EXPECT_EQ(j["messages"], json::array());
         EXPECT_EQ(messages.texts.size(), 0u);
     }

@@ -69,7 +69,7 @@ TEST(NH3Flow, SelectionsShowTheirDefaultsAndTheirCycle) {
         EXPECT_EQ(c.WRef, 0.995);
         EXPECT_EQ(s.Valide(), t.valide);
         EXPECT_EQ(s.Text(C::LEditDT1), FloatToStrF(c.PincementRect, 1));
-        EXPECT_EQ(s.flow.PointsTable().RowCount(), 16);
+        EXPECT_EQ(s.flow.PointsTable().RowCount(), 15);  // no row 11r: no rectifier heat returned
     }
 }
 
@@ -91,11 +91,11 @@ TEST(NH3Flow, SingleEffectPanelsShowTheCycleScaledToTheDuty) {
     EXPECT_EQ(s.flow.Control(C::LEditQHX_HP).caption, "L/V");
     EXPECT_FALSE(s.flow.Control(C::LEditDT2).visible);
 
-    // The points table: 15 rows named as on the schematic, point 11r blank
-    // while no rectifier heat is returned.
+    // The points table: the rows named as on the schematic, point 11r left
+    // out while no rectifier heat is returned.
     const TPointsTable& t = s.flow.PointsTable();
-    EXPECT_EQ(RowNames(t), (std::vector<std::string>{"10", "11", "12", "13", "14", "15", "16", "2'", "2", "3", "4",
-                                                      "5", "6", "1", ""}));
+    EXPECT_EQ(RowNames(t), (std::vector<std::string>{"10", "11", "12", "13", "14", "15", "16", "2'", "2", "3",
+                                                     "4", "5", "6", "1"}));
     EXPECT_EQ(t.Cell(1, 1), FloatToStrF(c.Points[0].T - kZeroCelsius, 1));
     EXPECT_EQ(t.Cell(2, 1), FloatToStrF(c.Points[0].P, 1));
     EXPECT_EQ(t.Cell(3, 9), FloatToStrF(c.Points[8].x, 4));
@@ -374,7 +374,7 @@ TEST(NH3Flow, NegativeRectifierPinchUnticksTheRecovery) {
     s.Enter(C::LeditTAbs1, "62");
     EXPECT_FALSE(NH3(s).OptRecupRect);
     EXPECT_TRUE(s.Valide());
-    EXPECT_EQ(s.flow.PointsTable().Cell(0, 15), "");
+    EXPECT_EQ(s.flow.PointsTable().RowCount(), 15);  // point 11r is point 1 again: no row
 
     // GAX: the pinch fails the check; the click's second reading already takes
     // the unticked box, so the cycle shows computed without recovery.

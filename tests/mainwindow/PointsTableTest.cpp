@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/Units.h"
 #include "mainwindow/PointsTable.h"
 
@@ -41,23 +43,30 @@ TEST(PointsTable, WaterLithiumBromideRowsShowPointsFromOneWithTheWaterFraction) 
     EXPECT_EQ(t.Cell(1, 19), "19.0");  // point 20 is not shown
 }
 
-TEST(PointsTable, ArrangementsBlankThePointsTheyDoNotHave) {
+TEST(PointsTable, ArrangementsLeaveOutThePointsTheyDoNotHave) {
     struct Case {
         TCycleKind cycle;
-        std::vector<int> blank;
+        std::vector<std::string> missing;
     };
     using enum TCycleKind;
-    for (const Case& c : {Case{LiBrDoubleParallel, {}}, Case{LiBrDoubleSeriesHPMP, {11, 12}},
-                          Case{LiBrDoubleSeriesMPHP, {4, 16}}}) {
+    const std::vector<std::string> all{"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9", "10",
+                                       "1'", "2'", "3'", "4'", "5'", "6'", "7'", "8'", "9'"};
+    for (const Case& c : {Case{LiBrDoubleParallel, {}}, Case{LiBrDoubleSeriesHPMP, {"1'", "2'"}},
+                          Case{LiBrDoubleSeriesMPHP, {"4", "6'"}}}) {
         SCOPED_TRACE(CycleIndex(c.cycle));
         TPointsTable t;
         t.SetNb_lignes(19);
-        t.Remplir(Numbered(21), c.cycle);
-        for (int r = 1; r < t.RowCount(); ++r) {
-            const bool blank = std::find(c.blank.begin(), c.blank.end(), r) != c.blank.end();
-            for (int col = 0; col < TPointsTable::kColumns; ++col)
-                EXPECT_EQ(t.Cell(col, r).empty(), blank) << "row " << r << " col " << col;
-        }
+        // Twice: a second fill after a calculation keeps the same rows.
+        for (int fill = 0; fill < 2; ++fill) t.Remplir(Numbered(21), c.cycle);
+        std::vector<std::string> expected;
+        for (const std::string& name : all)
+            if (std::find(c.missing.begin(), c.missing.end(), name) == c.missing.end())
+                expected.push_back(name);
+        EXPECT_EQ(Names(t), expected);
+        // No empty row, and each row still shows its own point (3' is point 13).
+        for (int r = 1; r < t.RowCount(); ++r) EXPECT_FALSE(t.Cell(1, r).empty()) << "row " << r;
+        const auto at = std::find(expected.begin(), expected.end(), "3'") - expected.begin() + 1;
+        EXPECT_EQ(t.Cell(1, static_cast<int>(at)), "13.0");
     }
 }
 
@@ -71,12 +80,16 @@ TEST(PointsTable, AmmoniaWaterRowsAndThePointElevenR) {
     EXPECT_EQ(t.RowAt(1), (TPointsTable::Row{"10", "0.0", "1.5", "60.0000", "0.0000", "100.0", "0.2500"}));
     EXPECT_EQ(t.Cell(1, 15), "14.0");
 
-    // Without returned heat point 11r is point 1: its row stays, all empty.
+    // Without returned heat point 11r is point 1: its row is left out, and
+    // comes back when the heat is returned again.
     pts[14].T = pts[1].T;
     t.Remplir(pts, TCycleKind::NH3SingleEffect);
-    EXPECT_EQ(t.RowCount(), 16);
-    for (int col = 0; col < TPointsTable::kColumns; ++col) EXPECT_EQ(t.Cell(col, 15), "");
+    EXPECT_EQ(t.RowCount(), 15);
     EXPECT_EQ(t.Cell(0, 14), "1");
+    pts[14].T += 1;
+    t.Remplir(pts, TCycleKind::NH3SingleEffect);
+    EXPECT_EQ(t.RowCount(), 16);
+    EXPECT_EQ(t.Cell(0, 15), "11r");
 }
 
 TEST(PointsTable, FewerPointsThanRowsLeaveEmptyCells) {

@@ -120,13 +120,26 @@ TEST(MainFlowSelection, EachLiBrCycleGetsItsDefaultsCaptionPictureRowsAndControl
     const Case cases[] = {
         // The single effect leaves the HP values of the record as they were:
         // here those of the parallel cycle selected before it.
-        {0, "H20-LiBr, Simple Effet", 0, 11,
+        {0,
+         "H20-LiBr, Simple Effet",
+         0,
+         11,
          {"2.0", "34.0", "34.0", "89.1", "0.8", "0.60", "94.1", "168.0", "0.8", "0.60"}},
-        {1, "H20-LiBr, Double Effet parallèle", 1, 20,
+        {1,
+         "H20-LiBr, Double Effet parallèle",
+         1,
+         20,
          {"2.0", "34.0", "34.0", "89.1", "0.8", "0.60", "94.1", "168.0", "0.8", "0.60"}},
-        {2, "H20-LiBr, Double Effet Serie HP-->MP", 2, 20,
+        // The series arrangements have no row for the two points they lack.
+        {2,
+         "H20-LiBr, Double Effet Serie HP-->MP",
+         2,
+         18,
          {"2.0", "34.0", "34.0", "89.1", "0.8", "0.60", "94.1", nullptr, "0.8", "0.60"}},
-        {3, "H20-LiBr, Double Effet Serie MP-->HP", 3, 20,
+        {3,
+         "H20-LiBr, Double Effet Serie MP-->HP",
+         3,
+         18,
          {"2.0", "34.0", "34.0", nullptr, "0.8", "0.60", "82.9", "146.8", "0.8", "0.80"}},
     };
     // Which controls each of cycles 0..3 shows.

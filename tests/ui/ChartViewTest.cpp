@@ -4,9 +4,11 @@
 
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -199,9 +201,20 @@ private slots:
         const QByteArray text = svg.readAll();
         QVERIFY(text.contains("<svg") && text.contains("</svg>"));
         QVERIFY(text.size() > 10000);
-        // No known extension: a PNG picture, named so.
+        // The format follows the extension typed: a JPEG named .jpg, never .jpg.png.
+        for (const char* name : {"d.jpg", "d.JPEG"}) {
+            QVERIFY(v.view.Export(dir.filePath(name)));
+            QImageReader jpeg(dir.filePath(name));
+            QCOMPARE(jpeg.format(), QByteArray("jpeg"));
+            QCOMPARE(jpeg.size(), size);
+            QVERIFY(!QFile::exists(dir.filePath(name) + ".png"));
+        }
+        // No extension: a PNG picture, named so.
         QVERIFY(v.view.Export(dir.filePath("plain")));
         QVERIFY(!QImage(dir.filePath("plain.png")).isNull());
+        // An extension no writer knows: nothing written.
+        QVERIFY(!v.view.Export(dir.filePath("d.bmp")));
+        QVERIFY(!QFile::exists(dir.filePath("d.bmp")) && !QFile::exists(dir.filePath("d.bmp.png")));
         QVERIFY(!v.view.Export(dir.filePath("missing/folder/d.png")));
 
         // "Exporter l'image…" through the dialog; cancelled; refused.
@@ -221,6 +234,13 @@ private slots:
         QCOMPARE(v.view.ExportWithDialog(), QString());
         QCOMPARE(messages.texts.size(), std::size_t{1});
         QVERIFY(messages.texts[0].find("missing/menu.png") != std::string::npos);
+        answer = dir.filePath("menu.gif");
+        QCOMPARE(v.view.ExportWithDialog(), QString());
+        QCOMPARE(messages.texts.size(), std::size_t{2});
+        QVERIFY2(messages.texts[1].find("Format d'image inconnu : « .gif »") == 0, messages.texts[1].c_str());
+        QVERIFY(QDir(dir.path()).entryList({QStringLiteral("menu.gif*")}).isEmpty());
+        answer = dir.filePath("menu");
+        QCOMPARE(v.view.ExportWithDialog(), dir.filePath("menu.png"));
 
         QGuiApplication::clipboard()->clear();
         actions[1]->trigger();
@@ -251,6 +271,37 @@ private slots:
         QCOMPARE(points, (std::vector<int>{3, 2, 2, 2}));
         QCOMPARE(d.curves[0].legend, QStringLiteral("Plateaux"));
         for (std::size_t i = 1; i < d.curves.size(); ++i) QCOMPARE(d.curves[i].legend, QString());
+    }
+
+    void aLegendAboveThePlotHidesNoPoint() {
+        // Points along the top left corner, where the legend sits inside.
+        TChart chart;
+        chart.xmax = chart.ymax = 10;
+        chart.legend = true;
+        for (int q = 0; q < 3; ++q) {
+            TChartSerie s;
+            s.name = s.legend = "Grandeur " + std::to_string(q);
+            s.inLegend = true;
+            for (int i = 0; i <= 10; ++i) s.points.push_back({double(i), 10.0 - i * 0.1 * q, ""});
+            chart.series.push_back(s);
+        }
+        View v;
+        for (bool above : {false, true, false, true}) {
+            chart.legendAbove = above;
+            v.view.Draw(chart);
+            const TDrawn d = v.view.Drawn();
+            QCOMPARE(d.legendOverPlot, !above);
+            QCOMPARE(d.curves.size(), std::size_t{3});
+            QCOMPARE(d.curves[2].legend, QStringLiteral("Grandeur 2"));
+            QVERIFY(d.axes.width() > v.view.PlotWidget()->width() / 2);
+        }
+        // Nothing plotted: no legend box, and the axes keep the plot's width.
+        chart.series.clear();
+        v.view.Draw(chart);
+        const TDrawn empty = v.view.Drawn();
+        QVERIFY(!empty.legendOverPlot);
+        QVERIFY2(empty.axes.width() > v.view.PlotWidget()->width() / 2,
+                 qPrintable(QString::number(empty.axes.width())));
     }
 
     void gaxProfileWindowDrawsTheProfileAndItsPinch() {

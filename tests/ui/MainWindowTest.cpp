@@ -5,21 +5,26 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QStatusBar>
-#include <QSvgRenderer>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QSvgRenderer>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <QTableWidget>
 #include <QWheelEvent>
-#include <QMenu>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
+#include "column/Colonne.h"
 #include "common/NumberText.h"
 #include "ui/AppSettings.h"
 #include "ui/CalculetteWindow.h"
@@ -28,15 +33,12 @@
 #include "ui/GuiMessages.h"
 #include "ui/HelpWindow.h"
 #include "ui/MainWindow.h"
-#include "ui/SchematicView.h"
-#include "ui/StudyWindow.h"
-#include <QComboBox>
-#include <QListWidget>
-#include <QSpinBox>
-#include "column/Colonne.h"
 #include "ui/PointsTableWindow.h"
 #include "ui/PreferencesWindow.h"
+#include "ui/SchematicView.h"
+#include "ui/StudyWindow.h"
 #include "ui/charts/ChartView.h"
+#include "ui/charts/GaxProfileWindow.h"
 
 using kelvara::C;
 using kelvara::PrefField;
@@ -65,10 +67,29 @@ class MainWindowTest : public QObject {
     }
     void Type(C c, const QString& text, Qt::Key key = Qt::Key_Return) { Type(w_->Edit(c), text, key); }
 
+    // The next modal window runs its own event loop, as for the user, and act
+    // plays the user's part in it; a window act leaves open is closed after it
+    // (stillOpen_ says so).
+    bool stillOpen_ = false;
+    void ExecThen(std::function<void(QDialog*)> act) {
+        stillOpen_ = false;
+        w_->ExecModal = [this, act](QDialog* d) {
+            QTimer::singleShot(0, d, [this, d, act] {
+                act(d);
+                if (d->isVisible()) {
+                    stillOpen_ = true;
+                    d->done(QDialog::Rejected);
+                }
+            });
+            d->exec();
+        };
+    }
+
 private slots:
     void init() {
         boxes_.clear();
         SetMessagePresenter([this](QWidget*, const QString& text) { boxes_ << text; });
+        InstallChartActionMessages();  // as the program does
         QFile::remove(Paths().preferencesIni);
         QFile::remove(Paths().userSettings);
         w_ = std::make_unique<TFMain>(Paths());
@@ -340,8 +361,9 @@ private slots:
         QTest::keyClick(pref->Edit(PrefField::RecirculMax), Qt::Key_Backspace);
         QTest::keyClicks(pref->Edit(PrefField::RecirculMax), QStringLiteral("12.5"));
         QCOMPARE(pref->Prefs().RCMax, 12.5);
-        // Closing the window writes nothing yet.
-        pref->close();
+        // OK writes nothing yet.
+        QTest::mouseClick(pref->OkButton(), Qt::LeftButton);
+        QVERIFY(!pref->isVisible());
         QVERIFY(!QFile::exists(Paths().preferencesIni));
         w_.reset();
         QSettings ini(Paths().preferencesIni, QSettings::IniFormat);
@@ -358,15 +380,60 @@ private slots:
         QLineEdit* pinch = pref->Edit(PrefField::PinchMin);
         Type(pinch, QStringLiteral("5x"), Qt::Key_unknown);
         QVERIFY(pinch->styleSheet().contains(QStringLiteral("rgb(255,0,0)")));
-        QVERIFY(pinch->toolTip().contains(QStringLiteral("'5x' is an invalid float")));
+        QCOMPARE(pinch->toolTip(),
+                 QStringLiteral("« 5x » n'est pas un nombre.\nLa valeur précédente reste en vigueur."));
         QCOMPARE(pref->Prefs().PinchMin, 5.0);
         QVERIFY(boxes_.isEmpty());  // no box while typing
-        QVERIFY(!pref->CanClose());
-        QCOMPARE(boxes_.size(), 1);
-        QVERIFY(boxes_[0].startsWith(QStringLiteral("Pincement min. (°C)")));
+        // OK keeps the window open on the field, with one box saying why.
+        pref->Edit(PrefField::RecirculMax)->setFocus();
+        QTest::mouseClick(pref->OkButton(), Qt::LeftButton);
+        QVERIFY(pref->isVisible());
+        QCOMPARE(boxes_, QStringList{QStringLiteral("Pincement min. (°C) : « 5x » n'est pas un nombre.")});
+        QCOMPARE(pref->focusWidget(), pinch);
+        QTest::keyClick(pinch, Qt::Key_End);
         QTest::keyClick(pinch, Qt::Key_Backspace);
         QVERIFY(pinch->styleSheet().isEmpty());
-        QVERIFY(pref->CanClose());
+        QTest::keyClick(pinch, Qt::Key_Return);  // the default button: OK
+        QVERIFY(!pref->isVisible());
+        QCOMPARE(boxes_.size(), 1);
+    }
+
+    void preferencesCancelPutsBackTheValuesInForce() {
+        TFPref* pref = w_->Preferences();
+        QLineEdit* rc = pref->Edit(PrefField::RecirculMax);
+        QLineEdit* tol = pref->Edit(PrefField::ToleranceBilan);
+        // Annuler, Escape and the close control all put back 15 and 1 %, even
+        // over a field that does not read; the main window keeps its limits.
+        const std::function<void()> leaves[] = {
+            [&] { QTest::mouseClick(pref->CancelButton(), Qt::LeftButton); },
+            [&] { QTest::keyClick(rc, Qt::Key_Escape); },
+            [&] { pref->close(); },
+        };
+        for (const auto& leave : leaves) {
+            ExecThen([&](QDialog*) {
+                Type(rc, QStringLiteral("10"), Qt::Key_unknown);
+                Type(tol, QStringLiteral("abc"), Qt::Key_unknown);
+                QCOMPARE(pref->Prefs().RCMax, 10.0);
+                leave();
+            });
+            w_->ActionOptions()->trigger();
+            QVERIFY(!stillOpen_);
+            QCOMPARE(rc->text(), QStringLiteral("15"));
+            QCOMPARE(tol->text(), QStringLiteral("1"));
+            QVERIFY(tol->styleSheet().isEmpty());
+            QCOMPARE(w_->Flow().RCMax(), 15.0);
+            QCOMPARE(w_->Flow().ToleranceBilan(), 0.01);
+        }
+        // What OK kept is what the next Annuler comes back to.
+        ExecThen([&](QDialog*) { Type(rc, QStringLiteral("12"), Qt::Key_Return); });
+        w_->ActionOptions()->trigger();
+        QCOMPARE(w_->Flow().RCMax(), 12.0);
+        ExecThen([&](QDialog*) { Type(rc, QStringLiteral("9"), Qt::Key_Escape); });
+        w_->ActionOptions()->trigger();
+        QCOMPARE(rc->text(), QStringLiteral("12"));
+        QCOMPARE(w_->Flow().RCMax(), 12.0);
+        QVERIFY(!stillOpen_);
+        QVERIFY(boxes_.isEmpty());
     }
 
     void preferencesFileFallsBackWhenTheFolderCannotBeWritten() {
@@ -383,7 +450,7 @@ private slots:
         w_->Button(C::ButtonTab)->click();
         TFTab* tab = w_->PointsWindow();
         QVERIFY(tab->isVisible());
-        QCOMPARE(tab->windowTitle(), QStringLiteral("H20-LiBr, Simple Effet"));
+        QCOMPARE(tab->windowTitle(), QStringLiteral("Points caractéristiques"));
         QTableWidget* grid = tab->Grid();
         QCOMPARE(grid->rowCount(), 11);
         QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("T (°C)"));
@@ -475,7 +542,7 @@ private slots:
         QPushButton* col = w_->Button(C::BtnCol);
         QVERIFY(col->isVisible() && col->isEnabled());
         bool opened = false;
-        w_->ExecModal = [&](QDialog* d) {
+        ExecThen([&](QDialog* d) {
             auto* window = qobject_cast<TFicheColonne*>(d);
             QVERIFY(window);
             opened = true;
@@ -491,13 +558,60 @@ private slots:
             QLineEdit* np = window->Edit(kelvara::ColonneField::LabeledEditNp);
             Type(np, QStringLiteral("6"));
             QCOMPARE(np->text(), QStringLiteral("6"));
-        };
+            QVERIFY(window->StatusLine()->currentMessage().isEmpty());
+            // Not a whole number: the box shows while the window is open, and
+            // the field goes back to the count in force.
+            Type(np, QStringLiteral("6.5"));
+            QCOMPARE(boxes_.size(), 1);
+            QVERIFY2(boxes_[0].startsWith(QStringLiteral("Nbre Plateau : « 6.5 »")), qPrintable(boxes_[0]));
+            QCOMPARE(np->text(), QStringLiteral("6"));
+            // Too many plates: lowered to the most the reflux allows, said in the status line.
+            Type(np, QStringLiteral("500"));
+            const int most = window->Model().Np();
+            QVERIFY(most < 100);
+            QCOMPARE(np->text(), QString::number(most));
+            QVERIFY2(window->StatusLine()->currentMessage().contains(QStringLiteral("500 impossible")),
+                     qPrintable(window->StatusLine()->currentMessage()));
+            Type(np, QStringLiteral("6"));
+            QVERIFY(window->StatusLine()->currentMessage().isEmpty());
+            QTest::keyClick(np, Qt::Key_Escape);
+        });
         QTest::mouseClick(col, Qt::LeftButton);
         QVERIFY(opened);
+        QVERIFY(!stillOpen_);
+        QCOMPARE(boxes_.size(), 1);
+        boxes_.clear();
         // Closed: the cycle is computed again with the column's six plates.
         QCOMPARE(w_->Flow().Colonne()->Np, 6);
         QCOMPARE(Text(C::LEditCOP).toStdString(), w_->Flow().Text(C::LEditCOP));
         QVERIFY(boxes_.isEmpty());
+    }
+
+    void aChartExportInAModalWindowSaysAtOnceWhatWentWrong() {
+        w_->CycleAction(5)->trigger();
+        Type(C::LeditEff_Sol, QStringLiteral("0.7"));
+        const QString unknown = dir_.filePath(QStringLiteral("profil.bmp"));
+        const QString jpeg = dir_.filePath(QStringLiteral("profil.jpg"));
+        int shownWhileOpen = -1;
+        ExecThen([&](QDialog* d) {
+            auto* window = qobject_cast<kelvara::TFProfilGAX*>(d);
+            QVERIFY(window);
+            QString answer = unknown;
+            window->Chart()->SetFileDialog([&](QWidget*) { return answer; });
+            std::unique_ptr<QMenu> menu(window->Chart()->ContextMenu());
+            menu->actions()[0]->trigger();
+            shownWhileOpen = static_cast<int>(boxes_.size());
+            answer = jpeg;
+            menu->actions()[0]->trigger();
+            d->reject();
+        });
+        QTest::mouseClick(w_->Button(C::BtnGAX), Qt::LeftButton);
+        QCOMPARE(shownWhileOpen, 1);
+        QCOMPARE(boxes_.size(), 1);
+        QVERIFY2(boxes_[0].startsWith(QStringLiteral("Format d'image inconnu : « .bmp »")),
+                 qPrintable(boxes_[0]));
+        QVERIFY(!QFile::exists(unknown) && !QFile::exists(unknown + QStringLiteral(".png")));
+        QVERIFY(QFile::exists(jpeg));
     }
 
     void parametricStudyRunsAndCancels() {
@@ -519,13 +633,42 @@ private slots:
         QCOMPARE(study->Table()->item(4, 1)->text(), QStringLiteral("✖ contrôle non passé"));
         QVERIFY(!study->Chart()->Drawn().curves.empty());
 
-        // The CSV has the command line's columns.
+        // The CSV is the table, under the quantities' names with their units.
         const QString csvPath = dir_.filePath(QStringLiteral("etude.csv"));
         study->CsvDialog = [&](QWidget*) { return csvPath; };
+        QVERIFY(study->ExportCsv()->isEnabled());
         QTest::mouseClick(study->ExportCsv(), Qt::LeftButton);
         QFile csv(csvPath);
         QVERIFY(csv.open(QIODevice::ReadOnly));
-        QCOMPARE(csv.readAll().toStdString(), kelvara::SweepCsv("TDes", study->Points()));
+        const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 6);
+        QVERIFY2(lines[0].startsWith(QStringLiteral("Température sortie désorbeur (°C),État,COP (-),")),
+                 qPrintable(lines[0]));
+        QVERIFY2(lines[3].startsWith(QStringLiteral("90,calculé,") + study->Table()->item(2, 2)->text()),
+                 qPrintable(lines[3]));
+
+        // A new run clears the results and the export until it ends.
+        QTest::mouseClick(study->Calculer(), Qt::LeftButton);
+        QVERIFY(study->Running());
+        QCOMPARE(study->Table()->rowCount(), 0);
+        QVERIFY(study->Chart()->Drawn().curves.empty());
+        QVERIFY(!study->ExportCsv()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!study->Running(), 20000);
+        QCOMPARE(study->Table()->rowCount(), 5);
+        QVERIFY(study->ExportCsv()->isEnabled());
+
+        // A count above the maximum: said at once, and Calculer refuses it.
+        QTest::keyClick(study->Count(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(study->Count(), QStringLiteral("5000"));
+        QCOMPARE(study->Count()->value(), 5000);
+        QVERIFY2(study->Status()->text().contains(QStringLiteral("maximum de 1000")),
+                 qPrintable(study->Status()->text()));
+        QTest::mouseClick(study->Calculer(), Qt::LeftButton);
+        QVERIFY(!study->Running());
+        QCOMPARE(boxes_.size(), 1);
+        QVERIFY(boxes_[0].contains(QStringLiteral("5000")));
+        QCOMPARE(study->Table()->rowCount(), 5);  // the results stay
+        boxes_.clear();
 
         // A double click puts the value into the main window, which recomputes.
         const QRect cell = study->Table()->visualItemRect(study->Table()->item(0, 0));
@@ -545,6 +688,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!study->Running(), 20000);
         const auto& points = study->Points();
         QCOMPARE(points.size(), std::size_t(400));
+        QVERIFY(study->Status()->styleSheet().isEmpty());
         const auto done = std::count_if(points.begin(), points.end(), [](const auto& p) { return p.computed; });
         QVERIFY2(done < 400, qPrintable(QString::number(done)));
         QVERIFY(boxes_.isEmpty());

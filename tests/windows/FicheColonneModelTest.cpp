@@ -284,13 +284,18 @@ TEST_F(FicheColonneTest, PlateCountSearchesTheRefluxWithinTheFeasibleRange) {
         std::string typed;
         int np;  // -1: unchanged
         std::string shown;
+        std::string status;  // part of the status line; "" for none
         const char* why;
     };
     const Case cases[] = {
-        {"abc", -1, "abc", "not an integer: one message, nothing else changes"},
-        {" 6", 6, " 6", "within the range: the field keeps what was typed"},
-        {"500", nMax, std::to_string(nMax), "above what the lowest reflux allows: lowered"},
-        {"0", nMin, std::to_string(nMin), "below what the highest reflux allows: raised"},
+        {"abc", -1, "4", "", "not an integer: one message, the field shows the count in force"},
+        {"4.5", -1, "4", "", "not a whole number"},
+        {"99999999999", -1, "4", "", "beyond any integer"},
+        {" 6", 6, " 6", "", "within the range: the field keeps what was typed"},
+        {"500", nMax, std::to_string(nMax), "500 impossible, ramené au plus grand",
+         "above what the lowest reflux allows: lowered"},
+        {"0", nMin, std::to_string(nMin), "0 impossible, relevé au plus petit",
+         "below what the highest reflux allows: raised"},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.why);
@@ -305,8 +310,16 @@ TEST_F(FicheColonneTest, PlateCountSearchesTheRefluxWithinTheFeasibleRange) {
         w.SetNpText(t.typed);
         w.LabeledEditNpEditingDone();
         EXPECT_EQ(w.Text(F::LabeledEditNp), t.shown);
+        if (t.status.empty())
+            EXPECT_EQ(w.Status(), "");
+        else
+            EXPECT_NE(w.Status().find(t.status + " nombre de plateaux possible, " + t.shown),
+                      std::string::npos)
+                << w.Status();
         if (t.np < 0) {
-            EXPECT_EQ(messages.texts, std::vector<std::string>{"'abc' is an invalid integer"});
+            EXPECT_EQ(messages.texts, std::vector<std::string>{"Nbre Plateau : « " + t.typed +
+                                                               " » n'est pas un nombre entier de plateaux ; "
+                                                               "le nombre reste 4."});
             EXPECT_EQ(Col().Np, 4);
             EXPECT_EQ(Col().K, K);
             EXPECT_EQ(w.Np(), 4);
@@ -333,6 +346,10 @@ TEST_F(FicheColonneTest, PlateCountSearchesTheRefluxWithinTheFeasibleRange) {
         other.AjusterReflux(t.np);
         EXPECT_EQ(Col().K, other.K);
     }
+    // The next move of the track bar is an action of its own: the status line empties.
+    ASSERT_NE(w.Status(), "");
+    w.MoveAlphafactor(w.Alphafactor() == 500 ? 501 : 500);
+    EXPECT_EQ(w.Status(), "");
 }
 
 TEST_F(FicheColonneTest, FeedRowOfALiquidFeedAndOfAFeedNoPlateReaches) {

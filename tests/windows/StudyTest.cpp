@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/NumberText.h"
 #include "mainwindow/FlowFixture.h"
 #include "windows/Study.h"
 #include "windows/StudyRun.h"
@@ -96,9 +98,28 @@ TEST(Study, TheDefaultRangeStaysInsideTheInputsDomain) {
         ASSERT_GE(input, 0);
         std::string from, to;
         ASSERT_TRUE(study.DefaultBounds(input, from, to));
-        EXPECT_NEAR(std::stod(from), std::stod(c.from), 1e-9) << from;
-        EXPECT_NEAR(std::stod(to), std::stod(c.to), 1e-9) << to;
+        // Written as a person would, not 106.91999999999999.
+        EXPECT_EQ(from, c.from);
+        EXPECT_EQ(to, c.to);
     }
+}
+
+TEST(Study, ValuesLoseTheNoiseOfBinaryArithmeticOnly) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {89.1 * 1.2, "106.92"},
+        {81.58999999999999, "81.59"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3, "0.333333333333"},       // twelve digits kept
+        {123456.789012, "123456.789012"},  // a value typed keeps its digits
+        {-0.1 * 3, "-0.3"},
+        {1e-8, "1e-08"},
+        {0, "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FloatToStrShortest(WithoutNoise(c.value)), c.text) << c.value;
+    EXPECT_TRUE(std::isnan(WithoutNoise(std::nan(""))));
 }
 
 TEST(Study, APointWhoseInputIsRefusedIsNotComputed) {
@@ -200,7 +221,7 @@ TEST_F(StudyRunTest, ARestartDropsWhatTheRunUnderWaySendsBack) {
     std::string from, to;
     ASSERT_TRUE(study.DefaultBounds(tdes, from, to));
     EXPECT_EQ(from, "71.28");  // 89.1 less 20 %
-    EXPECT_NEAR(std::stod(to), 106.92, 1e-12);
+    EXPECT_EQ(to, "106.92");
     EXPECT_EQ(study.StatusText(), "");
 
     ASSERT_TRUE(study.Start("80", "100", 400, tdes));
@@ -246,6 +267,30 @@ TEST_F(StudyRunTest, ARestartDropsWhatTheRunUnderWaySendsBack) {
     EXPECT_EQ(field, C::LeditTDes);
     EXPECT_EQ(text, "90");
     EXPECT_FALSE(study.RowValue(5, field, text));
+
+    // The CSV is the table: captions with their units, the state, the texts shown.
+    const std::string csv = study.Csv();
+    const std::string head = csv.substr(0, csv.find('\n'));
+    EXPECT_EQ(head.rfind("Température sortie désorbeur (°C),État,COP (-),", 0), 0u) << head;
+    EXPECT_NE(head.find("Désorbeur (kW)"), std::string::npos) << head;
+    EXPECT_EQ(head.find("LEdit"), std::string::npos) << head;
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 6);
+    EXPECT_NE(csv.find("\n90,calculé," + points[2].panel[PanelIndex(C::LEditCOP)].text + ","),
+              std::string::npos);
+
+    // A new run clears the points shown until it ends.
+    ASSERT_TRUE(study.Start(from, to, 21, tdes));
+    EXPECT_TRUE(study.Points().empty());
+    EXPECT_EQ(study.Done(), 0);
+    EXPECT_EQ(study.Csv(), head + "\n");
+    ASSERT_TRUE(WaitUntil([&] { return outcomes.size() == 3; }));
+    EXPECT_TRUE(study.Finish(std::move(outcomes[2])));
+    // Its values read as typed: 81.972, not 81.97200000000001.
+    ASSERT_EQ(study.Points().size(), 21u);
+    EXPECT_EQ(study.Points()[0].text, "71.28");
+    EXPECT_EQ(study.Points()[6].text, "81.972");
+    EXPECT_EQ(study.Points()[14].text, "96.228");
+    EXPECT_EQ(study.Points()[20].text, "106.92");
     EXPECT_TRUE(s.messages.texts.empty());
 }
 
@@ -261,6 +306,31 @@ TEST_F(StudyRunTest, ACancelledRunKeepsThePointsDone) {
     EXPECT_EQ(study.StatusText(), std::to_string(done) + " points calculés sur 400, " +
                                       std::to_string(study.Valid()) + " valides (étude annulée)");
     EXPECT_EQ(TStudyRun::RowState(study.Points().back()), "non calculé (annulé)");
+    // The CSV holds the points computed only.
+    const std::string csv = study.Csv();
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), done + 1);
+    EXPECT_EQ(csv.find("non calculé"), std::string::npos);
+}
+
+TEST_F(StudyRunTest, ACountOutOfRangeStartsNothingAndSaysWhy) {
+    EXPECT_EQ(TStudyRun::CountProblem(TStudyRun::kMaxPoints), "");
+    EXPECT_EQ(TStudyRun::CountProblem(2), "");
+    const struct {
+        int count;
+        const char* message;
+    } cases[] = {
+        {1001, "Nombre de points : 1001 dépasse le maximum de 1000 points par étude."},
+        {5000, "Nombre de points : 5000 dépasse le maximum de 1000 points par étude."},
+        {1, "Nombre de points : 1 ; une étude en compte au moins 2."},
+    };
+    for (const auto& c : cases) {
+        s.messages.Discard();
+        EXPECT_EQ(TStudyRun::CountProblem(c.count), c.message);
+        EXPECT_FALSE(study.Start("80", "100", c.count, study.DefaultInput()));
+        EXPECT_EQ(s.messages.texts, std::vector<std::string>{c.message});
+        EXPECT_FALSE(study.Running());
+    }
+    EXPECT_TRUE(outcomes.empty());
 }
 
 TEST_F(StudyRunTest, PointsRefusedAreCountedApart) {

@@ -65,6 +65,7 @@ struct TChart {
     // Names of x and y in the cursor readout, with their unit.
     std::string xName, yName, xUnit, yUnit;
     bool legend = false;              // top left inside the plot
+    bool legendAbove = false;         // the legend in a row above the plot, where it hides no point
     // The second vertical axis (right), for series of another unit.
     bool y2 = false;
     double y2min = 0, y2max = 1;

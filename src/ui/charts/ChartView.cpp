@@ -3,8 +3,6 @@
 
 #include "ui/charts/ChartView.h"
 
-#include <optional>
-
 #include <qcustomplot.h>
 
 #include <QClipboard>
@@ -18,10 +16,12 @@
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "common/NumberText.h"
 #include "messages/Messages.h"
 #include "ui/QtText.h"
+#include "windows/ImageFile.h"
 
 namespace kelvara {
 
@@ -156,14 +156,50 @@ TChartView::TChartView(QWidget* parent) : QWidget(parent) {
     connect(plot_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { ContextMenu()->popup(plot_->mapToGlobal(pos)); });
 
-    fileDialog_ = [](QWidget* parent) {
-        return QFileDialog::getSaveFileName(
+    fileDialog_ = [this](QWidget* parent) {
+        QString chosen;
+        const QString path = QFileDialog::getSaveFileName(
             parent, QStringLiteral("Exporter l'image"), QString(),
-            QStringLiteral("Image PNG (*.png);;Document PDF (*.pdf);;Image SVG (*.svg)"));
+            QStringLiteral(
+                "Image PNG (*.png);;Image JPEG (*.jpg *.jpeg);;Document PDF (*.pdf);;Image SVG (*.svg)"),
+            &chosen);
+        // A name typed without an extension takes that of the filter shown.
+        if (const qsizetype star = chosen.indexOf(QStringLiteral("*.")); star >= 0)
+            filterSuffix_ = chosen.mid(star + 2).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(')'));
+        return path;
     };
 }
 
 TChartView::~TChartView() = default;
+
+void TChartView::PlaceLegend(bool above) {
+    QCPLayoutGrid* layout = plot_->plotLayout();
+    if (above == (legendRow_ != nullptr)) return;
+    if (above) {
+        // In a row of its own over the axes, where it hides no point.
+        plot_->axisRect()->insetLayout()->take(plot_->legend);
+        legendRow_ = new QCPLayoutGrid;
+        layout->insertRow(0);
+        layout->addElement(0, 0, legendRow_);
+        layout->setRowStretchFactor(0, 0.001);
+        legendRow_->setMargins(QMargins(6, 4, 6, 0));
+        legendRow_->addElement(0, 0, plot_->legend);
+        // A legend is no wider than its entries: what is left of the row goes
+        // to an empty element, not as a bound on the axes below.
+        legendRow_->addElement(0, 1, new QCPLayoutElement(plot_));
+        legendRow_->setColumnStretchFactors({1, 0.001});
+        plot_->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+        plot_->legend->setWrap(4);
+    } else {
+        legendRow_->take(plot_->legend);
+        layout->remove(legendRow_);  // deletes the row's grid
+        legendRow_ = nullptr;
+        layout->simplify();
+        plot_->legend->setFillOrder(QCPLayoutGrid::foRowsFirst);
+        plot_->legend->setWrap(0);
+        plot_->axisRect()->insetLayout()->addElement(plot_->legend, Qt::AlignTop | Qt::AlignLeft);
+    }
+}
 
 bool TChartView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == plot_ && event->type() == QEvent::Leave) status_->clear();
@@ -185,7 +221,10 @@ void TChartView::Draw(TChart next) {
     plot_->yAxis->setLabel(Q(chart.yTitle));
     plot_->yAxis2->setVisible(chart.y2);
     plot_->yAxis2->setLabel(Q(chart.y2Title));
-    plot_->legend->setVisible(chart.legend);
+    // No empty box where no series has an entry (a study with nothing plotted).
+    plot_->legend->setVisible(chart.legend && std::any_of(chart.series.begin(), chart.series.end(),
+                                                          [](const TChartSerie& s) { return s.inLegend; }));
+    PlaceLegend(chart.legendAbove);
     for (std::size_t si = 0; si < chart.series.size(); ++si) {
         const TChartSerie& s = chart.series[si];
         const int before = plot_->plottableCount();
@@ -308,45 +347,78 @@ QString TChartView::StatusText() const {
 }
 
 bool TChartView::Export(const QString& path) {
+    const TImageTarget target = ImageTarget(path.toStdString(), kImageSuffixes[0]);
+    return target.ok && Write(target);
+}
+
+bool TChartView::Write(const TImageTarget& target) {
     // Each writer lays the plot out again, which places the labels.
     const int w = plot_->width(), h = plot_->height();
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("pdf")) return plot_->savePdf(path, w, h);
-    if (suffix == QLatin1String("svg")) {
-        QSvgGenerator svg;
-        svg.setFileName(path);
-        svg.setSize(QSize(w, h));
-        svg.setViewBox(QRect(0, 0, w, h));
-        svg.setResolution(96);
-        svg.setTitle(QStringLiteral("Kelvara"));
-        QCPPainter painter;
-        if (!painter.begin(&svg)) return false;
-        plot_->toPainter(&painter, w, h);
-        painter.end();
-        return QFileInfo(path).size() > 0;
+    const QString path = Q(target.path);
+    switch (target.format) {
+        case ImageFormat::Pdf:
+            return plot_->savePdf(path, w, h);
+        case ImageFormat::Jpg:
+            return plot_->saveJpg(path, w, h);
+        case ImageFormat::Png:
+            return plot_->savePng(path, w, h);
+        case ImageFormat::Svg:
+            break;
     }
-    const QString png = suffix == QLatin1String("png") ? path : path + QStringLiteral(".png");
-    return plot_->savePng(png, w, h);
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(w, h));
+    svg.setViewBox(QRect(0, 0, w, h));
+    svg.setResolution(96);
+    svg.setTitle(QStringLiteral("Kelvara"));
+    QCPPainter painter;
+    if (!painter.begin(&svg)) return false;
+    plot_->toPainter(&painter, w, h);
+    painter.end();
+    return QFileInfo(path).size() > 0;
 }
 
 QString TChartView::ExportWithDialog() {
+    filterSuffix_ =
+        QString::fromUtf8(kImageSuffixes[0].data(), static_cast<qsizetype>(kImageSuffixes[0].size()));
     const QString path = fileDialog_ ? fileDialog_(this) : QString();
     if (path.isEmpty()) return {};
-    if (!Export(path)) {
-        ShowMessage("Impossible d'écrire l'image dans " + path.toStdString());
+    const TImageTarget target = ImageTarget(path.toStdString(), filterSuffix_.toStdString());
+    if (!target.ok) {
+        ShowMessage(target.message);
         return {};
     }
-    return path;
+    if (!Write(target)) {
+        ShowMessage("Impossible d'écrire l'image dans " + target.path);
+        return {};
+    }
+    return Q(target.path);
 }
 
 void TChartView::CopyToClipboard() {
     QGuiApplication::clipboard()->setPixmap(plot_->toPixmap());
 }
 
+namespace {
+TChartView::TActionRunner& ActionRunner() {
+    static TChartView::TActionRunner runner;
+    return runner;
+}
+}  // namespace
+
+void TChartView::SetActionRunner(TActionRunner runner) {
+    ActionRunner() = std::move(runner);
+}
+
 QMenu* TChartView::ContextMenu() {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("Exporter l'image…"), this, [this] { ExportWithDialog(); });
+    menu->addAction(QStringLiteral("Exporter l'image…"), this, [this] {
+        if (ActionRunner())
+            ActionRunner()(this, [this] { ExportWithDialog(); });
+        else
+            ExportWithDialog();
+    });
     menu->addAction(QStringLiteral("Copier"), this, [this] { CopyToClipboard(); });
     return menu;
 }
@@ -369,6 +441,10 @@ TDrawn TChartView::Drawn() const {
         d.curves.push_back(curve);
     }
     for (const auto& l : labels_) d.labels.push_back({l->text, l->x, l->y, l->item->visible()});
+    plot_->replot(QCustomPlot::rpImmediateRefresh);  // the layout as drawn
+    d.legendOverPlot =
+        plot_->legend->visible() && plot_->legend->outerRect().intersects(plot_->axisRect()->rect());
+    d.axes = plot_->axisRect()->rect();
     return d;
 }
 

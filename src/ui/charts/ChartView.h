@@ -5,6 +5,7 @@
 // extent on a double click, and offers "Exporter l'image…" (PNG, PDF or SVG
 // after the file's extension) and "Copier" on a right click.
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -13,11 +14,14 @@
 
 #include "ui/charts/Chart.h"
 
+class QCPLayoutGrid;
 class QCustomPlot;
 class QLabel;
 class QMenu;
 
 namespace kelvara {
+
+struct TImageTarget;
 
 // What the plot holds, read back from it (for the views' tests).
 struct TDrawnCurve {
@@ -35,6 +39,8 @@ struct TDrawn {
     QString xTitle, yTitle;
     std::vector<TDrawnCurve> curves;  // in drawing order
     std::vector<TDrawnLabel> labels;  // in drawing order
+    bool legendOverPlot = false;      // a legend shown inside the axes, where it may hide points
+    QRect axes;                       // the axes' rectangle in the plot widget, pixels
 };
 
 class TChartView : public QWidget {
@@ -51,9 +57,10 @@ public:
 
     // Back to the chart's fixed extent (what a double click does).
     void RestoreExtent();
-    // Writes the picture as the plot shows it now: PDF or SVG for those
-    // extensions, PNG otherwise (".png" added when the name has no known
-    // extension). False when the file could not be written.
+    // Writes the picture as the plot shows it now, in the format of the
+    // name's extension (PNG, JPG, PDF, SVG; ".png" added to a name without
+    // one). False when nothing was written: an unknown extension, or a file
+    // that could not be written.
     bool Export(const QString& path);
     // Puts the picture on the clipboard.
     void CopyToClipboard();
@@ -62,9 +69,17 @@ public:
     // default is the toolkit's save dialog; tests put their own.
     using TFileDialog = std::function<QString(QWidget* parent)>;
     void SetFileDialog(TFileDialog dialog) { fileDialog_ = std::move(dialog); }
+    // Runs what the menu's entries do as one action of the program's window,
+    // so that a message it shows comes when it ends, also inside a modal
+    // window opened by another action. The program sets it once; by default
+    // the entry simply runs.
+    using TActionRunner = std::function<void(QWidget* view, const std::function<void()>& action)>;
+    static void SetActionRunner(TActionRunner runner);
     // The right-click menu, built afresh for each click (for tests: its actions).
     QMenu* ContextMenu();
-    // Runs "Exporter l'image…": the dialog, then Export. The file written, or empty.
+    // Runs "Exporter l'image…": the dialog, then the picture in the format of
+    // the extension typed (a name without one takes the filter's). An unknown
+    // extension or a failed write is said as a message. The file written, or empty.
     QString ExportWithDialog();
 
     // The cursor readout ("" while the mouse is outside the plot).
@@ -81,12 +96,17 @@ private:
     // keeps every label inside the plot; runs after each layout of the plot.
     void PlaceLabels();
     void ShowCursor(double x, double y);
+    // The legend inside the plot at the top left, or in a row above the axes.
+    void PlaceLegend(bool above);
+    bool Write(const TImageTarget& target);
 
     QCustomPlot* plot_ = nullptr;
     QLabel* status_ = nullptr;
     TChart chart_;
     bool drawn_ = false;
     TFileDialog fileDialog_;
+    QString filterSuffix_;  // extension of the filter the last dialog showed
+    QCPLayoutGrid* legendRow_ = nullptr;  // the row above the axes holding the legend, when it is there
     struct TLabelItem;
     std::vector<std::unique_ptr<TLabelItem>> labels_;
 };

@@ -222,6 +222,8 @@ TChart StudyChart(const std::string& inputCaption, const std::vector<TSweepPoint
     chart.xTitle = inputCaption;
     chart.xName = std::string("x");
     chart.legend = true;
+    // Curves of any shape start at the top left: the legend goes above them.
+    chart.legendAbove = true;
     std::vector<double> xs, y1, y2;
     std::string units[2];
     if (!plotted.empty())
