@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Units.h"
@@ -374,7 +374,8 @@ TEST(Diagram, SolutionPointsLieOnTheirPaths) {
         s.flow.SelectCycle(t.cycle);
         if (t.effSol) s.Enter(C::LeditEff_Sol, t.effSol);
         ASSERT_TRUE(s.Valide());
-        for (const auto& [path, labels] : {std::pair{TSerieId::Serie1, t.rich}, std::pair{TSerieId::Serie2, t.poor}})
+        for (const auto& [path, labels] :
+             {std::pair{TSerieId::Serie1, t.rich}, std::pair{TSerieId::Serie2, t.poor}})
             for (const std::string& label : labels) {
                 SCOPED_TRACE(label);
                 const TPlotPoint* p = Labelled(s, label);

@@ -5,6 +5,8 @@
 // extent on a double click, and offers "Exporter l'image…" (PNG, PDF or SVG
 // after the file's extension) and "Copier" on a right click.
 
+#include <QPicture>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -14,6 +16,7 @@
 #include "ui/charts/Chart.h"
 
 class QCustomPlot;
+class QCPTextElement;
 class QLabel;
 class QMenu;
 
@@ -29,12 +32,15 @@ struct TDrawnLabel {
     QString text;
     double x = 0, y = 0;  // plot coordinates
     bool visible = false;
+    QRectF box;  // pixels, in the plot widget
 };
 struct TDrawn {
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;  // axis ranges now
     QString xTitle, yTitle;
     std::vector<TDrawnCurve> curves;  // in drawing order
     std::vector<TDrawnLabel> labels;  // in drawing order
+    QRectF legend;                    // pixels; empty without a legend
+    QString caption;                  // shown under the plot; empty for none
 };
 
 class TChartView : public QWidget {
@@ -55,6 +61,10 @@ public:
     // extensions, PNG otherwise (".png" added when the name has no known
     // extension). False when the file could not be written.
     bool Export(const QString& path);
+    // The picture as the plot shows it now, recorded as vectors to be drawn on
+    // any device (the PDF report), clipped as on screen; a plot not laid out
+    // yet is drawn at 602 x 691 pixels. Empty when it cannot be made.
+    QPicture Picture();
     // Puts the picture on the clipboard.
     void CopyToClipboard();
 
@@ -80,10 +90,14 @@ private:
     // Hides the labels that overlap one drawn before them in their series and
     // keeps every label inside the plot; runs after each layout of the plot.
     void PlaceLabels();
+    // Puts the legend (inside the plot or under it) and the caption where the
+    // chart drawn wants them.
+    void Arrange();
     void ShowCursor(double x, double y);
 
     QCustomPlot* plot_ = nullptr;
     QLabel* status_ = nullptr;
+    QCPTextElement* caption_ = nullptr;  // the chart's caption, in the plot's page while it has one
     TChart chart_;
     bool drawn_ = false;
     TFileDialog fileDialog_;
