@@ -364,6 +364,16 @@ private slots:
         // The extent holds every point of both profiles.
         for (const TPlotPoint& p : window.Model().Serie(TGaxProfile::kSerieTFroid).points)
             QVERIFY(p.x >= d.xmin && p.x <= d.xmax && p.y >= d.ymin && p.y <= d.ymax);
+
+        // A small exchange keeps the hot profile high across the plot: the
+        // legend goes under it, and back to its corner with the next profile.
+        const int height = window.Chart()->PlotWidget()->height();
+        f.Enter(C::LeditEff_Sol, "0.1");
+        window.Tracer(*f.flow.ProfilGAX(), f.flow.DebitRef());
+        QVERIFY(window.Chart()->Drawn().legend.top() > height * 3 / 4);
+        f.Enter(C::LeditEff_Sol, "0.7");
+        window.Tracer(*f.flow.ProfilGAX(), f.flow.DebitRef());
+        QCOMPARE(window.Chart()->Drawn().legend, d.legend);
         window.close();
 
         // Afficher shows the window modally and returns when it is closed.

@@ -158,6 +158,10 @@ TChartView::TChartView(QWidget* parent) : QWidget(parent) {
     plot_->legend->setBrush(QColor(255, 255, 255, 230));
     plot_->legend->setBorderPen(QPen(QColor(160, 160, 160)));
     plot_->legend->setRowSpacing(0);
+    // The legend under the plot sits in a box of its own, whose margins keep
+    // its frame (drawn on its outer edge) inside the widget.
+    legendBox_ = new QCPLayoutGrid;
+    legendBox_->setMargins(QMargins(2, 2, 3, 3));
     caption_ = new QCPTextElement(plot_);
     QFont note = plot_->font();
     note.setPixelSize(11);
@@ -185,7 +189,10 @@ TChartView::TChartView(QWidget* parent) : QWidget(parent) {
     };
 }
 
-TChartView::~TChartView() = default;
+TChartView::~TChartView() {
+    // Outside the page, the legend's box is ours (and then empty).
+    if (!legendBox_->layout()) delete legendBox_;
+}
 
 bool TChartView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == plot_ && event->type() == QEvent::Leave) status_->clear();
@@ -255,9 +262,9 @@ void TChartView::Arrange() {
     QCPLayoutGrid* grid = plot_->plotLayout();
     QCPLayoutInset* inset = plot_->axisRect()->insetLayout();
     QCPLegend* legend = plot_->legend;
-    // Both out of the page's grid, then back in the places this chart wants.
+    // Out of the page's grid, then back in the places this chart wants.
     for (QCPLayoutElement* e :
-         {static_cast<QCPLayoutElement*>(legend), static_cast<QCPLayoutElement*>(caption_)})
+         {static_cast<QCPLayoutElement*>(legendBox_), static_cast<QCPLayoutElement*>(caption_)})
         if (e->layout() == grid) grid->take(e);
     grid->simplify();
     auto addRow = [grid](QCPLayoutElement* e) {
@@ -269,11 +276,16 @@ void TChartView::Arrange() {
     const bool below = chart_.legend && chart_.legendPlace == TLegendPlace::Below;
     if (below) {
         if (legend->layout() == inset) inset->take(legend);
+        if (legend->layout() != legendBox_) legendBox_->addElement(0, 0, legend);
         legend->setFillOrder(QCPLegend::foColumnsFirst, false);
         legend->setWrap(3);
-        addRow(legend);
-        legend->setMargins(QMargins(8, 2, 8, 2));
+        legend->setMargins(QMargins(7, 2, 7, 2));
+        addRow(legendBox_);
     } else {
+        if (legend->layout() == legendBox_) {
+            legendBox_->take(legend);
+            legendBox_->simplify();
+        }
         if (legend->layout() != inset) inset->addElement(legend, Qt::AlignTop | Qt::AlignLeft);
         legend->setWrap(0);
         legend->setFillOrder(QCPLegend::foRowsFirst, false);

@@ -16,6 +16,7 @@
 #include "ui/charts/Chart.h"
 
 class QCustomPlot;
+class QCPLayoutGrid;
 class QCPTextElement;
 class QLabel;
 class QMenu;
@@ -97,7 +98,8 @@ private:
 
     QCustomPlot* plot_ = nullptr;
     QLabel* status_ = nullptr;
-    QCPTextElement* caption_ = nullptr;  // the chart's caption, in the plot's page while it has one
+    QCPLayoutGrid* legendBox_ = nullptr;  // holds the legend while it is under the plot
+    QCPTextElement* caption_ = nullptr;   // the chart's caption, in the plot's page while it has one
     TChart chart_;
     bool drawn_ = false;
     TFileDialog fileDialog_;

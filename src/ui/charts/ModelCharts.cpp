@@ -137,9 +137,13 @@ TChart GaxProfileChart(const TGaxProfile& p) {
     }
     Range(xs, 0.04, chart.xmin, chart.xmax);
     Range(ys, 0.08, chart.ymin, chart.ymax);
-    // Both profiles fall as the heat grows: the top right corner is free.
+    // Both profiles fall as the heat grows: the top right corner is free when
+    // the hot one ends in the lower half. A small exchange keeps it high
+    // across the plot: the legend then goes under it.
     chart.legend = true;
-    chart.legendPlace = TLegendPlace::TopRight;
+    const std::vector<TPlotPoint>& hot = p.Serie(TGaxProfile::kSerieTChaud).points;
+    const bool cornerFree = !hot.empty() && hot.back().y < (chart.ymin + chart.ymax) / 2;
+    chart.legendPlace = cornerFree ? TLegendPlace::TopRight : TLegendPlace::Below;
 
     // The pinch: a dashed segment from the hot profile down to the cold one,
     // its value beside it where neither profile runs. Both profiles fall as
