@@ -15,6 +15,8 @@
 #include <QTextTable>
 #include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "messages/Messages.h"
 #include "ui/SchematicView.h"
@@ -25,10 +27,10 @@ namespace kelvara::ui {
 
 namespace {
 
-constexpr int kSvgObject = QTextFormat::UserObject + 1;
-constexpr int kSvgData = QTextFormat::UserProperty + 1;
-constexpr int kSvgWidth = QTextFormat::UserProperty + 2;  // px of 1/96 inch
-constexpr int kSvgHeight = QTextFormat::UserProperty + 3;
+constexpr int kPictureObject = QTextFormat::UserObject + 1;
+constexpr int kPictureData = QTextFormat::UserProperty + 1;
+constexpr int kPictureWidth = QTextFormat::UserProperty + 2;  // px of 1/96 inch
+constexpr int kPictureHeight = QTextFormat::UserProperty + 3;
 
 double Aspect(const QByteArray& svg) {
     const QSizeF size = QSvgRenderer(svg).viewBoxF().size();
@@ -38,7 +40,7 @@ double Aspect(const QByteArray& svg) {
 // Draws a picture (SVG or recorded) in the text, at the size its <img> gave in
 // pixels of 1/96 inch, on whatever device the text is laid out for: a PDF gets
 // vectors.
-class SvgObject : public QObject, public QTextObjectInterface {
+class PictureObject : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
 
@@ -46,12 +48,12 @@ public:
     QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) override {
         const QPaintDevice* device = doc->documentLayout()->paintDevice();
         const double scale = device ? device->logicalDpiX() / 96.0 : 1;
-        return {format.doubleProperty(kSvgWidth) * scale, format.doubleProperty(kSvgHeight) * scale};
+        return {format.doubleProperty(kPictureWidth) * scale, format.doubleProperty(kPictureHeight) * scale};
     }
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
                     const QTextFormat& format) override {
-        const QVariant data = format.property(kSvgData);
-        if (data.canConvert<QPicture>() && data.metaType() == QMetaType::fromType<QPicture>()) {
+        const QVariant data = format.property(kPictureData);
+        if (data.metaType() == QMetaType::fromType<QPicture>()) {
             // A recorded drawing, scaled to the place it was given.
             const QPicture picture = data.value<QPicture>();
             const QRect box = picture.boundingRect();
@@ -73,28 +75,33 @@ public:
     }
 };
 
-// Puts the pictures in place of the images that name them.
+// Puts the pictures in place of the images that name them (found first, then
+// changed, so that no change moves what is still to be read).
 void PlacePictures(QTextDocument& doc, const std::vector<TReportPicture>& pictures) {
     std::map<QString, QVariant> byName;
     for (const TReportPicture& p : pictures)
         byName[p.name] = p.svg.isEmpty() ? QVariant::fromValue(p.picture) : QVariant(p.svg);
+    std::vector<std::pair<int, QTextCharFormat>> found;  // document position, new format
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.charFormat().isImageFormat()) continue;
             const QTextImageFormat image = fragment.charFormat().toImageFormat();
-            const auto found = byName.find(image.name());
-            if (found == byName.end()) continue;
-            QTextCharFormat svg;
-            svg.setObjectType(kSvgObject);
-            svg.setProperty(kSvgData, found->second);
-            svg.setProperty(kSvgWidth, image.width());
-            svg.setProperty(kSvgHeight, image.height());
-            QTextCursor cursor(&doc);
-            cursor.setPosition(fragment.position());
-            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            cursor.setCharFormat(svg);
+            const auto named = byName.find(image.name());
+            if (named == byName.end()) continue;
+            QTextCharFormat object;
+            object.setObjectType(kPictureObject);
+            object.setProperty(kPictureData, named->second);
+            object.setProperty(kPictureWidth, image.width());
+            object.setProperty(kPictureHeight, image.height());
+            found.emplace_back(fragment.position(), object);
         }
+    for (const auto& [position, object] : found) {
+        QTextCursor cursor(&doc);
+        cursor.setPosition(position);
+        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(object);
+    }
 }
 
 // Moves each table that would be split badly, with its heading, to the top of
@@ -172,9 +179,9 @@ QString WriteReportPdf(const QString& path, const QString& html,
                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
     writer.setResolution(300);
 
+    PictureObject pictureHandler;  // outlives the document that uses it
     QTextDocument doc;
-    SvgObject svg;
-    doc.documentLayout()->registerHandler(kSvgObject, &svg);
+    doc.documentLayout()->registerHandler(kPictureObject, &pictureHandler);
     doc.documentLayout()->setPaintDevice(&writer);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(9);
