@@ -88,6 +88,11 @@ constexpr TIsoLine kLinesLiBr[] = {
     {'L', 70, false, TSerieId::Sol10Serie, "  30%", 0, true, 215, 110},
 };
 
+// What the labels' percentages are: mass fractions of ammonia, or of water
+// for the water-lithium bromide lines (their label is 100 minus the % LiBr).
+constexpr const char* kIsoCaptionNH3 = "Iso-titres : % massique de NH3 dans la solution";
+constexpr const char* kIsoCaptionLiBr = "Iso-titres : % massique d'eau (H2O) dans la solution";
+
 // Crystallisation line: nine solutions from 50 to 82 % LiBr.
 constexpr int kCristPoints = 9;
 constexpr double kCristFirst = 50, kCristStep = 4;  // % LiBr
@@ -149,6 +154,7 @@ void TDiagram::ConstruireOldham(TMixture& model, TWorkingPair fluide, const TDia
     const std::span<const TIsoLine> lines =
         libr ? std::span<const TIsoLine>(kLinesLiBr) : std::span<const TIsoLine>(kLinesNH3);
     const double rise = libr ? kRiseLiBr : kRiseNH3;
+    isoCaption_ = libr ? kIsoCaptionLiBr : kIsoCaptionNH3;
     TLigneIsoTitre points{};
     for (const TIsoLine& line : lines) {
         model.LigneIsoTitre(line.kind, line.refrigerant ? settings.XRefDiag : line.w, points);
@@ -216,7 +222,15 @@ void TDiagram::TracerSimpleEffet(const TSingleEffect& c, TCycleKind kind, TMixtu
     const double TB = BubbleTemperature(model, pL, c.XPauvre);
     Path(TSerieId::Serie1, libr ? "1 à 4" : "10 à 14", {{c.TAbs, TL}, {TA, TCond}, {c.TDes, TCond}});
     Numbers({{c.TAbs, TL, L[0]}, {c.TDes, TCond, L[2]}});
-    Path(TSerieId::Serie2, libr ? "4 à 1" : "14 à 10", {{c.TDes, TCond}, {TB, TL}, {c.TAbs, TL}});
+    // Where the poor solution comes down to the low pressure. Cooled first at
+    // the high pressure, it follows its line of constant concentration down to
+    // its bubble point TB. In the GAX cycle it is throttled as it leaves the
+    // desorber instead: part of it flashes, and it reaches the low pressure at
+    // point 15, hotter than TB (its liquid is leaner than the poor solution),
+    // then cools at that pressure through the GAX section (past TB, down to
+    // 16) and the absorber. Its path turns at 15 once the cycle has computed it.
+    const double knee = info.gax && c.Valide ? c.Points[5].T : TB;
+    Path(TSerieId::Serie2, libr ? "4 à 1" : "14 à 10", {{c.TDes, TCond}, {knee, TL}, {c.TAbs, TL}});
     S(TSerieId::Serie4).legend = false;
     S(TSerieId::Serie3).legend = false;
 

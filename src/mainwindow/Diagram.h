@@ -96,6 +96,11 @@ public:
     const TDiagramExtent& Extent() const { return extent_; }
     const std::array<TDiagramSerie, kDiagramSerieCount>& Series() const { return series_; }
     const TDiagramSerie& Serie(TSerieId id) const { return series_[static_cast<std::size_t>(id)]; }
+    // What the percentages of the lines of constant concentration count, for
+    // the pair of the background drawn ("" before any): the ammonia in the
+    // ammonia-water solution, the water (not the salt) in the water-lithium
+    // bromide solution.
+    const std::string& IsoCaption() const { return isoCaption_; }
 
     // Chart settings made with the pair.
     void SetExtent(double left, double bottom, double right, double top);
@@ -132,6 +137,7 @@ private:
     void TracerDoubleEffet(const TSingleEffect& cycle, TCycleKind kind, TMixture& model);
 
     TDiagramExtent extent_;
+    std::string isoCaption_;
     std::array<TDiagramSerie, kDiagramSerieCount> series_;
 };
 

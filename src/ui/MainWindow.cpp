@@ -361,10 +361,9 @@ void TFMain::OnReport() {
     TReportExtras extras;
     extras.date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
     extras.projectFile = projectFile_.toStdString();
-    const QImage diagram = chart_->PlotWidget()->grab().toImage();
-    if (!diagram.isNull()) extras.diagramImage = kDiagramImageName;
+    const std::vector<TReportPicture> pictures = ReportPictures(*chart_, flow_.Picture(), extras);
     extras.plates = ReportPlateRows(flow_);
-    const QString why = WriteReportPdf(file, QString::fromStdString(ReportHtml(flow_, extras)), diagram);
+    const QString why = WriteReportPdf(file, QString::fromStdString(ReportHtml(flow_, extras)), pictures);
     if (!why.isEmpty()) ShowWriteFailure(file.toStdString(), why.toStdString());
 }
 

@@ -1,19 +1,41 @@
 #pragma once
 // Writing the exports: the design report (its HTML laid out on A4 pages of a
-// PDF, with the diagram's picture where the report names it) and the CSV tables.
+// PDF, with the diagram and the schematic drawn as vectors where the report
+// names them) and the CSV tables.
 
 #include <QByteArray>
-#include <QImage>
+#include <QPicture>
 #include <QString>
+#include <vector>
+
+namespace kelvara {
+struct TReportExtras;
+class TChartView;
+}  // namespace kelvara
 
 namespace kelvara::ui {
 
-// Name under which the report's HTML refers to the diagram picture.
-inline const char* const kDiagramImageName = "diagramme.png";
+// Names under which the report's HTML refers to its pictures.
+inline const char* const kDiagramImageName = "diagramme.svg";
+inline const char* const kSchematicImageName = "schema.svg";
 
-// Writes html as a PDF at path; diagram may be null (no picture). Returns ""
-// when written, else why not.
-QString WriteReportPdf(const QString& path, const QString& html, const QImage& diagram);
+// A picture of the report, named as the HTML's <img> names it: an SVG
+// drawing, or (when svg is empty) a recorded one.
+struct TReportPicture {
+    QString name;
+    QByteArray svg;
+    QPicture picture;
+};
+
+// The diagram as chart draws it and the schematic of picture index (0..7;
+// another index: none), with their names and shapes put into extras.
+std::vector<TReportPicture> ReportPictures(TChartView& chart, int schematic, TReportExtras& extras);
+
+// Writes html as a PDF at path: the pictures are drawn as vectors in place of
+// the <img> that names them; a table is not split when it fits on a page and
+// keeps its heading and first rows together, its header repeated on each
+// page; pages are numbered. Returns "" when written, else why not.
+QString WriteReportPdf(const QString& path, const QString& html, const std::vector<TReportPicture>& pictures);
 
 // Writes bytes into path, replacing what it held; tells the user when it cannot.
 void WriteExportFile(const QString& path, const QByteArray& bytes);

@@ -44,13 +44,30 @@ constexpr TSerieStyle kPoles{.lineColour = "#ffc000",
                              .markerSize = 5,
                              .labelColour = "purple"};
 
+struct TSerieDesign {
+    std::string_view name;
+    TSerieStyle style;
+    std::string_view title;  // legend; "" for none
+};
+
+// The plates' colours in the legend. The liquid line and the dew line share
+// one look and one entry, so do the construction's plates in both charts.
+const std::vector<std::pair<std::string_view, std::string_view>> kPlateTitles = {
+    {couleur::kBleu, "Rectifieur (plateau de tête)"},
+    {couleur::kVert, "Plateaux"},
+    {couleur::kRouge, "Bouilleur (plateau de pied)"},
+};
+
 TColonneChart NewChart(std::string_view name, std::string_view yTitle,
-                std::initializer_list<std::pair<std::string_view, TSerieStyle>> series) {
+                       std::initializer_list<TSerieDesign> series) {
     TColonneChart chart;
     chart.name = name;
     chart.xTitle = "x, y (kg NH3/kg)";
     chart.yTitle = yTitle;
-    for (const auto& [serieName, style] : series) chart.series.push_back({serieName, style, {}});
+    for (const TSerieDesign& d : series) {
+        chart.series.push_back({d.name, d.style, {}, d.title, {}});
+        if (d.style.perPointColours) chart.series.back().colourTitles = kPlateTitles;
+    }
     return chart;
 }
 
@@ -98,17 +115,19 @@ TFicheColonneModel::TFicheColonneModel() : mixture_(std::make_unique<TNH3H2O>())
     Edit(ColonneField::LabeledEditQr) = {"Rectifieur (kJ/kg)", "", "", false, true};
     Edit(ColonneField::LabeledEditQb) = {"Bouilleur (kJ/kg)", "", "", false, true};
     merckel_ = NewChart("Chart_Merckel", "h (kJ/kg)",
-                        {{"pliqSerie", kSaturation},
-                         {"pVapSerie", kSaturation},
-                         {"PAuxSerie", kAuxiliaire},
-                         {"OperatoireSerie", kConstruction},
-                         {"ESSerie", kPointsES},
-                         {"PAPSerie", kPoles}});
+                        {{"pliqSerie", kSaturation, "Liquide et vapeur saturés"},
+                         {"pVapSerie", kSaturation, ""},
+                         {"PAuxSerie", kAuxiliaire, "Vapeur en équilibre avec le liquide"},
+                         {"OperatoireSerie", kConstruction, ""},
+                         {"ESSerie", kPointsES, "Alimentation 12, pied 14, tête 2"},
+                         {"PAPSerie", kPoles, "Pôles Pr, Pa"}});
+    // The construction's operating lines run through the poles in silver.
+    merckel_.series[3].colourTitles.push_back({couleur::kArgent, "Droites opératoires"});
     tx_ = NewChart("Chart_TX", "T (°C)",
-                   {{"LiqSerie", kSaturation},
-                    {"VapSerie", kSaturation},
-                    {"PlateauSerie", kPlateaux},
-                    {"TXESSerie", kPointsTXES}});
+                   {{"LiqSerie", kSaturation, "Bulle et rosée"},
+                    {"VapSerie", kSaturation, ""},
+                    {"PlateauSerie", kPlateaux, ""},
+                    {"TXESSerie", kPointsTXES, "Alimentation 12, pied 14, tête 2"}});
 }
 
 TFicheColonneModel::~TFicheColonneModel() = default;

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "column/Colonne.h"
@@ -67,11 +68,16 @@ struct TColonneSerie {
     std::string_view name;
     TSerieStyle style;
     std::vector<TColonnePoint> points;  // in the order added
+    // Its name in the chart's legend ("": no entry of its own).
+    std::string_view title{};
+    // A series coloured point by point: the legend's name of each colour, in
+    // legend order (see couleur).
+    std::vector<std::pair<std::string_view, std::string_view>> colourTitles{};
 };
 
 // One chart: its series in drawing order and its extent. The horizontal axis
 // is fixed to the ammonia fraction range 0..1; the vertical one spans the
-// points of every series (no legend, no title).
+// points of every series. The legend names what each line is.
 struct TColonneChart {
     std::string_view name;
     std::string_view xTitle, yTitle;

@@ -30,6 +30,9 @@ public:
     static constexpr std::size_t kSerieTChaud = 0;   // poor-solution (hot) profile
     static constexpr std::size_t kSerieTFroid = 1;   // rich-solution (cold) profile
     static constexpr std::size_t kSerieLegende = 2;  // the four end labels
+    // Names of the two profiles in the legend.
+    static constexpr const char* kTitreTChaud = "Solution pauvre (chaude)";
+    static constexpr const char* kTitreTFroid = "Solution riche (froide)";
 
     TGaxProfile();
 

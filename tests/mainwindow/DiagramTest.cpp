@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Units.h"
@@ -336,6 +338,72 @@ TEST(Diagram, EachCycleIsTracedFromItsPressuresAndConcentrations) {
             }
         }
     }
+}
+
+// Distance in degC from p to the polyline through path, on the chart's axes.
+double DistanceToPath(const TPlotPoint& p, const std::vector<TPlotPoint>& path) {
+    double best = INFINITY;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        const double ax = path[i].x, ay = path[i].y, dx = path[i + 1].x - ax, dy = path[i + 1].y - ay;
+        const double len2 = dx * dx + dy * dy;
+        const double t = len2 > 0 ? std::clamp(((p.x - ax) * dx + (p.y - ay) * dy) / len2, 0.0, 1.0) : 0;
+        best = std::min(best, std::hypot(p.x - ax - t * dx, p.y - ay - t * dy));
+    }
+    return best;
+}
+
+// The numbered solution points lie on the path drawn for their stream: the
+// rich solution on Serie1, the poor one on Serie2. In the GAX cycle the poor
+// solution is throttled as it leaves the desorber and reaches the low
+// pressure at 15, hotter than its bubble point: its path turns there.
+TEST(Diagram, SolutionPointsLieOnTheirPaths) {
+    struct Case {
+        int cycle;
+        const char* effSol;
+        std::vector<std::string> rich, poor;
+    };
+    const Case cases[] = {
+        {0, nullptr, {"1", "7", "4"}, {"4", "6", "1"}},
+        {4, nullptr, {"10", "12'", "14"}, {"14", "16'", "10"}},
+        {5, "0.7", {"10", "12'", "14"}, {"14", "15", "16'", "10"}},
+        {5, "0.5", {"10", "12'", "14"}, {"14", "15", "16'", "10"}},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(std::to_string(t.cycle) + (t.effSol ? " Eff_Sol " + std::string(t.effSol) : ""));
+        StartedFlow s;
+        s.flow.SelectCycle(t.cycle);
+        if (t.effSol) s.Enter(C::LeditEff_Sol, t.effSol);
+        ASSERT_TRUE(s.Valide());
+        for (const auto& [path, labels] :
+             {std::pair{TSerieId::Serie1, t.rich}, std::pair{TSerieId::Serie2, t.poor}})
+            for (const std::string& label : labels) {
+                SCOPED_TRACE(label);
+                const TPlotPoint* p = Labelled(s, label);
+                ASSERT_NE(p, nullptr);
+                EXPECT_LT(DistanceToPath(*p, Serie(s, path).points), 1e-6);
+            }
+    }
+    // The flash of the GAX cycle: 15 lies above the poor solution's bubble
+    // point at the low pressure, where the other cycles turn.
+    StartedFlow s;
+    s.flow.SelectCycle(5);
+    s.Enter(C::LeditEff_Sol, "0.7");
+    const TSingleEffect& c = *s.flow.CurrentCycle();
+    TNH3H2O m;
+    const double TL = c.TEvap - static_cast<const TNH3Cycle&>(c).Glissement;
+    const double TB = BubbleTemperature(m, BubblePressure(m, TL, c.WRef), c.XPauvre);
+    EXPECT_GT(Labelled(s, "15")->x, TB - kZeroCelsius + 1);
+}
+
+// The labels of the lines of constant concentration count the ammonia of the
+// ammonia-water solution and the water of the water-lithium bromide one.
+TEST(Diagram, IsoCaptionNamesWhatThePercentagesCount) {
+    StartedFlow s;
+    EXPECT_NE(s.flow.Oldham().IsoCaption().find("eau"), std::string::npos);
+    s.flow.SelectCycle(4);
+    EXPECT_NE(s.flow.Oldham().IsoCaption().find("NH3"), std::string::npos);
+    s.flow.SelectCycle(1);
+    EXPECT_NE(s.flow.Oldham().IsoCaption().find("eau"), std::string::npos);
 }
 
 TEST(Diagram, LegendOfThePathsFollowsTheLastDrawing) {

@@ -24,6 +24,7 @@
 #include "ui/charts/ChartView.h"
 #include "ui/charts/GaxProfileWindow.h"
 #include "ui/charts/ModelCharts.h"
+#include "windows/FicheColonneModel.h"
 
 using namespace kelvara;
 
@@ -89,33 +90,99 @@ private slots:
             }
             QCOMPARE(d.labels.size(), labels.size());
             for (std::size_t i = 0; i < labels.size(); ++i) QCOMPARE(d.labels[i].text, labels[i]);
+            // Under the plot, what the concentration labels count.
+            QCOMPARE(d.caption, Q(model.IsoCaption()));
         }
     }
 
-    void hidesAStatePointLabelThatOverlapsOneDrawnBefore() {
+    void labelsNeverOverlapEachOtherOrTheLegend() {
+        // The state points' numbers and the concentration labels, at the main
+        // window's sizes and smaller: a label that would cover one shown
+        // before it, or the legend, moves to another side of its point or hides.
+        struct Case {
+            int cycle;
+            const char* effSol;
+        };
+        for (const Case& c : {Case{0, nullptr}, Case{1, nullptr}, Case{2, nullptr}, Case{5, "0.7"}}) {
+            Flow f(c.cycle);
+            if (c.effSol) f.Enter(C::LeditEff_Sol, c.effSol);
+            for (const QSize size : {QSize(602, 691), QSize(520, 640), QSize(420, 400), QSize(300, 300)}) {
+                View v;
+                v.view.resize(size);
+                v.view.Draw(DiagramChart(f.flow.Oldham()));
+                QCoreApplication::processEvents();
+                const TDrawn d = v.view.Drawn();
+                const QString where =
+                    QStringLiteral("cycle %1 at %2x%3").arg(c.cycle).arg(size.width()).arg(size.height());
+                QVERIFY2(!d.legend.isEmpty(), qPrintable(where));
+                for (std::size_t i = 0; i < d.labels.size(); ++i) {
+                    const TDrawnLabel& a = d.labels[i];
+                    if (!a.visible) continue;
+                    QVERIFY2(!a.box.intersects(d.legend), qPrintable(where + " " + a.text));
+                    for (std::size_t j = 0; j < i; ++j)
+                        QVERIFY2(!d.labels[j].visible || !a.box.intersects(d.labels[j].box),
+                                 qPrintable(where + " " + a.text + " on " + d.labels[j].text));
+                }
+            }
+        }
+
         // The parallel double effect numbers the LP desorber's feed twice ("7",
-        // then "7-1'" at the same place): the second is hidden.
+        // then "7-1'" at the same place): the second moves below its point.
         Flow f(1);
         View v;
         v.view.Draw(DiagramChart(f.flow.Oldham()));
         const TDrawn d = v.view.Drawn();
-        QVERIFY(LabelOf(d, "7") && LabelOf(d, "7-1'"));
-        QVERIFY(LabelOf(d, "7")->visible);
-        QVERIFY(!LabelOf(d, "7-1'")->visible);
-        QVERIFY(LabelOf(d, "8'")->visible);
-        // The concentration labels are all shown, overlapping or not.
+        QVERIFY(LabelOf(d, "7")->visible && LabelOf(d, "7-1'")->visible);
+        QVERIFY(LabelOf(d, "7-1'")->box.top() > LabelOf(d, "7")->box.bottom());
+        // At this size every concentration label finds room.
         for (const char* text : {"  60%", "  50%", "  45%", "  40%", "  35%", "  30%"})
             QVERIFY2(LabelOf(d, text) && LabelOf(d, text)->visible, text);
 
-        // Zoomed in, the two points of "4" and "6'" part and both show.
-        QVERIFY(!LabelOf(d, "6'")->visible);
+        // Zoomed in, the labels stay on their points' side; a point outside
+        // the view takes its label away.
         TChart zoom = DiagramChart(f.flow.Oldham());
         zoom.xmin = 60, zoom.xmax = 110, zoom.ymin = 20, zoom.ymax = 50;
         v.view.Draw(zoom);
         QVERIFY(LabelOf(v.view.Drawn(), "6'")->visible);
         QVERIFY(LabelOf(v.view.Drawn(), "4")->visible);
-        // A point outside the view takes its label away.
         QVERIFY(!LabelOf(v.view.Drawn(), "9-10")->visible);
+        // The picture recorded as vectors for the report, at the plot's size.
+        const QPicture picture = v.view.Picture();
+        QCOMPARE(picture.boundingRect().size(), v.view.PlotWidget()->size());
+        QVERIFY(picture.size() > 1000);
+    }
+
+    void columnChartsNameTheirLinesInALegendUnderThePlot() {
+        Flow f(4);
+        f.flow.CheckGroup1ItemClick(0, true);
+        QVERIFY(f.Valide());
+        TFicheColonneModel window;
+        window.Afficher(*f.flow.Colonne());
+        struct Case {
+            const TColonneChart& chart;
+            std::vector<QString> legend;
+        };
+        const Case cases[] = {
+            {window.ChartMerckel(),
+             {"Liquide et vapeur saturés", "Vapeur en équilibre avec le liquide",
+              "Rectifieur (plateau de tête)", "Droites opératoires", "Plateaux",
+              "Bouilleur (plateau de pied)", "Alimentation 12, pied 14, tête 2", "Pôles Pr, Pa"}},
+            {window.ChartTX(),
+             {"Bulle et rosée", "Rectifieur (plateau de tête)", "Plateaux", "Bouilleur (plateau de pied)",
+              "Alimentation 12, pied 14, tête 2"}},
+        };
+        for (const Case& c : cases) {
+            View v;
+            v.view.resize(430, 480);
+            v.view.Draw(ColonneChart(c.chart));
+            const TDrawn d = v.view.Drawn();
+            std::vector<QString> legend;  // in drawing order
+            for (const TDrawnCurve& curve : d.curves)
+                if (!curve.legend.isEmpty()) legend.push_back(curve.legend);
+            QCOMPARE(legend, c.legend);
+            // Under the plot, clear of its lines.
+            QVERIFY(d.legend.top() >= v.view.PlotWidget()->height() / 2);
+        }
     }
 
     void wheelZoomsDoubleClickRestoresAndRedrawKeepsTheView() {
@@ -273,7 +340,7 @@ private slots:
         for (std::size_t i = 1; i < d.curves.size(); ++i) QCOMPARE(d.curves[i].legend, QString());
     }
 
-    void aLegendAboveThePlotHidesNoPoint() {
+    void aLegendBelowThePlotHidesNoPoint() {
         // Points along the top left corner, where the legend sits inside.
         TChart chart;
         chart.xmax = chart.ymax = 10;
@@ -286,11 +353,12 @@ private slots:
             chart.series.push_back(s);
         }
         View v;
-        for (bool above : {false, true, false, true}) {
-            chart.legendAbove = above;
+        for (TLegendPlace place : {TLegendPlace::TopLeft, TLegendPlace::Below, TLegendPlace::TopLeft}) {
+            chart.legendPlace = place;
             v.view.Draw(chart);
             const TDrawn d = v.view.Drawn();
-            QCOMPARE(d.legendOverPlot, !above);
+            QVERIFY(!d.legend.isEmpty());
+            QCOMPARE(d.legend.intersects(d.axes), place != TLegendPlace::Below);
             QCOMPARE(d.curves.size(), std::size_t{3});
             QCOMPARE(d.curves[2].legend, QStringLiteral("Grandeur 2"));
             QVERIFY(d.axes.width() > v.view.PlotWidget()->width() / 2);
@@ -299,7 +367,7 @@ private slots:
         chart.series.clear();
         v.view.Draw(chart);
         const TDrawn empty = v.view.Drawn();
-        QVERIFY(!empty.legendOverPlot);
+        QVERIFY(empty.legend.isEmpty());
         QVERIFY2(empty.axes.width() > v.view.PlotWidget()->width() / 2,
                  qPrintable(QString::number(empty.axes.width())));
     }
@@ -318,13 +386,23 @@ private slots:
 
         const TDrawn d = window.Chart()->Drawn();
         QCOMPARE(d.curves.size(), std::size_t{4});
-        const std::pair<const char*, int> curves[] = {
-            {"SerieTChaud", 101}, {"SerieTFroid", 101}, {"SerieLegende", 4}, {"Pincement", 2}};
+        struct Curve {
+            const char* name;
+            int points;
+            const char* legend;
+        };
+        const Curve curves[] = {{"SerieTChaud", 101, "Solution pauvre (chaude)"},
+                                {"SerieTFroid", 101, "Solution riche (froide)"},
+                                {"SerieLegende", 4, ""},
+                                {"Pincement", 2, ""}};
         for (std::size_t i = 0; i < 4; ++i) {
-            QCOMPARE(d.curves[i].name, QString(curves[i].first));
-            QCOMPARE(d.curves[i].points, curves[i].second);
-            QCOMPARE(d.curves[i].legend, QString());  // no legend
+            QCOMPARE(d.curves[i].name, QString(curves[i].name));
+            QCOMPARE(d.curves[i].points, curves[i].points);
+            QCOMPARE(d.curves[i].legend, QString::fromUtf8(curves[i].legend));
         }
+        // In the free top right corner, clear of the labels.
+        QVERIFY(d.legend.left() > window.Chart()->PlotWidget()->width() / 2);
+        for (const TDrawnLabel& l : d.labels) QVERIFY2(!l.box.intersects(d.legend), qPrintable(l.text));
         const double dt = window.Model().Pinch().DT;
         const auto& nh3 = static_cast<const TNH3Cycle&>(*f.flow.CurrentCycle());
         QVERIFY(qAbs(dt - nh3.PincementGAX) < 1e-9);
@@ -338,6 +416,16 @@ private slots:
         // The extent holds every point of both profiles.
         for (const TPlotPoint& p : window.Model().Serie(TGaxProfile::kSerieTFroid).points)
             QVERIFY(p.x >= d.xmin && p.x <= d.xmax && p.y >= d.ymin && p.y <= d.ymax);
+
+        // A small exchange keeps the hot profile high across the plot: the
+        // legend goes under it, and back to its corner with the next profile.
+        const int height = window.Chart()->PlotWidget()->height();
+        f.Enter(C::LeditEff_Sol, "0.1");
+        window.Tracer(*f.flow.ProfilGAX(), f.flow.DebitRef());
+        QVERIFY(window.Chart()->Drawn().legend.top() > height * 3 / 4);
+        f.Enter(C::LeditEff_Sol, "0.7");
+        window.Tracer(*f.flow.ProfilGAX(), f.flow.DebitRef());
+        QCOMPARE(window.Chart()->Drawn().legend, d.legend);
         window.close();
 
         // Afficher shows the window modally and returns when it is closed.

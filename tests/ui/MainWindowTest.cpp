@@ -520,6 +520,8 @@ private slots:
         QVERIFY(bytes.startsWith("%PDF"));
         // Inputs, panels and a 19-row points table do not fit on one page.
         QVERIFY(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page ") >= 2);
+        // The schematic and the diagram are drawn as vectors: no picture of pixels.
+        QVERIFY(!bytes.contains("/Subtype /Image"));
 
         w_->ActionPointsCsv()->trigger();
         QFile csv(dir_.filePath(QStringLiteral("points.csv")));

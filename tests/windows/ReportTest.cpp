@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "mainwindow/FlowFixture.h"
 #include "windows/FicheColonneModel.h"
 #include "windows/Report.h"
@@ -12,32 +16,108 @@ namespace {
 
 using test::StartedFlow;
 
-bool Has(const std::string& html, const std::string& part) { return html.find(part) != std::string::npos; }
+bool Has(const std::string& html, const std::string& part) {
+    return html.find(part) != std::string::npos;
+}
+
+TReportExtras Extras(std::string date, std::string project, std::string diagram,
+                     std::vector<std::vector<std::string>> plates = {}) {
+    TReportExtras e;
+    e.date = std::move(date);
+    e.projectFile = std::move(project);
+    e.diagramImage = std::move(diagram);
+    e.plates = std::move(plates);
+    return e;
+}
 
 TEST(Report, ComputedDoubleEffect) {
     StartedFlow s;
     s.flow.SelectCycle(1);
-    TReportExtras extras{"2026-12-15 10:00", "/tmp/a<b>.kvx", "diagramme.png", {}};
+    const TReportExtras extras = Extras("2026-12-15 10:00", "/tmp/a<b>.kvx", "diagramme.png");
     const std::string html = ReportHtml(s.flow, extras);
     EXPECT_TRUE(Has(html, "H20-LiBr, Double Effet parallèle"));
     EXPECT_TRUE(Has(html, "/tmp/a&lt;b&gt;.kvx"));  // texts are escaped
     // The second column is named after its stage.
     EXPECT_TRUE(Has(html, "<td>Température sortie désorbeur HP (°C)</td><td align=\"right\">168.0</td>"));
     EXPECT_TRUE(Has(html, "<td>Ecart à la cristallisation HP (°C)</td>"));
-    EXPECT_TRUE(Has(html, "Condenseur HP</td><td align=\"right\">" + s.Text(C::LEditQCond_HP) + "</td><td>kW"));
+    EXPECT_TRUE(
+        Has(html, "Condenseur HP</td><td align=\"right\">" + s.Text(C::LEditQCond_HP) + "</td><td>kW"));
     EXPECT_TRUE(Has(html, "<td align=\"right\">" + s.Text(C::LEditCOP) + "</td>"));
     EXPECT_TRUE(Has(html, "<img src=\"diagramme.png\""));
     EXPECT_TRUE(Has(html, "<th>9'</th>"));  // the last row of the points table
     EXPECT_FALSE(Has(html, "Colonne de rectification"));
+    // The points table's header repeats on each page; no row or column of blanks.
+    EXPECT_TRUE(Has(html, "<thead><tr><th>Point</th>"));
+    EXPECT_FALSE(Has(html, "<th></th><td align=\"right\"></td>"));
+    // Nothing is flagged: no column for flags.
+    EXPECT_FALSE(Has(html, "<td></td></tr>"));
+}
+
+TEST(Report, SchematicAndDiagramOnThePageOfTheCycle) {
+    StartedFlow s;
+    TReportExtras extras = Extras("d", "", "diagramme.svg");
+    extras.schematicImage = "schema.svg";
+    extras.diagramAspect = 0.8;
+    extras.schematicAspect = 0.5;
+    const std::string html = ReportHtml(s.flow, extras);
+    const std::size_t cycle = html.find("<h3 style=\"page-break-before: always\">Cycle</h3>");
+    ASSERT_NE(cycle, std::string::npos);
+    // Side by side, each in its shape: the schematic, then the diagram in the
+    // width it leaves.
+    const std::string page = html.substr(cycle);
+    const std::size_t schematic = page.find("<img src=\"schema.svg\" width=\"190\" height=\"380\">");
+    const std::size_t diagram = page.find("<img src=\"diagramme.svg\" width=\"470\" height=\"588\">");
+    ASSERT_NE(schematic, std::string::npos);
+    ASSERT_NE(diagram, std::string::npos);
+    EXPECT_LT(schematic, diagram);
+    // Alone, the diagram is as wide as the text, or as tall as the page lets it.
+    extras.schematicImage.clear();
+    EXPECT_TRUE(Has(ReportHtml(s.flow, extras), "<img src=\"diagramme.svg\" width=\"680\" height=\"850\">"));
+    extras.diagramAspect = 0.5;
+    EXPECT_TRUE(Has(ReportHtml(s.flow, extras), "<img src=\"diagramme.svg\" width=\"450\" height=\"900\">"));
+}
+
+TEST(Report, TablesLoseTheirBlankRowsAndColumns) {
+    using Rows = std::vector<std::vector<std::string>>;
+    const std::pair<Rows, Rows> cases[] = {
+        // A trailing row of blanks goes; a row with a name but no values stays.
+        {{{"Point", "T"}, {"1", "2.0"}, {"", ""}, {"2", ""}}, {{"Point", "T"}, {"1", "2.0"}, {"2", ""}}},
+        // A column blank under its header goes, padded blanks too.
+        {{{"", "T", "y"}, {"a", "1", "  "}, {"b", "2", ""}}, {{"", "T"}, {"a", "1"}, {"b", "2"}}},
+        // The header alone, and the naming column, stay.
+        {{{"", "T"}}, {{"", "T"}}},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(WithoutEmptyLines(in), out);
+}
+
+TEST(Report, TableStartsOnANewPageWhenItWouldBeSplitBadly) {
+    struct Case {
+        double headingTop, firstRowsBottom, tableBottom;
+        bool newPage;
+    };
+    const double page = 1000;
+    const Case cases[] = {
+        {100, 200, 600, false},     // fits where it is
+        {700, 780, 1200, true},     // fits on a page, would run over its end
+        {0, 100, 1800, false},      // already at a page's top
+        {1000, 1100, 1500, false},  // at the second page's top
+        {300, 400, 2500, false},    // longer than a page: split, its first rows with the heading
+        {950, 1040, 2500, true},    // ... unless they would part from it
+        {700, 780, 1000, false},    // ending exactly at the page's end
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StartsOnNewPage(c.headingTop, c.firstRowsBottom, c.tableBottom, page), c.newPage)
+            << c.headingTop << " " << c.tableBottom;
 }
 
 TEST(Report, FailedCycleAndFlagsInWords) {
     StartedFlow s;
     s.Enter(C::LeditTAbs, "60");  // the solutions cross: not computed
     ASSERT_FALSE(s.Valide());
-    const std::string html = ReportHtml(s.flow, {"d", "", "", {}});
+    const std::string html = ReportHtml(s.flow, Extras("d", "", ""));
     EXPECT_TRUE(Has(html, "Cycle non calculé"));
-    EXPECT_TRUE(Has(html, "xr &lt; xp !</td><td><span style=\"background-color:#ff0000;color:#ffffff\">&#10006; erreur"));
+    EXPECT_TRUE(Has(
+        html, "xr &lt; xp !</td><td><span style=\"background-color:#ff0000;color:#ffffff\">&#10006; erreur"));
     EXPECT_FALSE(Has(html, "Résultats"));
     EXPECT_FALSE(Has(html, "<img"));
 }
@@ -46,7 +126,8 @@ TEST(Report, AmmoniaWaterOptionsAndPlates) {
     StartedFlow s;
     s.flow.SelectCycle(4);
     s.flow.CheckGroup1ItemClick(0, true);
-    const std::string html = ReportHtml(s.flow, {"d", "", "", {{"", "T (°C)"}, {"Rectifieur", "55.1"}}});
+    const std::string html =
+        ReportHtml(s.flow, Extras("d", "", "", {{"", "T (°C)"}, {"Rectifieur", "55.1"}}));
     EXPECT_TRUE(Has(html, "<td>Sortie évaporateur (°C)</td><td align=\"right\">-10.0</td>"));
     EXPECT_TRUE(Has(html, "<td>Glissement (K)</td>"));
     EXPECT_TRUE(Has(html, "<td>Colonne de rectification</td><td align=\"right\">oui</td>"));

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mainwindow/PlotSeries.h"
@@ -36,9 +37,13 @@ enum class TLabelPlace : std::uint8_t { Above, Centre, AboveRight, BelowLeft };
 struct TLabelLook {
     int pixelSize = 12;
     bool bold = false;
-    bool box = false;              // on a white box without frame
-    int padding = 2;               // pixels around the text inside its box
-    bool hideOverlapping = false;  // a label that overlaps one drawn before it in the series is hidden
+    bool box = false;  // on a white box without frame
+    int padding = 2;   // pixels around the text inside its box
+    // A label that would overlap one drawn before it (in any series) or the
+    // legend is moved to another side of its point (Above: below, right,
+    // left; Centre: a line lower or higher); with hideOverlapping it is hidden
+    // when no side is free, otherwise it stays in its first place.
+    bool hideOverlapping = false;
     TLabelPlace place = TLabelPlace::Above;
     TRgb colour = colour::Black;
 };
@@ -57,15 +62,24 @@ struct TChartSerie {
     TLabelLook labels;
     std::vector<TPlotPoint> points;
     bool onY2 = false;  // plotted against the second (right) vertical axis
+    // With per-point colours: a legend entry for each colour named here (in
+    // this order), in place of the series' own entry.
+    std::vector<std::pair<TRgb, std::string>> colourLegends;
 };
+
+// Where the legend goes: in a top corner inside the plot, or in rows under it
+// (for charts whose lines leave no corner free).
+enum class TLegendPlace : std::uint8_t { TopLeft, TopRight, Below };
 
 struct TChart {
     double xmin = 0, xmax = 1, ymin = 0, ymax = 1;  // fixed extent
     std::string xTitle, yTitle;
     // Names of x and y in the cursor readout, with their unit.
     std::string xName, yName, xUnit, yUnit;
-    bool legend = false;              // top left inside the plot
-    bool legendAbove = false;         // the legend in a row above the plot, where it hides no point
+    bool legend = false;
+    TLegendPlace legendPlace = TLegendPlace::TopLeft;
+    // A short note in small type under the plot, right-aligned ("" for none).
+    std::string caption;
     // The second vertical axis (right), for series of another unit.
     bool y2 = false;
     double y2min = 0, y2max = 1;

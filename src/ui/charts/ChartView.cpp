@@ -33,6 +33,7 @@ struct TChartView::TLabelItem {
     double x = 0, y = 0;  // plot coordinates of the point
     double lift = 0;      // pixels between the point and a label above it
     TLabelLook look;
+    QRectF box;  // pixels, where PlaceLabels put it
 };
 
 namespace {
@@ -75,6 +76,7 @@ QCPScatterStyle Marker(double size, TRgb colour) {
 // for the colour "none". Only the first curve carries the legend entry.
 void AddSerie(QCustomPlot* plot, const TChartSerie& s) {
     std::vector<QCPCurve*> curves;
+    std::vector<TRgb> colours;  // of each curve
     const std::size_t n = s.points.size();
     if (s.pointColours.size() != n || n == 0) {
         QCPCurve* c = AddCurve(plot, s.points, 0, n);
@@ -82,6 +84,7 @@ void AddSerie(QCustomPlot* plot, const TChartSerie& s) {
         c->setScatterStyle(Marker(s.marker, s.colour));
         if (s.line == TLine::None) c->setLineStyle(QCPCurve::lsNone);
         curves.push_back(c);
+        colours.push_back(s.colour);
     } else {
         // Segment i leaves point i in that point's colour.
         for (std::size_t a = 0; s.line != TLine::None && a + 1 < n;) {
@@ -91,6 +94,7 @@ void AddSerie(QCustomPlot* plot, const TChartSerie& s) {
                 QCPCurve* c = AddCurve(plot, s.points, a, b + 2);
                 c->setPen(Pen(s, s.pointColours[a]));
                 curves.push_back(c);
+                colours.push_back(s.pointColours[a]);
             }
             a = b + 1;
         }
@@ -108,12 +112,24 @@ void AddSerie(QCustomPlot* plot, const TChartSerie& s) {
                 c->setPen(QPen(Colour(col)));
                 c->setScatterStyle(Marker(s.marker, col));
                 curves.push_back(c);
+                colours.push_back(col);
             }
         }
     }
     for (QCPCurve* c : curves) {
         c->setName(Q(s.legend));
         c->setProperty("serie", Q(s.name));
+    }
+    if (!s.colourLegends.empty() && s.pointColours.size() == n) {
+        // One entry per colour named, for the first curve drawn in it.
+        for (const auto& [colour, text] : s.colourLegends) {
+            const auto it = std::find(colours.begin(), colours.end(), colour);
+            if (it == colours.end()) continue;
+            QCPCurve* c = curves[static_cast<std::size_t>(it - colours.begin())];
+            c->setName(Q(text));
+            c->addToLegend();
+        }
+        return;
     }
     // One legend entry per series, for its first curve.
     if (s.inLegend && !curves.empty()) curves.front()->addToLegend();
@@ -143,6 +159,17 @@ TChartView::TChartView(QWidget* parent) : QWidget(parent) {
     plot_->legend->setBrush(QColor(255, 255, 255, 230));
     plot_->legend->setBorderPen(QPen(QColor(160, 160, 160)));
     plot_->legend->setRowSpacing(0);
+    // The legend under the plot sits in a box of its own, whose margins keep
+    // its frame (drawn on its outer edge) inside the widget.
+    legendBox_ = new QCPLayoutGrid;
+    legendBox_->setMargins(QMargins(2, 2, 3, 3));
+    caption_ = new QCPTextElement(plot_);
+    QFont note = plot_->font();
+    note.setPixelSize(11);
+    note.setItalic(true);
+    caption_->setFont(note);
+    caption_->setTextFlags(Qt::AlignRight | Qt::AlignVCenter);
+    caption_->setMargins(QMargins(4, 0, 8, 2));
 
     connect(plot_, &QCustomPlot::afterLayout, this, [this] { PlaceLabels(); });
     connect(plot_, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent*) { RestoreExtent(); });
@@ -170,35 +197,9 @@ TChartView::TChartView(QWidget* parent) : QWidget(parent) {
     };
 }
 
-TChartView::~TChartView() = default;
-
-void TChartView::PlaceLegend(bool above) {
-    QCPLayoutGrid* layout = plot_->plotLayout();
-    if (above == (legendRow_ != nullptr)) return;
-    if (above) {
-        // In a row of its own over the axes, where it hides no point.
-        plot_->axisRect()->insetLayout()->take(plot_->legend);
-        legendRow_ = new QCPLayoutGrid;
-        layout->insertRow(0);
-        layout->addElement(0, 0, legendRow_);
-        layout->setRowStretchFactor(0, 0.001);
-        legendRow_->setMargins(QMargins(6, 4, 6, 0));
-        legendRow_->addElement(0, 0, plot_->legend);
-        // A legend is no wider than its entries: what is left of the row goes
-        // to an empty element, not as a bound on the axes below.
-        legendRow_->addElement(0, 1, new QCPLayoutElement(plot_));
-        legendRow_->setColumnStretchFactors({1, 0.001});
-        plot_->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
-        plot_->legend->setWrap(4);
-    } else {
-        legendRow_->take(plot_->legend);
-        layout->remove(legendRow_);  // deletes the row's grid
-        legendRow_ = nullptr;
-        layout->simplify();
-        plot_->legend->setFillOrder(QCPLayoutGrid::foRowsFirst);
-        plot_->legend->setWrap(0);
-        plot_->axisRect()->insetLayout()->addElement(plot_->legend, Qt::AlignTop | Qt::AlignLeft);
-    }
+TChartView::~TChartView() {
+    // Outside the page, the legend's box is ours (and then empty).
+    if (!legendBox_->layout()) delete legendBox_;
 }
 
 bool TChartView::eventFilter(QObject* watched, QEvent* event) {
@@ -224,13 +225,15 @@ void TChartView::Draw(TChart next) {
     // No empty box where no series has an entry (a study with nothing plotted).
     plot_->legend->setVisible(chart.legend && std::any_of(chart.series.begin(), chart.series.end(),
                                                           [](const TChartSerie& s) { return s.inLegend; }));
-    PlaceLegend(chart.legendAbove);
+    caption_->setText(Q(chart.caption));
+    Arrange();
     for (std::size_t si = 0; si < chart.series.size(); ++si) {
         const TChartSerie& s = chart.series[si];
         const int before = plot_->plottableCount();
         AddSerie(plot_, s);
         if (s.onY2)
-            for (int i = before; i < plot_->plottableCount(); ++i) plot_->plottable(i)->setValueAxis(plot_->yAxis2);
+            for (int i = before; i < plot_->plottableCount(); ++i)
+                plot_->plottable(i)->setValueAxis(plot_->yAxis2);
         QFont font = plot_->font();
         font.setPixelSize(s.labels.pixelSize);
         font.setBold(s.labels.bold);
@@ -265,6 +268,46 @@ void TChartView::Draw(TChart next) {
         RestoreExtent();
 }
 
+void TChartView::Arrange() {
+    QCPLayoutGrid* grid = plot_->plotLayout();
+    QCPLayoutInset* inset = plot_->axisRect()->insetLayout();
+    QCPLegend* legend = plot_->legend;
+    // Out of the page's grid, then back in the places this chart wants.
+    for (QCPLayoutElement* e :
+         {static_cast<QCPLayoutElement*>(legendBox_), static_cast<QCPLayoutElement*>(caption_)})
+        if (e->layout() == grid) grid->take(e);
+    grid->simplify();
+    auto addRow = [grid](QCPLayoutElement* e) {
+        const int row = grid->rowCount();
+        grid->addElement(row, 0, e);
+        // Its own height, no share of the plot's.
+        grid->setRowStretchFactor(row, 0.001);
+    };
+    const bool below = chart_.legend && chart_.legendPlace == TLegendPlace::Below;
+    if (below) {
+        if (legend->layout() == inset) inset->take(legend);
+        if (legend->layout() != legendBox_) legendBox_->addElement(0, 0, legend);
+        legend->setFillOrder(QCPLegend::foColumnsFirst, false);
+        legend->setWrap(3);
+        legend->setMargins(QMargins(7, 2, 7, 2));
+        addRow(legendBox_);
+    } else {
+        if (legend->layout() == legendBox_) {
+            legendBox_->take(legend);
+            legendBox_->simplify();
+        }
+        if (legend->layout() != inset) inset->addElement(legend, Qt::AlignTop | Qt::AlignLeft);
+        legend->setWrap(0);
+        legend->setFillOrder(QCPLegend::foRowsFirst, false);
+        legend->setMargins(QMargins(7, 5, 7, 4));
+        const int index = inset->elements(false).indexOf(legend);
+        inset->setInsetAlignment(index, chart_.legendPlace == TLegendPlace::TopRight
+                                            ? Qt::AlignTop | Qt::AlignRight
+                                            : Qt::AlignTop | Qt::AlignLeft);
+    }
+    if (!chart_.caption.empty()) addRow(caption_);
+}
+
 void TChartView::RestoreExtent() {
     plot_->xAxis->setRange(chart_.xmin, chart_.xmax);
     plot_->yAxis->setRange(chart_.ymin, chart_.ymax);
@@ -274,62 +317,100 @@ void TChartView::RestoreExtent() {
 
 void TChartView::PlaceLabels() {
     const QRectF area = plot_->axisRect()->rect();
-    std::vector<QRectF> shown;  // labels of the current series drawn so far
+    // What a label must not cover: the labels shown so far, in every series,
+    // and the legend when it sits inside the plot.
+    std::vector<QRectF> taken;
+    if (plot_->legend->visible() && plot_->legend->layout() == plot_->axisRect()->insetLayout())
+        taken.push_back(plot_->legend->outerRect());
     std::size_t serie = static_cast<std::size_t>(-1);
     std::optional<QFontMetricsF> metrics;  // of the series' label font
     const QCPAxis* yAxis = plot_->yAxis;
     for (const auto& l : labels_) {
         if (l->serie != serie) {
             serie = l->serie;
-            shown.clear();
             metrics.emplace(l->item->font(), plot_);
             yAxis = chart_.series[serie].onY2 ? plot_->yAxis2 : plot_->yAxis;
         }
         const QPointF p(plot_->xAxis->coordToPixel(l->x), yAxis->coordToPixel(l->y));
         const QFontMetricsF& fm = *metrics;
         const double pad = l->look.padding;
-        // The box of the whole text, blanks included, then the part behind the glyphs.
+        // The box of the whole text, blanks included; each place then keeps
+        // the part behind the glyphs.
         const QSizeF text = fm.boundingRect(QRectF(), Qt::TextDontClip, l->text).size();
-        QRectF r(QPointF(), text + QSizeF(2 * pad, 2 * pad));
+        const QRectF whole(QPointF(), text + QSizeF(2 * pad, 2 * pad));
+        const QString trimmed = l->item->text();
+        const double lead = fm.horizontalAdvance(l->text.left(l->text.indexOf(trimmed)));
+        const double glyphs = fm.horizontalAdvance(trimmed) + 2 * pad;
         const double gap = l->lift + 2;
+
+        // The places to try, best first.
+        std::vector<QRectF> places;
+        // Within the plot, so that no edge cuts it.
+        auto inside = [&](QRectF r) {
+            if (r.right() > area.right()) r.moveRight(area.right());
+            if (r.left() < area.left()) r.moveLeft(area.left());
+            if (r.top() < area.top()) r.moveTop(area.top());
+            if (r.bottom() > area.bottom()) r.moveBottom(area.bottom());
+            return r;
+        };
+        auto add = [&](QRectF r) {
+            r.setLeft(r.left() + lead);
+            r.setWidth(glyphs);
+            places.push_back(inside(r));
+        };
+        QRectF r = whole;
         switch (l->look.place) {
-            case TLabelPlace::Above:
+            case TLabelPlace::Above: {
                 r.moveCenter(QPointF(p.x(), p.y() - l->lift - r.height() / 2));
-                // No room above: below the point.
-                if (r.top() < area.top()) r.moveTop(p.y() + l->lift);
+                // No room above: below the point first.
+                const bool room = r.top() >= area.top();
+                QRectF below = whole;
+                below.moveCenter(QPointF(p.x(), p.y() + l->lift + r.height() / 2));
+                add(room ? r : below);
+                add(room ? below : r);
+                // Beside the point, its text starting (or ending) one gap away.
+                QRectF right(QPointF(), QSizeF(glyphs, whole.height()));
+                right.moveCenter(QPointF(p.x() + gap + glyphs / 2 - lead, p.y()));
+                add(right);
+                QRectF left(QPointF(), QSizeF(glyphs, whole.height()));
+                left.moveCenter(QPointF(p.x() - gap - glyphs / 2 - lead, p.y()));
+                add(left);
                 break;
+            }
             case TLabelPlace::Centre:
                 r.moveCenter(p);
+                add(r);
+                // A line lower or higher than where the edge of the plot left it.
+                places.push_back(inside(places.front().translated(0, r.height())));
+                places.push_back(inside(places.front().translated(0, -r.height())));
                 break;
             case TLabelPlace::AboveRight:
                 r.moveBottomLeft(QPointF(p.x() + gap, p.y() - gap));
+                add(r);
                 break;
             case TLabelPlace::BelowLeft:
                 r.moveTopRight(QPointF(p.x() - gap, p.y() + gap));
+                add(r);
                 break;
         }
-        const QString trimmed = l->item->text();
-        const double lead = fm.horizontalAdvance(l->text.left(l->text.indexOf(trimmed)));
-        r.setLeft(r.left() + lead);
-        r.setWidth(fm.horizontalAdvance(trimmed) + 2 * pad);
-
-        // Within the plot, so that no edge cuts it.
-        if (r.right() > area.right()) r.moveRight(area.right());
-        if (r.left() < area.left()) r.moveLeft(area.left());
-        if (r.top() < area.top()) r.moveTop(area.top());
-        if (r.bottom() > area.bottom()) r.moveBottom(area.bottom());
 
         // A point scrolled out of the plot takes its label with it.
         bool visible = area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(p);
-        if (visible && l->look.hideOverlapping)
-            for (const QRectF& o : shown)
-                if (o.intersects(r)) {
-                    visible = false;
-                    break;
-                }
-        if (visible) shown.push_back(r);
+        QRectF chosen = places.front();
+        if (visible) {
+            const auto free = std::find_if(places.begin(), places.end(), [&](const QRectF& place) {
+                return std::none_of(taken.begin(), taken.end(),
+                                    [&](const QRectF& o) { return o.intersects(place); });
+            });
+            if (free != places.end())
+                chosen = *free;
+            else if (l->look.hideOverlapping)
+                visible = false;
+        }
+        if (visible) taken.push_back(chosen);
         l->item->setVisible(visible);
-        l->item->position->setPixelPosition(r.topLeft());
+        l->box = chosen;
+        l->item->position->setPixelPosition(chosen.topLeft());
     }
 }
 
@@ -376,6 +457,21 @@ bool TChartView::Write(const TImageTarget& target) {
     plot_->toPainter(&painter, w, h);
     painter.end();
     return QFileInfo(path).size() > 0;
+}
+
+QPicture TChartView::Picture() {
+    // Below this the plot has not been laid out in a window.
+    constexpr int kSmallest = 200;
+    const bool laidOut = plot_->width() >= kSmallest && plot_->height() >= kSmallest;
+    const int w = laidOut ? plot_->width() : 602, h = laidOut ? plot_->height() : 691;
+    QPicture picture;
+    QCPPainter painter;
+    if (!painter.begin(&picture)) return QPicture();
+    plot_->toPainter(&painter, w, h);
+    painter.end();
+    picture.setBoundingRect(QRect(0, 0, w, h));
+    if (!laidOut) plot_->replot();
+    return picture;
 }
 
 QString TChartView::ExportWithDialog() {
@@ -440,11 +536,11 @@ TDrawn TChartView::Drawn() const {
         if (plot_->legend->itemWithPlottable(c)) curve.legend = c->name();
         d.curves.push_back(curve);
     }
-    for (const auto& l : labels_) d.labels.push_back({l->text, l->x, l->y, l->item->visible()});
+    for (const auto& l : labels_) d.labels.push_back({l->text, l->x, l->y, l->item->visible(), l->box});
     plot_->replot(QCustomPlot::rpImmediateRefresh);  // the layout as drawn
-    d.legendOverPlot =
-        plot_->legend->visible() && plot_->legend->outerRect().intersects(plot_->axisRect()->rect());
+    if (plot_->legend->visible()) d.legend = plot_->legend->outerRect();
     d.axes = plot_->axisRect()->rect();
+    d.caption = caption_->layout() ? caption_->text() : QString();
     return d;
 }
 

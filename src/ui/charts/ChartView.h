@@ -5,7 +5,8 @@
 // extent on a double click, and offers "Exporter l'image…" (PNG, PDF or SVG
 // after the file's extension) and "Copier" on a right click.
 
-#include <QRect>
+#include <QPicture>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -14,8 +15,9 @@
 
 #include "ui/charts/Chart.h"
 
-class QCPLayoutGrid;
 class QCustomPlot;
+class QCPLayoutGrid;
+class QCPTextElement;
 class QLabel;
 class QMenu;
 
@@ -33,14 +35,16 @@ struct TDrawnLabel {
     QString text;
     double x = 0, y = 0;  // plot coordinates
     bool visible = false;
+    QRectF box;  // pixels, in the plot widget
 };
 struct TDrawn {
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;  // axis ranges now
     QString xTitle, yTitle;
     std::vector<TDrawnCurve> curves;  // in drawing order
     std::vector<TDrawnLabel> labels;  // in drawing order
-    bool legendOverPlot = false;      // a legend shown inside the axes, where it may hide points
-    QRect axes;                       // the axes' rectangle in the plot widget, pixels
+    QRectF legend;                    // pixels; empty without a legend
+    QRectF axes;                      // the axes' rectangle in the plot widget, pixels
+    QString caption;                  // shown under the plot; empty for none
 };
 
 class TChartView : public QWidget {
@@ -62,6 +66,10 @@ public:
     // one). False when nothing was written: an unknown extension, or a file
     // that could not be written.
     bool Export(const QString& path);
+    // The picture as the plot shows it now, recorded as vectors to be drawn on
+    // any device (the PDF report), clipped as on screen; a plot not laid out
+    // yet is drawn at 602 x 691 pixels. Empty when it cannot be made.
+    QPicture Picture();
     // Puts the picture on the clipboard.
     void CopyToClipboard();
 
@@ -95,18 +103,20 @@ private:
     // Hides the labels that overlap one drawn before them in their series and
     // keeps every label inside the plot; runs after each layout of the plot.
     void PlaceLabels();
+    // Puts the legend (inside the plot or under it) and the caption where the
+    // chart drawn wants them.
+    void Arrange();
     void ShowCursor(double x, double y);
-    // The legend inside the plot at the top left, or in a row above the axes.
-    void PlaceLegend(bool above);
     bool Write(const TImageTarget& target);
 
     QCustomPlot* plot_ = nullptr;
     QLabel* status_ = nullptr;
+    QCPLayoutGrid* legendBox_ = nullptr;  // holds the legend while it is under the plot
+    QCPTextElement* caption_ = nullptr;   // the chart's caption, in the plot's page while it has one
     TChart chart_;
     bool drawn_ = false;
     TFileDialog fileDialog_;
     QString filterSuffix_;  // extension of the filter the last dialog showed
-    QCPLayoutGrid* legendRow_ = nullptr;  // the row above the axes holding the legend, when it is there
     struct TLabelItem;
     std::vector<std::unique_ptr<TLabelItem>> labels_;
 };

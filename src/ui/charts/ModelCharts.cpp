@@ -24,8 +24,9 @@ struct TLook {
 // The state points' numbers: bold, on a white box, the later of two that
 // overlap hidden so that the numbers stay readable.
 constexpr TLabelLook kNumbers{13, true, true, 3, true, TLabelPlace::Above, colour::Black};
-// The labels of the lines of constant concentration, centred on their place.
-constexpr TLabelLook kConcentrations{10, false, true, 1, false, TLabelPlace::Centre, colour::Black};
+// The labels of the lines of constant concentration, centred on their place;
+// where the lines crowd together one moves a line down, or hides.
+constexpr TLabelLook kConcentrations{10, false, true, 1, true, TLabelPlace::Centre, colour::Black};
 constexpr TLabelLook kPlain{};
 
 // Looks of the diagram's series, in the model's order.
@@ -100,6 +101,7 @@ TChart DiagramChart(const TDiagram& d) {
     chart.yName = "T saturation";
     chart.xUnit = chart.yUnit = "°C";
     chart.legend = true;
+    chart.caption = d.IsoCaption();
     for (const TDiagramSerie& s : d.Series()) {
         TChartSerie c = Serie(s, kDiagramLooks[static_cast<std::size_t>(s.id)]);
         c.legend = s.title;
@@ -123,6 +125,11 @@ TChart GaxProfileChart(const TGaxProfile& p) {
     for (std::size_t i = 0; i < p.Series().size(); ++i) {
         const TPlotSerie& s = p.Serie(i);
         chart.series.push_back(Serie(s, kGaxLooks[i]));
+        if (i != TGaxProfile::kSerieLegende) {
+            chart.series.back().inLegend = true;
+            chart.series.back().legend =
+                i == TGaxProfile::kSerieTChaud ? TGaxProfile::kTitreTChaud : TGaxProfile::kTitreTFroid;
+        }
         for (const TPlotPoint& pt : s.points) {
             xs.push_back(pt.x);
             ys.push_back(pt.y);
@@ -130,6 +137,13 @@ TChart GaxProfileChart(const TGaxProfile& p) {
     }
     Range(xs, 0.04, chart.xmin, chart.xmax);
     Range(ys, 0.08, chart.ymin, chart.ymax);
+    // Both profiles fall as the heat grows: the top right corner is free when
+    // the hot one ends in the lower half. A small exchange keeps it high
+    // across the plot: the legend then goes under it.
+    chart.legend = true;
+    const std::vector<TPlotPoint>& hot = p.Serie(TGaxProfile::kSerieTChaud).points;
+    const bool cornerFree = !hot.empty() && hot.back().y < (chart.ymin + chart.ymax) / 2;
+    chart.legendPlace = cornerFree ? TLegendPlace::TopRight : TLegendPlace::Below;
 
     // The pinch: a dashed segment from the hot profile down to the cold one,
     // its value beside it where neither profile runs. Both profiles fall as
@@ -160,10 +174,10 @@ TRgb Named(std::string_view name) {
         TRgb rgb;
     };
     static constexpr TName kNames[] = {
-        {"black", colour::Black}, {"white", colour::White},   {"silver", colour::Silver},
-        {"blue", colour::Blue},   {"red", colour::Red},       {"lime", colour::Lime},
+        {"black", colour::Black},   {"white", colour::White}, {"silver", colour::Silver},
+        {"blue", colour::Blue},     {"red", colour::Red},     {"lime", colour::Lime},
         {"yellow", colour::Yellow}, {"aqua", colour::Aqua},   {"navy", colour::Navy},
-        {"olive", colour::Olive}, {"green", colour::Green},   {"maroon", colour::Maroon},
+        {"olive", colour::Olive},   {"green", colour::Green}, {"maroon", colour::Maroon},
         {"purple", colour::Purple}, {"teal", colour::Teal},
     };
     for (const TName& n : kNames)
@@ -188,6 +202,9 @@ TChart ColonneChart(const TColonneChart& in) {
     chart.yTitle = std::string(in.yTitle);
     chart.xName = std::string("x");
     chart.yName = std::string(in.yTitle);
+    // The saturation lines fill the corners: the legend goes under the plot.
+    chart.legend = true;
+    chart.legendPlace = TLegendPlace::Below;
     for (const TColonneSerie& s : in.series) {
         TChartSerie c;
         c.name = std::string(s.name);
@@ -198,7 +215,11 @@ TChart ColonneChart(const TColonneChart& in) {
                          : !s.style.markerFill.empty() ? s.style.markerFill
                                                        : s.style.markerOutline);
         c.marker = s.style.markerOutline.empty() ? 0 : s.style.markerSize;
-        c.labels = TLabelLook{13, true, false, 2, false,
+        c.labels = TLabelLook{13,
+                              true,
+                              false,
+                              2,
+                              false,
                               s.style.labelCentred ? TLabelPlace::Centre : TLabelPlace::Above,
                               Named(s.style.labelColour)};
         for (std::size_t i = 0; i < s.points.size(); ++i) {
@@ -209,6 +230,10 @@ TChart ColonneChart(const TColonneChart& in) {
             if (s.style.perPointColours)
                 c.pointColours.push_back(Named(s.points[std::min(i + 1, s.points.size() - 1)].colour));
         }
+        c.legend = std::string(s.title);
+        c.inLegend = !s.title.empty();
+        for (const auto& [name, title] : s.colourTitles)
+            c.colourLegends.push_back({Named(name), std::string(title)});
         chart.series.push_back(std::move(c));
     }
     return chart;
@@ -216,14 +241,14 @@ TChart ColonneChart(const TColonneChart& in) {
 
 TChart StudyChart(const std::string& inputCaption, const std::vector<TSweepPoint>& points,
                   const std::vector<TStudyQuantity>& plotted) {
-    static constexpr TRgb kColours[] = {colour::Blue, colour::Red, colour::Green, colour::Purple,
+    static constexpr TRgb kColours[] = {colour::Blue,  colour::Red,  colour::Green,  colour::Purple,
                                         colour::Olive, colour::Teal, colour::Maroon, colour::Navy};
     TChart chart;
     chart.xTitle = inputCaption;
     chart.xName = std::string("x");
     chart.legend = true;
     // Curves of any shape start at the top left: the legend goes above them.
-    chart.legendAbove = true;
+    chart.legendPlace = TLegendPlace::Below;  // where it hides no point
     std::vector<double> xs, y1, y2;
     std::string units[2];
     if (!plotted.empty())
