@@ -12,18 +12,7 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-json ControlJson(const TMainFlow& flow, C c) {
-    const TControlState& s = flow.Control(c);
-    json j = {{"text", s.text},
-              {"level", static_cast<int>(s.level)},
-              {"visible", s.visible},
-              {"enabled", flow.EffectiveEnabled(c)},
-              {"caption", s.caption},
-              {"redText", s.redText}};
-    // The tooltip, only where the field has something to say.
-    if (!s.hint.empty()) j["hint"] = s.hint;
-    return j;
-}
+json ControlJson(const TMainFlow& flow, C c) { return ControlStateJson(flow.Control(c), flow.EffectiveEnabled(c)); }
 
 // Width of a UTF-8 text in characters (the captions carry accents).
 std::size_t Width(const std::string& s) {

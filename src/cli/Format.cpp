@@ -32,4 +32,12 @@ std::string NotesAndMessages(const std::vector<std::string>& messages, const std
     return out;
 }
 
+nlohmann::ordered_json ControlStateJson(const TControlState& s, bool enabled) {
+    nlohmann::ordered_json j = {{"text", s.text},       {"level", static_cast<int>(s.level)},
+                                {"visible", s.visible}, {"enabled", enabled},
+                                {"caption", s.caption}, {"redText", s.redText}};
+    if (!s.hint.empty()) j["hint"] = s.hint;
+    return j;
+}
+
 }  // namespace kelvara::cli

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/NumberText.h"
+#include "mainwindow/Controls.h"
 #include "messages/Messages.h"
 
 namespace kelvara::cli {
@@ -36,6 +37,11 @@ private:
 
 // JSON text as printed: one object, then a newline.
 std::string Dump(const nlohmann::ordered_json& j);
+
+// A panel control as the window shows it: text, flag level, visibility, the
+// enabled state given (as the user sees it), caption, red text, and its
+// tooltip only where it has something to say.
+nlohmann::ordered_json ControlStateJson(const TControlState& s, bool enabled);
 
 // The lines after a text or CSV output: "note: ..." for each note, then
 // "! ..." for each message.

@@ -49,10 +49,7 @@ TVary ParseVary(const std::string& text) {
     return v;
 }
 
-json ControlJson(const TControlState& s) {
-    return {{"text", s.text},           {"level", static_cast<int>(s.level)}, {"visible", s.visible},
-            {"enabled", s.enabled},     {"caption", s.caption},               {"redText", s.redText}};
-}
+json ControlJson(const TControlState& s) { return ControlStateJson(s, s.enabled); }
 
 std::string Json(const TVary& vary, const std::vector<TSweepPoint>& points) {
     json rows = json::array();

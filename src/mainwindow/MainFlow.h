@@ -260,6 +260,8 @@ private:
     // The cycle is not computed only for what the balancing button repairs:
     // the button stays enabled as the way out.
     bool BalanceIsTheWayOut() const;
+    // The tooltip of each control field flagged by a limit: what to change.
+    void ShowFlagHints();
     // "Profil Gax" enabled only on a profile computed from the inputs in force.
     void ShowProfileAvailable();
 

@@ -46,6 +46,7 @@ void TMainFlow::UpdatePannelcontrol() {
     Ctl(C::LEditCOP).hint = why_;
     driver_->UpdateControl(*this);
     ShowProfileAvailable();
+    ShowFlagHints();
     if (!why_.empty()) {
         // No number of a calculation that did not end stays on the panel: the
         // check's numbers when the inputs were refused or the check itself
@@ -58,7 +59,54 @@ void TMainFlow::UpdatePannelcontrol() {
             if (checkShown && !computedWithCycle) continue;
             Ctl(f).text.clear();
             SetLevel(f, Level::Ok);
+            Ctl(f).hint.clear();
         }
+    }
+}
+
+namespace {
+// What to change when a control field is flagged: one hint per field and pair
+// (kind of cycle where it differs), said in the field's tooltip.
+std::string FlagHint(C field, const TCycleInfo& info, double limit) {
+    const bool nh3 = info.pair == TWorkingPair::NH3H2O;
+    const std::string pinch = FloatToStrF(limit, 1);
+    switch (field) {
+        case C::LEditDT1:
+            if (nh3)
+                return "Pincement rectifieur/absorbeur sous le minimum (" + pinch +
+                       " °C) : le rectifieur est trop froid pour rendre sa chaleur à la solution riche ; "
+                       "décocher « Récup Qrectification » ou baisser la température sortie absorbeur.";
+            return "Trop près de la cristallisation : baisser la température sortie désorbeur, ou monter "
+                   "celle de l'absorbeur ou du condenseur.";
+        case C::LEditDT2:
+            if (nh3)
+                return "Pincement GAX sous le minimum (" + pinch +
+                       " °C ; négatif : les profils se croisent) : baisser l'efficacité « Solution » ou "
+                       "utiliser « Ajuster GAX ».";
+            return "L'étage HP est trop près de la cristallisation : baisser la température sortie désorbeur "
+                   "HP.";
+        case C::LEditRC:
+            return "Taux de recirculation trop grand ou négatif : l'écart de concentration entre solutions "
+                   "riche et pauvre est trop faible ; monter la température sortie désorbeur ou baisser celle "
+                   "de l'absorbeur.";
+        case C::LEditRC_HP:
+            return "Taux de recirculation HP trop grand ou négatif : monter la température sortie désorbeur "
+                   "HP.";
+        case C::LEditPinchAbs_Cond:
+            return "Pincement condenseur HP / désorbeur BP sous le minimum (" + pinch +
+                   " °C) : monter la température de condensation HP ou baisser la température sortie "
+                   "désorbeur BP.";
+        default: return {};
+    }
+}
+}  // namespace
+
+void TMainFlow::ShowFlagHints() {
+    // A field flagged by a limit says what to change; the others say nothing.
+    for (C f : {C::LEditDT1, C::LEditDT2, C::LEditRC, C::LEditRC_HP, C::LEditPinchAbs_Cond}) {
+        TControlState& field = Ctl(f);
+        const bool flagged = field.level != Level::Ok && !field.text.empty() && field.visible;
+        field.hint = flagged ? FlagHint(f, CycleInfo(cycle_), pinchMin_) : std::string();
     }
 }
 
@@ -69,6 +117,7 @@ void TMainFlow::ShowControlNotComputed() {
     for (C f : {C::LEditDT1, C::LEditDT2, C::LEditRC, C::LEditRC_HP, C::LEditPinchAbs_Cond}) {
         Ctl(f).text.clear();
         Ctl(f).level = Level::Ok;
+        Ctl(f).hint.clear();
     }
     if (CycleInfo(cycle_).doubleEffect) {
         Ctl(C::LEditBilan).text = "N/A";

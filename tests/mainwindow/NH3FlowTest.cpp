@@ -117,6 +117,9 @@ TEST(NH3Flow, GAXAdjustmentFromAComputedCycle) {
     EXPECT_EQ(s.Text(C::LEditDT2), "-5.8");
     EXPECT_EQ(s.LevelOf(C::LEditDT2), Level::Error);
     EXPECT_TRUE(s.flow.Control(C::ButtonEq).enabled);
+    // The red pinch says what to change, and the button named there is enabled.
+    EXPECT_NE(s.flow.Control(C::LEditDT2).hint.find("« Ajuster GAX »"), std::string::npos);
+    EXPECT_EQ(s.flow.Control(C::LEditDT1).hint, "");
     EXPECT_EQ(s.Text(C::LEditQEvap), "100.0");
     EXPECT_TRUE(s.messages.texts.empty());
 
@@ -124,6 +127,7 @@ TEST(NH3Flow, GAXAdjustmentFromAComputedCycle) {
     ASSERT_TRUE(s.Valide());
     const TNH3Cycle& c = NH3(s);
     EXPECT_EQ(s.Text(C::LEditCOP), "0.884");
+    EXPECT_EQ(s.flow.Control(C::LEditDT2).hint, "");
     EXPECT_TRUE(s.flow.Control(C::ButtonEq).enabled);
     EXPECT_EQ(s.LevelOf(C::LEditDT2), Level::Ok);
     const double d = s.flow.DebitRef();

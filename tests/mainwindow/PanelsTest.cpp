@@ -68,6 +68,11 @@ TEST(ControlPanel, CrystallisationMargin) {
         for (C field : {C::LEditDT1, C::LEditDT2}) {
             EXPECT_EQ(s.Text(field), k.text);
             EXPECT_EQ(s.LevelOf(field), k.level);
+            // A flagged margin says what to change; the HP stage's names its desorber.
+            EXPECT_EQ(s.flow.Control(field).hint.empty(), k.level == Level::Ok);
+        }
+        if (k.level != Level::Ok) {
+            EXPECT_NE(s.flow.Control(C::LEditDT2).hint.find("désorbeur HP"), std::string::npos);
         }
     }
 }
