@@ -107,6 +107,7 @@ int RunGaxProfile(const ChartArgs& a) {
         // The button is disabled on a cycle that was not computed: no window,
         // no profile.
         const bool opened = flow.BtnGAXClick() != nullptr;
+        window.SetRecupRect(flow.RecupRect());
         if (opened)
             window.Afficher(*profile, flow.DebitRef());
         else

@@ -212,6 +212,9 @@ public:
     // the GAX cycle is selected.
     const TProfilGAX* ProfilGAX() const;
     const std::array<TCheckItem, 2>& CheckGroup1() const { return checkGroup1_; }
+    // Whether the cycle in force returns its rectifier's heat (as last read:
+    // the box may have been unticked on screen since).
+    bool RecupRect() const { return driver_ && driver_->OptRecupRect(); }
 
     // Why the cycle in force is not computed although its inputs were read: the
     // first failure its calculation showed (a solver message, a state outside

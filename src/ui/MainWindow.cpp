@@ -262,6 +262,7 @@ void TFMain::OnBtnGAX() {
     if (!profile) return;
     auto* window = new TFProfilGAX(this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->SetRecupRect(flow_.RecupRect());
     window->Tracer(*profile, flow_.DebitRef());
     ExecModal(window);
 }

@@ -27,12 +27,12 @@ void TGaxProfile::Afficher(const TProfilGAX& p, double debit) {
     }
     // The cycle's point numbers at the ends of the two streams: the poor
     // solution enters hot at 15 and leaves at 16, the rich one meets it at 11
-    // and leaves at 12.
+    // (11r once the rectifier's heat has warmed it) and leaves at 12.
     constexpr std::size_t last = kProfilGAXPoints - 1;
     TPlotSerie& labels = series_[kSerieLegende];
     labels.Add(p.ProfilQ[0] * debit, p.ProfilTPauvre[0] - kZeroCelsius, "15");
     labels.Add(p.ProfilQ[last] * debit, p.ProfilTPauvre[last] - kZeroCelsius, "16");
-    labels.Add(p.ProfilQ[last] * debit, p.ProfilTRiche[last] - kZeroCelsius, "11");
+    labels.Add(p.ProfilQ[last] * debit, p.ProfilTRiche[last] - kZeroCelsius, recupRect_ ? "11r" : "11");
     labels.Add(p.ProfilQ[0] * debit, p.ProfilTRiche[0] - kZeroCelsius, "12");
 }
 

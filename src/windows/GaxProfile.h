@@ -39,6 +39,10 @@ public:
     // Clears the three series and draws the profile (kJ/kg of refrigerant, K)
     // for a refrigerant flow of debit kg/s.
     void Afficher(const TProfilGAX& profile, double debit);
+    // With "Récup Qrectification" the rich solution reaches the GAX section
+    // after taking the rectifier's heat: its cold end is point 11r, not 11.
+    // Takes effect at the next Afficher.
+    void SetRecupRect(bool recup) { recupRect_ = recup; }
 
     const std::array<TPlotSerie, 3>& Series() const { return series_; }
     const TPlotSerie& Serie(std::size_t i) const { return series_[i]; }
@@ -48,6 +52,7 @@ public:
 
 private:
     std::array<TPlotSerie, 3> series_;
+    bool recupRect_ = false;
     TGaxPinch pinch_;
 };
 

@@ -283,6 +283,17 @@ TEST_F(CycleCli, FilesThatCannotBeReadOrWrittenExitWithOne) {
     FlowRun run(missing);
     ExpectSame(r.Json(), run);
 
+    // A file that is no project (a cycle byte naming no cycle) is refused too.
+    {
+        std::ofstream nine(File("nine.kvx"), std::ios::binary);
+        const std::string record(104, '\0');
+        nine.put('\x09');
+        nine.write(record.data(), 103);
+    }
+    const auto n = RunCli(Args({.project = File("nine.kvx")}));
+    EXPECT_EQ(n.status, 1);
+    EXPECT_EQ(n.Json()["messages"], json::array({"« nine.kvx » n'est pas un projet Kelvara : cycle 9 inconnu (0 à 5)."}));
+
     const auto w = RunCli(Args({.cycle = 1, .save = File("no/folder/p.kvx")}));
     EXPECT_EQ(w.status, 1);
     ASSERT_EQ(w.Json()["messages"].size(), 1u);

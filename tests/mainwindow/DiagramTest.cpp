@@ -470,6 +470,12 @@ TEST(GaxProfile, ProfilesInKilowattsWithTheirEndLabelsAndPinch) {
                                           {cold[100].x, cold[100].y, "11"},
                                           {cold[0].x, cold[0].y, "12"}};
     EXPECT_EQ(w.Serie(TGaxProfile::kSerieLegende).points, ends);
+    // Once the rectifier's heat is returned, the rich solution's cold end is 11r.
+    w.SetRecupRect(true);
+    w.Afficher(p, debit);
+    EXPECT_EQ(w.Serie(TGaxProfile::kSerieLegende).points[2].label, "11r");
+    w.SetRecupRect(false);
+    w.Afficher(p, debit);
     // The whole GAX heat, from the hot end of the poor solution.
     const TSingleEffect& c = *s.flow.CurrentCycle();
     EXPECT_NEAR(hot[100].x, c.QHX * debit, 1e-6 * c.QHX * debit);

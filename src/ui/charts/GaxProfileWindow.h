@@ -25,6 +25,8 @@ public:
     int Afficher(const TProfilGAX& profile, double debit);
     // Draws without showing (the window may then be shown as the caller likes).
     void Tracer(const TProfilGAX& profile, double debit);
+    // The rich solution's cold end is 11r (see TGaxProfile::SetRecupRect).
+    void SetRecupRect(bool recup) { model_.SetRecupRect(recup); }
 
     const TGaxProfile& Model() const { return model_; }
     TChartView* Chart() const { return chart_; }
