@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <memory>
@@ -73,6 +74,25 @@ void BM_WindowEnter(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WindowEnter)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+// The Up arrow held on the evaporator field, then Down: each step computes
+// and redraws the window (panels, schematic, diagram). Scrubbing follows the
+// mouse only if a step fits in a frame (16.7 ms at 60 Hz).
+void BM_WindowStep(benchmark::State& state) {
+    const int index = static_cast<int>(state.range(0));
+    Window win;
+    win.w->CycleAction(index)->trigger();
+    QLineEdit* edit = win.w->Edit(EvapField(index));
+    edit->setFocus();
+    int k = 0;
+    for (auto _ : state) {
+        // Up then down, so that the field stays near its default.
+        QKeyEvent key(QEvent::KeyPress, (k++ & 1) ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
+        QApplication::sendEvent(edit, &key);
+        win.w->repaint();
+    }
+}
+BENCHMARK(BM_WindowStep)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 void BM_FlowEnter(benchmark::State& state) {
     const int index = static_cast<int>(state.range(0));
