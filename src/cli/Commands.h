@@ -63,4 +63,16 @@ struct SweepArgs : ScenarioArgs {
 void AddSweepCommand(CLI::App& app, SweepArgs& args);
 int RunSweep(const SweepArgs& args);
 
+// kelvara-cli map [scenario options] --vary KEY1=FROM:TO:N1 --vary KEY2=FROM:TO:N2
+// [--quantity NAME]... [--jobs J] [--format json|csv]: a performance map, each
+// cell computed alone as cycle would compute it.
+struct MapArgs : ScenarioArgs {
+    std::vector<std::string> vary;        // the two KEY=FROM:TO:N
+    std::vector<std::string> quantities;  // --quantity NAME (default: COP)
+    int jobs = 0;                         // 0: one thread per core
+    std::string format = "json";
+};
+void AddMapCommand(CLI::App& app, MapArgs& args);
+int RunMap(const MapArgs& args);
+
 }  // namespace kelvara::cli

@@ -7,6 +7,7 @@
 #include "cli/Commands.h"
 #include "cli/Format.h"
 #include "cli/ScenarioOptions.h"
+#include "cli/Vary.h"
 #include "common/NumberText.h"
 #include "mainwindow/CycleTable.h"
 #include "runs/Sweep.h"
@@ -16,38 +17,6 @@ namespace kelvara::cli {
 namespace {
 
 using json = nlohmann::ordered_json;
-
-struct TVary {
-    std::string key;
-    double from = 0, to = 0;
-    int n = 0;
-};
-
-// "KEY=FROM:TO:N".
-TVary ParseVary(const std::string& text) {
-    const std::string what = "--vary";
-    const auto eq = text.find('=');
-    if (eq == std::string::npos || eq == 0) throw UsageError(what + ": expected KEY=FROM:TO:N, got '" + text + "'");
-    TVary v;
-    v.key = text.substr(0, eq);
-    if (!InputFieldByKey(TWorkingPair::H2OLiBr, v.key) && !InputFieldByKey(TWorkingPair::NH3H2O, v.key))
-        throw UsageError(what + ": unknown key '" + v.key + "'");
-    std::vector<std::string> parts;
-    std::string rest = text.substr(eq + 1);
-    for (std::size_t at; (at = rest.find(':')) != std::string::npos; rest.erase(0, at + 1))
-        parts.push_back(rest.substr(0, at));
-    parts.push_back(rest);
-    if (parts.size() != 3) throw UsageError(what + ": expected KEY=FROM:TO:N, got '" + text + "'");
-    v.from = ParseNumber(parts[0], what + " FROM");
-    v.to = ParseNumber(parts[1], what + " TO");
-    try {
-        v.n = StrToInt(parts[2]);
-    } catch (const ConversionError&) {
-        throw UsageError(what + ": N '" + parts[2] + "' is not a whole number");
-    }
-    if (v.n < 2) throw UsageError(what + ": N must be 2 or more, got " + parts[2]);
-    return v;
-}
 
 json ControlJson(const TControlState& s) { return ControlStateJson(s, s.enabled); }
 

@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     AddColumnCommand(app, column);
     SweepArgs sweep;
     AddSweepCommand(app, sweep);
+    MapArgs map;
+    AddMapCommand(app, map);
 
     // The arguments of prop are numbers, negative ones included ("-50" is an
     // enthalpy, not an option): they are taken as they stand.
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
         if (app.got_subcommand("gax-profile")) return RunGaxProfile(gaxProfile);
         if (app.got_subcommand("column")) return RunColumn(column);
         if (app.got_subcommand("sweep")) return RunSweep(sweep);
+        if (app.got_subcommand("map")) return RunMap(map);
     } catch (const UsageError& e) {
         return UsageFailure(e.what());
     } catch (const std::exception& e) {

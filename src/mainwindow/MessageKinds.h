@@ -18,4 +18,14 @@ enum class MessageKind {
 // failure: a calculation that says something nobody classified is not trusted.
 MessageKind KindOfMessage(std::string_view text);
 
+// What a message is about, for a study that sorts its failed points.
+enum class MessageTopic {
+    Solver,   // an equation solve or a search that did not converge
+    Domain,   // a state or an operation outside what the models cover
+    Purity,   // the refrigerant purity, refused or corrected
+    Balance,  // the heat recovery of a double effect out of its tolerance
+    Other,    // anything else, a text the table does not know included
+};
+MessageTopic TopicOfMessage(std::string_view text);
+
 }  // namespace kelvara

@@ -21,20 +21,29 @@ std::vector<double> SweepValues(double from, double to, int n) {
     return v;
 }
 
-TSweepPoint RunSweepPoint(const ScenarioArgs& base, const std::string& key, double value) {
-    TSweepPoint p;
-    p.value = value;
-    p.text = FloatToStrShortest(value);
+TPlayedPoint PlayPoint(const ScenarioArgs& base, const std::vector<std::string>& sets, TMainFlow& flow) {
     ScenarioArgs args = base;
-    args.sets.push_back(key + "=" + p.text);
+    args.sets.insert(args.sets.end(), sets.begin(), sets.end());
     const TScenario scenario(args);
 
     // The messages of this point only (the sink is per thread).
     ScopedMessageSink messages(ScopedMessageSink::Policy::Capture);
-    TMainFlow flow;
     flow.DrawDiagram = false;
-    p.status = scenario.Play(flow, p.notes);
-    p.messages = messages.Messages();
+    TPlayedPoint played;
+    played.status = scenario.Play(flow, played.notes);
+    played.messages = messages.Messages();
+    return played;
+}
+
+TSweepPoint RunSweepPoint(const ScenarioArgs& base, const std::string& key, double value) {
+    TSweepPoint p;
+    p.value = value;
+    p.text = FloatToStrShortest(value);
+    TMainFlow flow;
+    TPlayedPoint played = PlayPoint(base, {key + "=" + p.text}, flow);
+    p.status = played.status;
+    p.messages = std::move(played.messages);
+    p.notes = std::move(played.notes);
     p.computed = true;
     p.refused = flow.InputsRefused();
     const TSingleEffect* cycle = flow.CurrentCycle();
@@ -49,16 +58,10 @@ TSweepPoint RunSweepPoint(const ScenarioArgs& base, const std::string& key, doub
     return p;
 }
 
-std::vector<TSweepPoint> RunSweep(const ScenarioArgs& base, const std::string& key, const std::vector<double>& values,
-                                  const TSweepControl& control) {
-    std::vector<TSweepPoint> points(values.size());
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        points[i].value = values[i];
-        points[i].text = FloatToStrShortest(values[i]);
-    }
+void RunPoints(std::size_t count, const TSweepControl& control, const std::function<void(std::size_t)>& point) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t jobs =
-        std::min<std::size_t>(values.size(), control.jobs > 0 ? static_cast<std::size_t>(control.jobs) : cores);
+        std::min<std::size_t>(count, control.jobs > 0 ? static_cast<std::size_t>(control.jobs) : cores);
 
     std::atomic<std::size_t> next{0};
     std::atomic<int> done{0};
@@ -72,9 +75,9 @@ std::vector<TSweepPoint> RunSweep(const ScenarioArgs& base, const std::string& k
                 if (error) return;
             }
             const std::size_t i = next.fetch_add(1);
-            if (i >= values.size()) return;
+            if (i >= count) return;
             try {
-                points[i] = RunSweepPoint(base, key, values[i]);
+                point(i);
             } catch (...) {
                 std::lock_guard lock(failure);
                 if (!error) error = std::current_exception();
@@ -89,6 +92,16 @@ std::vector<TSweepPoint> RunSweep(const ScenarioArgs& base, const std::string& k
     work();
     for (std::thread& t : pool) t.join();
     if (error) std::rethrow_exception(error);
+}
+
+std::vector<TSweepPoint> RunSweep(const ScenarioArgs& base, const std::string& key, const std::vector<double>& values,
+                                  const TSweepControl& control) {
+    std::vector<TSweepPoint> points(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        points[i].value = values[i];
+        points[i].text = FloatToStrShortest(values[i]);
+    }
+    RunPoints(values.size(), control, [&](std::size_t i) { points[i] = RunSweepPoint(base, key, values[i]); });
     return points;
 }
 

@@ -39,6 +39,18 @@ struct TSweepPoint {
 // n values from `from` to `to`, both included (n >= 2).
 std::vector<double> SweepValues(double from, double to, int n);
 
+// What playing one point left besides its flow.
+struct TPlayedPoint {
+    int status = 0;  // 1 when the project file could not be read
+    std::vector<std::string> messages, notes;
+};
+
+// One point of a study: base's actions, with each KEY=TEXT of `sets` typed
+// after the fields base types (before Enter), played on flow (freshly made,
+// its diagram off). The messages are those of this point only. Raises
+// ScenarioError when a key is no field of the cycle's pair.
+TPlayedPoint PlayPoint(const ScenarioArgs& base, const std::vector<std::string>& sets, TMainFlow& flow);
+
 // One point: base's actions with key typed as the shortest text of value
 // (after the fields base types, before Enter). Raises ScenarioError when key is
 // no field of the cycle's pair.
@@ -49,6 +61,11 @@ struct TSweepControl {
     const std::atomic<bool>* cancel = nullptr; // set: no further point starts
     std::function<void(int done)> progress;    // called (from the workers) after each point
 };
+
+// Runs point(0) .. point(count - 1) on a pool of threads, each index once;
+// point must only touch what belongs to its index. An exception of any point
+// is raised once every thread has stopped.
+void RunPoints(std::size_t count, const TSweepControl& control, const std::function<void(std::size_t)>& point);
 
 // Every value, in order. A ScenarioError of any point is raised once every
 // thread has stopped.

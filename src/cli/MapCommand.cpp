@@ -1,0 +1,139 @@
+// kelvara-cli map: a performance map, two input fields over a grid of values,
+// each cell computed alone through the scenario (runs/Map.h). The cells are
+// written out one at a time: a large map's text is far bigger than its cells.
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "cli/Commands.h"
+#include "cli/Format.h"
+#include "cli/ScenarioOptions.h"
+#include "cli/Vary.h"
+#include "common/NumberText.h"
+#include "runs/Map.h"
+
+namespace kelvara::cli {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+std::string Compact(const json& j) {
+    return j.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+void WriteJson(std::ostream& out, const TMap& map) {
+    const std::size_t n2 = map.axes[1].values.size();
+    json values = json::array();
+    for (const TMapAxis& a : map.axes) {
+        json v = json::array();
+        for (double x : a.values) v.push_back(Number(x));
+        values.push_back(std::move(v));
+    }
+    out << "{\"vary\":" << Compact(json::array({map.axes[0].key, map.axes[1].key}))
+        << ",\"values\":" << Compact(values) << ",\"quantities\":" << Compact(map.quantities)
+        << ",\"cells\":[";
+
+    std::vector<std::string> levelKeys, quantityKeys;
+    for (C c : kPanelControls) levelKeys.push_back(Compact(std::string(ControlName(c))) + ":");
+    for (const std::string& q : map.quantities) quantityKeys.push_back(Compact(q) + ":");
+    std::string line;
+    for (std::size_t cell = 0; cell < map.cells.size(); ++cell) {
+        const TMapCell& c = map.cells[cell];
+        line.clear();
+        if (cell) line += ',';
+        line += "{\"i\":" + std::to_string(cell / n2) + ",\"j\":" + std::to_string(cell % n2);
+        line += c.valide ? ",\"valide\":true" : ",\"valide\":false";
+        line += ",\"reason\":";
+        line += c.reason == TMapReason::None ? std::string("null")
+                                             : "\"" + std::string(ReasonCode(c.reason)) + "\"";
+        line += ",\"levels\":{";
+        for (std::size_t k = 0; k < c.levels.size(); ++k) {
+            if (k) line += ',';
+            line += levelKeys[k];
+            line += std::to_string(static_cast<int>(c.levels[k]));
+        }
+        line += "},\"q\":{";
+        for (std::size_t k = 0; k < quantityKeys.size(); ++k) {
+            if (k) line += ',';
+            line += quantityKeys[k];
+            line += Compact(Number(map.Quantity(cell, k)));
+        }
+        line += "}}";
+        out << line;
+    }
+
+    json limits = json::array();
+    for (const TMapLimit& l : map.limits) {
+        json lines = json::array();
+        for (const TPolyline& p : l.lines) {
+            json points = json::array();
+            for (const TContourPoint& xy : p) points.push_back({Number(xy[0]), Number(xy[1])});
+            lines.push_back(std::move(points));
+        }
+        limits.push_back({{"name", l.name},
+                          {"control", std::string(ControlName(l.control))},
+                          {"value", Number(l.value)},
+                          {"lines", std::move(lines)}});
+    }
+    out << "],\"limits\":" << Compact(limits) << ",\"messages\":" << Compact(map.messages) << "}\n";
+}
+
+void WriteCsv(std::ostream& out, const TMap& map) {
+    const std::size_t n2 = map.axes[1].values.size();
+    out << CsvCell(map.axes[0].key) << ',' << CsvCell(map.axes[1].key) << ",valide,reason";
+    for (const std::string& q : map.quantities) out << ',' << CsvCell(q);
+    out << '\n';
+    std::string line;
+    for (std::size_t cell = 0; cell < map.cells.size(); ++cell) {
+        const TMapCell& c = map.cells[cell];
+        line = CsvNumber(map.axes[0].values[cell / n2]) + ',' + CsvNumber(map.axes[1].values[cell % n2]);
+        line += c.valide ? ",true," : ",false,";
+        line += ReasonCode(c.reason);
+        for (std::size_t k = 0; k < map.quantities.size(); ++k)
+            line += ',' + CsvNumber(map.Quantity(cell, k));
+        line += '\n';
+        out << line;
+    }
+}
+
+}  // namespace
+
+void AddMapCommand(CLI::App& app, MapArgs& args) {
+    CLI::App* cmd =
+        app.add_subcommand("map", "A performance map: two input fields over a grid (JSON or CSV out)");
+    AddScenarioOptions(*cmd, args);
+    cmd->add_option("--vary", args.vary, "KEY=FROM:TO:N, given twice: the two input fields and their values")
+        ->allow_extra_args(false);
+    cmd->add_option("--quantity", args.quantities,
+                    "a key of the cycle's results or a panel control (default COP)")
+        ->allow_extra_args(false);
+    cmd->add_option("--jobs", args.jobs, "threads (default: one per core)")->check(CLI::PositiveNumber);
+    cmd->add_option("--format", args.format, "json or csv")->check(CLI::IsMember({"json", "csv"}));
+}
+
+int RunMap(const MapArgs& a) {
+    if (a.vary.size() != 2)
+        throw UsageError("--vary: expected twice (KEY1=FROM:TO:N1 --vary KEY2=FROM:TO:N2), got " +
+                         std::to_string(a.vary.size()));
+    const TVary v1 = ParseVary(a.vary[0]), v2 = ParseVary(a.vary[1]);
+    if (v1.key == v2.key) throw UsageError("--vary: '" + v1.key + "' is given twice");
+    if (static_cast<long long>(v1.n) * v2.n > static_cast<long long>(kMaxMapCells))
+        throw UsageError("--vary: " + std::to_string(v1.n) + " x " + std::to_string(v2.n) +
+                         " cells, more than " + std::to_string(kMaxMapCells));
+    TSweepControl control;
+    control.jobs = a.jobs;
+    const std::vector<std::string> quantities =
+        a.quantities.empty() ? std::vector<std::string>{"COP"} : a.quantities;
+    const TMap map = kelvara::RunMap(a,
+                                     {TMapAxis{v1.key, SweepValues(v1.from, v1.to, v1.n)},
+                                      TMapAxis{v2.key, SweepValues(v2.from, v2.to, v2.n)}},
+                                     quantities, control);
+    if (a.format == "csv")
+        WriteCsv(std::cout, map);
+    else
+        WriteJson(std::cout, map);
+    return map.status;
+}
+
+}  // namespace kelvara::cli
