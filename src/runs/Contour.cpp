@@ -112,14 +112,16 @@ std::vector<TPolyline> ContourLines(const std::vector<double>& xs, const std::ve
         for (;;) {
             used[s] = 1;
             const std::int64_t to = segments[s].a == from ? segments[s].b : segments[s].a;
-            line.push_back(crossing(to));
+            // A sample right at the level puts the crossings of both its
+            // edges on it: the line passes through once.
+            if (const TContourPoint p = crossing(to); p != line.back()) line.push_back(p);
             const auto& u = users[static_cast<std::size_t>(to)];
             const int next = u[0] == static_cast<int>(s) ? u[1] : u[0];
             if (next < 0 || used[static_cast<std::size_t>(next)]) break;
             s = static_cast<std::size_t>(next);
             from = to;
         }
-        lines.push_back(std::move(line));
+        if (line.size() >= 2) lines.push_back(std::move(line));
     };
     // Open lines first, from one of their ends; what is left are closed loops.
     for (std::size_t s = 0; s < segments.size(); ++s) {
