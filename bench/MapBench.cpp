@@ -1,0 +1,56 @@
+// Performance maps as a script runs them: the whole kelvara-cli process, from
+// its start to the last line of JSON written (wall time, every core). A map
+// of the GAX cycle is also timed inside the process, on one thread and on two,
+// to show what the threads give back.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "runs/Map.h"
+
+namespace {
+
+void RunProcess(benchmark::State& state, const std::string& args) {
+    const std::string command = std::string("'") + KELVARA_CLI + "' map " + args + " --format json >/dev/null";
+    for (auto _ : state)
+        if (std::system(command.c_str()) != 0) state.SkipWithError("kelvara-cli map failed");
+}
+
+// 50 × 50 desorber and condenser temperatures of the single effect.
+void BM_MapSingleEffectProcess(benchmark::State& state) {
+    RunProcess(state, "--cycle 0 --vary TDes=75:95:50 --vary TCond=28:40:50");
+}
+BENCHMARK(BM_MapSingleEffectProcess)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same grid on the parallel double effect.
+void BM_MapParallelProcess(benchmark::State& state) {
+    RunProcess(state, "--cycle 1 --vary TDes=75:95:50 --vary TCond=28:40:50");
+}
+BENCHMARK(BM_MapParallelProcess)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// 50 × 50 desorber and absorber temperatures of the GAX cycle with its column.
+void BM_MapGAXColumnProcess(benchmark::State& state) {
+    RunProcess(state, "--cycle 5 --option column --vary TDes=150:170:50 --vary TAbs=28:40:50");
+}
+BENCHMARK(BM_MapGAXColumnProcess)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The GAX map in the process, on one thread and on two.
+void BM_MapGAXColumn(benchmark::State& state) {
+    kelvara::ScenarioArgs base;
+    base.cycle = "5";
+    base.options = {"column"};
+    const std::array<kelvara::TMapAxis, 2> axes = {
+        kelvara::TMapAxis{"TDes", kelvara::SweepValues(150, 170, 50)},
+        kelvara::TMapAxis{"TAbs", kelvara::SweepValues(28, 40, 50)}};
+    kelvara::TSweepControl control;
+    control.jobs = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const kelvara::TMap map = kelvara::RunMap(base, axes, {"COP"}, control);
+        benchmark::DoNotOptimize(map.cells.data());
+    }
+}
+BENCHMARK(BM_MapGAXColumn)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
