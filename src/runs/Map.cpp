@@ -196,7 +196,11 @@ TMap RunMap(const ScenarioArgs& base, const std::array<TMapAxis, 2>& axes,
                            std::to_string(CycleIndex(baseFlow.CycleKind())));
     const std::vector<TNamedValue> baseFields = baseFlow.CycleFields();
     std::vector<TSource> sources;
-    for (const std::string& name : quantities) {
+    for (std::size_t k = 0; k < quantities.size(); ++k) {
+        const std::string& name = quantities[k];
+        // Each name is a key of a cell's "q": one column each.
+        for (std::size_t before = 0; before < k; ++before)
+            if (quantities[before] == name) throw MapError("--quantity: '" + name + "' is given twice");
         TSource s;
         C c{};
         if (const auto k = FieldIndex(baseFields, name))

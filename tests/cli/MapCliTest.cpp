@@ -215,8 +215,10 @@ TEST(MapCli, UsageErrors) {
         {"map", "--vary", "TDes=8O:100:3", "--vary", "TCond=30:40:3"},      // unreadable bound
         {"map", "--vary", "TDes=80:100:3"},                                 // one --vary
         {"map", "--cycle", "0"},                                            // no --vary
-        {"map", "--vary", "TDes=80:100:3", "--vary", "TCond=30:40:3", "--quantity",
-         "Nope"},  // unknown quantity
+        // Quantities: unknown, twice, an input field rather than a panel control.
+        {"map", "--vary", "TDes=80:100:3", "--vary", "TCond=30:40:3", "--quantity", "Nope"},
+        {"map", "--vary", "TDes=80:100:3", "--vary", "TCond=30:40:3", "--quantity", "RC", "--quantity", "RC"},
+        {"map", "--vary", "TDes=80:100:3", "--vary", "TCond=30:40:3", "--quantity", "LeditTDes"},
         {"map", "--vary", "TDes=80:100:3", "--vary", "TCond=30:40:3", "--jobs", "0"},
     };
     for (const auto& args : cases) {
