@@ -79,24 +79,6 @@ void WriteJson(std::ostream& out, const TMap& map) {
     out << "],\"limits\":" << Compact(limits) << ",\"messages\":" << Compact(map.messages) << "}\n";
 }
 
-void WriteCsv(std::ostream& out, const TMap& map) {
-    const std::size_t n2 = map.axes[1].values.size();
-    out << CsvCell(map.axes[0].key) << ',' << CsvCell(map.axes[1].key) << ",valide,reason";
-    for (const std::string& q : map.quantities) out << ',' << CsvCell(q);
-    out << '\n';
-    std::string line;
-    for (std::size_t cell = 0; cell < map.cells.size(); ++cell) {
-        const TMapCell& c = map.cells[cell];
-        line = CsvNumber(map.axes[0].values[cell / n2]) + ',' + CsvNumber(map.axes[1].values[cell % n2]);
-        line += c.valide ? ",true," : ",false,";
-        line += ReasonCode(c.reason);
-        for (std::size_t k = 0; k < map.quantities.size(); ++k)
-            line += ',' + CsvNumber(map.Quantity(cell, k));
-        line += '\n';
-        out << line;
-    }
-}
-
 }  // namespace
 
 void AddMapCommand(CLI::App& app, MapArgs& args) {
@@ -130,7 +112,7 @@ int RunMap(const MapArgs& a) {
                                       TMapAxis{v2.key, SweepValues(v2.from, v2.to, v2.n)}},
                                      quantities, control);
     if (a.format == "csv")
-        WriteCsv(std::cout, map);
+        WriteMapCsv(std::cout, map);
     else
         WriteJson(std::cout, map);
     return map.status;

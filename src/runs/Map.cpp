@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "common/NumberText.h"
 #include "cycles/DoubleEffect.h"
@@ -269,6 +270,24 @@ TMap RunMap(const ScenarioArgs& base, const std::array<TMapAxis, 2>& axes,
         map.limits[k].lines = ContourLines(axes[0].values, axes[1].values, field, map.limits[k].value);
     }
     return map;
+}
+
+void WriteMapCsv(std::ostream& out, const TMap& map) {
+    const std::size_t n2 = map.axes[1].values.size();
+    out << CsvCell(map.axes[0].key) << ',' << CsvCell(map.axes[1].key) << ",valide,reason";
+    for (const std::string& q : map.quantities) out << ',' << CsvCell(q);
+    out << '\n';
+    std::string line;
+    for (std::size_t cell = 0; cell < map.cells.size(); ++cell) {
+        const TMapCell& c = map.cells[cell];
+        line = CsvNumber(map.axes[0].values[cell / n2]) + ',' + CsvNumber(map.axes[1].values[cell % n2]);
+        line += c.valide ? ",true," : ",false,";
+        line += ReasonCode(c.reason);
+        for (std::size_t k = 0; k < map.quantities.size(); ++k)
+            line += ',' + CsvNumber(map.Quantity(cell, k));
+        line += '\n';
+        out << line;
+    }
 }
 
 }  // namespace kelvara

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -119,5 +120,9 @@ inline constexpr std::size_t kMaxMapCells = 250000;
 // request is wrong.
 TMap RunMap(const ScenarioArgs& base, const std::array<TMapAxis, 2>& axes,
             const std::vector<std::string>& quantities, const TSweepControl& control = {});
+
+// The cells as CSV: the two keys, valide, reason and each quantity, then one
+// line per cell, row by row.
+void WriteMapCsv(std::ostream& out, const TMap& map);
 
 }  // namespace kelvara

@@ -1,0 +1,266 @@
+#include "windows/PerformanceMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <sstream>
+#include <utility>
+
+#include "common/NumberText.h"
+#include "messages/Messages.h"
+
+namespace kelvara {
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A round step giving about `wanted` intervals over [lo, hi]: 1, 2 or 5 times a power of ten.
+double NiceStep(double lo, double hi, int wanted) {
+    const double raw = (hi - lo) / wanted;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * power >= raw) return m * power;
+    return 10 * power;
+}
+
+// Decimals enough to tell the levels of a step apart.
+int DecimalsOf(double step) { return std::max(0, static_cast<int>(std::ceil(-std::log10(step) - 1e-9))); }
+
+}  // namespace
+
+std::string ReasonText(TMapReason reason) {
+    switch (reason) {
+        case TMapReason::None: return "";
+        case TMapReason::Cristallisation: return "marge de cristallisation insuffisante";
+        case TMapReason::Recirculation: return "taux de recirculation hors limite";
+        case TMapReason::Pincement: return "pincement insuffisant";
+        case TMapReason::Bilan: return "bilan non bouclé";
+        case TMapReason::Titre: return "titre de l'ammoniac corrigé ou refusé";
+        case TMapReason::Solveur: return "le calcul n'a pas convergé";
+        case TMapReason::Domaine: return "hors du domaine des propriétés";
+        case TMapReason::Autre: return "contrôle non passé";
+    }
+    return "contrôle non passé";
+}
+
+std::string LimitLabel(const TMapLimit& limit) {
+    const std::string value = FloatToStrShortest(limit.value);
+    if (limit.name == "DTcristMin") return "DT crist. = " + value + " °C";
+    if (limit.name == "RCMax") return "RC = " + value;
+    if (limit.name == "PinchMin") return "Pincement = " + value + " °C";
+    return "Bilan = " + value + " %";
+}
+
+TPerformanceMap::~TPerformanceMap() { Stop(); }
+
+void TPerformanceMap::Stop() {
+    cancelled_ = true;
+    if (worker_.joinable()) worker_.join();
+}
+
+void TPerformanceMap::Reset(const TMainFlow& flow, const TPreferences& prefs) {
+    Stop();
+    ++run_;
+    running_ = false;
+    endedCancelled_ = false;
+    failed_.clear();
+    base_ = StudyBase(flow, prefs);
+    inputs_ = StudyInputs(flow);
+    quantities_ = StudyQuantities(flow);
+    map_.reset();
+    total_ = 0;
+}
+
+int TPerformanceMap::DefaultInput(int axis) const {
+    const std::string wanted = axis == 0 ? "TDes" : "TEvap";
+    for (std::size_t i = 0; i < inputs_.size(); ++i)
+        if (inputs_[i].key == wanted) return static_cast<int>(i);
+    if (inputs_.size() < 2) return 0;
+    return axis == 0 ? 0 : (DefaultInput(0) == 1 ? 0 : 1);
+}
+
+bool TPerformanceMap::DefaultBounds(int input, std::string& from, std::string& to) const {
+    if (input < 0 || input >= static_cast<int>(inputs_.size())) return false;
+    const TStudyInput& in = inputs_[static_cast<std::size_t>(input)];
+    double v = 0, low = 0, high = 0;
+    if (!TryStrToFloat(in.text, v)) v = 0;
+    DefaultRange(v, in.lo, in.hi, low, high);
+    from = FloatToStrShortest(WithoutNoise(low));
+    to = FloatToStrShortest(WithoutNoise(high));
+    return true;
+}
+
+int TPerformanceMap::DefaultQuantity() const {
+    for (std::size_t i = 0; i < quantities_.size(); ++i)
+        if (quantities_[i].control == C::LEditCOP) return static_cast<int>(i);
+    return 0;
+}
+
+bool TPerformanceMap::Start(int input1, const std::string& from1, const std::string& to1, int input2,
+                            const std::string& from2, const std::string& to2, int count, int quantity) {
+    const int ni = static_cast<int>(inputs_.size());
+    if (running_ || input1 < 0 || input1 >= ni || input2 < 0 || input2 >= ni || quantity < 0 ||
+        quantity >= static_cast<int>(quantities_.size()))
+        return false;
+    if (input1 == input2) {
+        ShowMessage("Les deux données variées doivent être différentes.");
+        return false;
+    }
+    if (count < 2 || count > kMaxCount) {
+        ShowMessage("Nombre de points par axe : de 2 à " + std::to_string(kMaxCount) + ".");
+        return false;
+    }
+    double f1 = 0, t1 = 0, f2 = 0, t2 = 0;
+    try {
+        f1 = StrToFloat(from1);
+        t1 = StrToFloat(to1);
+        f2 = StrToFloat(from2);
+        t2 = StrToFloat(to2);
+    } catch (const ConversionError& e) {
+        ShowMessage(e.what());
+        return false;
+    }
+    axes_[0] = inputs_[static_cast<std::size_t>(input1)];
+    axes_[1] = inputs_[static_cast<std::size_t>(input2)];
+    shown_ = quantities_[static_cast<std::size_t>(quantity)];
+    std::array<TMapAxis, 2> axes{TMapAxis{axes_[0].key, SweepValues(f1, t1, count)},
+                                 TMapAxis{axes_[1].key, SweepValues(f2, t2, count)}};
+    for (TMapAxis& a : axes)
+        for (double& v : a.values) v = WithoutNoise(v);
+    map_.reset();
+    failed_.clear();
+    endedCancelled_ = false;
+    total_ = count * count;
+    cancelled_ = false;
+    running_ = true;
+    const int run = ++run_;
+    worker_ = std::thread([this, run, base = base_, axes = std::move(axes),
+                           name = std::string(ControlName(shown_.control))] {
+        TSweepControl control;
+        control.cancel = &cancelled_;
+        if (Progressed) control.progress = [this, run](int done) { Progressed(run, done); };
+        TMapOutcome outcome{run, {}, {}};
+        try {
+            outcome.map = RunMap(base, axes, {name}, control);
+        } catch (const std::exception& e) {
+            outcome.error = e.what();
+        }
+        Finished(std::move(outcome));
+    });
+    return true;
+}
+
+bool TPerformanceMap::Finish(TMapOutcome outcome) {
+    if (!Current(outcome.run)) return false;
+    if (worker_.joinable()) worker_.join();
+    running_ = false;
+    if (!outcome.error.empty()) {
+        failed_ = outcome.error;
+        ShowMessage(outcome.error);
+        return true;
+    }
+    map_ = std::move(outcome.map);
+    endedCancelled_ = cancelled_;
+    return true;
+}
+
+double TPerformanceMap::Value(std::size_t cell) const {
+    if (!map_ || cell >= map_->cells.size() || !map_->cells[cell].valide) return kNaN;
+    return map_->Quantity(cell, 0);
+}
+
+std::optional<std::size_t> TPerformanceMap::CellAt(double x, double y) const {
+    if (!map_) return std::nullopt;
+    const auto nearest = [](const std::vector<double>& v, double at) -> std::optional<std::size_t> {
+        const double half = (v.back() - v.front()) / (v.size() - 1) / 2;
+        if (at < std::min(v.front(), v.back()) - std::abs(half) || at > std::max(v.front(), v.back()) + std::abs(half))
+            return std::nullopt;
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < v.size(); ++i)
+            if (std::abs(v[i] - at) < std::abs(v[best] - at)) best = i;
+        return best;
+    };
+    const auto i = nearest(map_->axes[0].values, x), j = nearest(map_->axes[1].values, y);
+    if (!i || !j) return std::nullopt;
+    return *i * map_->axes[1].values.size() + *j;
+}
+
+std::string TPerformanceMap::CellText(std::size_t cell) const {
+    if (!map_ || cell >= map_->cells.size()) return {};
+    const std::size_t n2 = map_->axes[1].values.size();
+    std::string text = axes_[0].caption + " = " + FloatToStrShortest(map_->axes[0].values[cell / n2]) + "\n" +
+                       axes_[1].caption + " = " + FloatToStrShortest(map_->axes[1].values[cell % n2]) + "\n";
+    const TMapCell& c = map_->cells[cell];
+    if (!Computed(c)) return text + "non calculé (annulé)";
+    if (!c.valide) return text + "non valide : " + ReasonText(c.reason);
+    const double v = map_->Quantity(cell, 0);
+    return text + StudyLabel(shown_) + " = " + (std::isnan(v) ? std::string("-") : FloatToStrShortest(v));
+}
+
+bool TPerformanceMap::CellValues(std::size_t cell, C& field1, std::string& text1, C& field2,
+                                 std::string& text2) const {
+    if (!map_ || cell >= map_->cells.size()) return false;
+    const std::size_t n2 = map_->axes[1].values.size();
+    field1 = axes_[0].control;
+    field2 = axes_[1].control;
+    text1 = FloatToStrShortest(map_->axes[0].values[cell / n2]);
+    text2 = FloatToStrShortest(map_->axes[1].values[cell % n2]);
+    return true;
+}
+
+std::vector<TMapLine> TPerformanceMap::IsoLines() const {
+    std::vector<TMapLine> out;
+    if (!map_) return out;
+    std::vector<double> field(map_->cells.size());
+    double lo = kNaN, hi = kNaN;
+    for (std::size_t c = 0; c < field.size(); ++c) {
+        field[c] = Value(c);
+        if (std::isnan(field[c])) continue;
+        lo = std::isnan(lo) ? field[c] : std::min(lo, field[c]);
+        hi = std::isnan(hi) ? field[c] : std::max(hi, field[c]);
+    }
+    if (std::isnan(lo) || !(hi > lo)) return out;
+    const double step = NiceStep(lo, hi, 6);
+    const int decimals = DecimalsOf(step);
+    for (double level = std::ceil(lo / step) * step; level <= hi; level += step) {
+        const double l = WithoutNoise(level);
+        std::vector<TPolyline> lines = ContourLines(map_->axes[0].values, map_->axes[1].values, field, l);
+        if (lines.empty()) continue;
+        out.push_back({FloatToStrF(l, decimals), std::move(lines)});
+    }
+    return out;
+}
+
+std::vector<TMapLine> TPerformanceMap::LimitLines() const {
+    std::vector<TMapLine> out;
+    if (!map_) return out;
+    for (const TMapLimit& l : map_->limits)
+        if (!l.lines.empty()) out.push_back({LimitLabel(l), l.lines});
+    return out;
+}
+
+double TPerformanceMap::DesignValue(int axis) const {
+    double v = kNaN;
+    if (!TryStrToFloat(axes_[axis == 0 ? 0 : 1].text, v)) return kNaN;
+    return v;
+}
+
+std::string TPerformanceMap::StatusText() const {
+    if (running_) return "Calcul en cours…";
+    if (!map_) return {};
+    int done = 0, valid = 0;
+    for (const TMapCell& c : map_->cells) done += Computed(c), valid += c.valide;
+    return std::to_string(done) + " cellules calculées sur " + std::to_string(map_->cells.size()) + ", " +
+           std::to_string(valid) + " valides" + (endedCancelled_ ? " (carte annulée)" : "");
+}
+
+std::string TPerformanceMap::Csv() const {
+    if (!map_) return {};
+    std::ostringstream out;
+    WriteMapCsv(out, *map_);
+    return out.str();
+}
+
+}  // namespace kelvara
