@@ -12,11 +12,13 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <cstdio>
+#include <utility>
 
 #include "ui/AboutWindow.h"
 #include "ui/AppSettings.h"
 #include "ui/GuiMessages.h"
 #include "ui/HelpWindow.h"
+#include "ui/MapWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/PointsTableWindow.h"
 #include "ui/PreferencesWindow.h"
@@ -103,6 +105,17 @@ int main(int argc, char** argv) {
         while (study->Running()) QApplication::processEvents(QEventLoop::AllEvents, 50);
         ok &= SaveShot(study, dir, QStringLiteral("study"));
         study->close();
+        // Performance maps over the default ranges: the desorber and
+        // evaporator temperatures, the COP in colour.
+        for (const auto& [cycle, shot] : {std::pair{0, QStringLiteral("map-libr")}, std::pair{4, QStringLiteral("map-nh3")}}) {
+            window.CycleAction(cycle)->trigger();
+            window.ActionMap()->trigger();
+            kelvara::ui::TMapWindow* map = window.MapWindow();
+            map->Calculer()->click();
+            while (map->Running()) QApplication::processEvents(QEventLoop::AllEvents, 50);
+            ok &= SaveShot(map, dir, shot);
+            map->close();
+        }
         window.CycleAction(1)->trigger();
         window.Button(kelvara::C::ButtonTab)->click();
         ok &= SaveShot(window.PointsWindow(), dir, QStringLiteral("points-table"));

@@ -32,6 +32,7 @@
 #include "ui/FlagLooks.h"
 #include "ui/GuiMessages.h"
 #include "ui/HelpWindow.h"
+#include "ui/MapWindow.h"
 #include "ui/PointsTableWindow.h"
 #include "ui/PreferencesWindow.h"
 #include "ui/ReportExport.h"
@@ -282,6 +283,27 @@ void TFMain::OnStudy() {
     study_->Start(flow_, pref_->Prefs());
     study_->show();
     study_->raise();
+}
+
+void TFMain::OnMap() {
+    if (!map_) {
+        map_ = new TMapWindow(this);
+        map_->ApplyValues = [this](C c1, const QString& t1, C c2, const QString& t2) {
+            TypeBothAndEnter(c1, t1, c2, t2);
+        };
+    }
+    map_->Start(flow_, pref_->Prefs());
+    map_->show();
+    map_->raise();
+}
+
+void TFMain::TypeBothAndEnter(C c1, const QString& text1, C c2, const QString& text2) {
+    QLineEdit* edit = Edit(c1);
+    if (!edit || !edit->isVisible()) return;
+    // The first typed without Enter, so that the cycle is computed once, with both.
+    edit->setText(text1);
+    flow_.SetFieldText(c1, text1.toStdString());
+    TypeAndEnter(c2, text2);
 }
 
 void TFMain::TypeAndEnter(C c, const QString& text) {

@@ -29,6 +29,7 @@ class SchematicView;
 class TFAPropos;
 class TFPref;
 class TFTab;
+class TMapWindow;
 class TStudyWindow;
 }  // namespace kelvara::ui
 
@@ -91,8 +92,12 @@ public:
     QAction* ActionReport() const { return actReport_; }
     QAction* ActionStudy() const { return actStudy_; }
     TStudyWindow* Study() const { return study_; }
+    QAction* ActionMap() const { return actMap_; }
+    TMapWindow* MapWindow() const { return map_; }
     // Types text into an input field and presses Enter there, as the user does.
     void TypeAndEnter(C c, const QString& text);
+    // Types two input fields, then presses Enter in the second: the cycle is computed once, with both.
+    void TypeBothAndEnter(C c1, const QString& text1, C c2, const QString& text2);
     QAction* ActionPointsCsv() const { return actCsv_; }
     TChartView* Chart() const { return chart_; }
     SchematicView* Schematic() const { return schematic_; }
@@ -145,6 +150,7 @@ private:
     void OnAbout();
     void OnCalculette();
     void OnStudy();
+    void OnMap();
     void OnReport();
     void OnPointsCsv();
     QString AskExport(const QString& title, const QString& suffix, const QString& filter);
@@ -162,11 +168,12 @@ private:
     std::array<QAction*, kCycleCount> cycleActions_{};
     QAction *actOpen_ = nullptr, *actSave_ = nullptr, *actOptions_ = nullptr, *actQuit_ = nullptr;
     QAction *actAbout_ = nullptr, *actHelp_ = nullptr, *actCalc_ = nullptr;
-    QAction *actReport_ = nullptr, *actCsv_ = nullptr, *actStudy_ = nullptr;
+    QAction *actReport_ = nullptr, *actCsv_ = nullptr, *actStudy_ = nullptr, *actMap_ = nullptr;
     QAction *actSaveAs_ = nullptr, *actUndo_ = nullptr, *actRedo_ = nullptr, *actDefaults_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     int wheelRest_ = 0;  // wheel angle not yet turned into steps (eighths of a degree)
     TStudyWindow* study_ = nullptr;
+    TMapWindow* map_ = nullptr;
     QString projectFile_;  // the project last opened or saved
     TChartView* chart_ = nullptr;
     bool diagramChanged_ = false;  // the flow redrew the diagram since the chart was drawn

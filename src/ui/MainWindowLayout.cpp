@@ -383,6 +383,7 @@ void TFMain::BuildMenus() {
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Outils"));
     actCalc_ = tools->addAction(QStringLiteral("Calculette"), this, [this] { OnCalculette(); });
     actStudy_ = tools->addAction(QStringLiteral("Étude paramétrique…"), this, [this] { OnStudy(); });
+    actMap_ = tools->addAction(QStringLiteral("Carte de performance…"), this, [this] { OnMap(); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("?"));
     actAbout_ = help->addAction(QStringLiteral("A propos"), this, [this] { OnAbout(); });

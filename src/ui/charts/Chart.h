@@ -5,6 +5,7 @@
 // (ModelCharts.h) and TChartView draws it; nothing here depends on the toolkit.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,6 +72,18 @@ struct TChartSerie {
 // (for charts whose lines leave no corner free).
 enum class TLegendPlace : std::uint8_t { TopLeft, TopRight, Below };
 
+// A quantity over a grid of evenly spaced cells, drawn in colour under the
+// series with its colour scale on the right.
+struct TChartGrid {
+    std::vector<double> xs, ys;  // the cells' centres
+    // xs.size() × ys.size() values, row by row: values[i * ys.size() + j] at
+    // (xs[i], ys[j]). NaN: a cell drawn in the invalid colour.
+    std::vector<double> values;
+    std::vector<bool> shown;  // same layout; false: a cell not drawn at all
+    std::string scaleTitle;
+    TRgb invalid = colour::Silver;
+};
+
 struct TChart {
     double xmin = 0, xmax = 1, ymin = 0, ymax = 1;  // fixed extent
     std::string xTitle, yTitle;
@@ -85,6 +98,7 @@ struct TChart {
     double y2min = 0, y2max = 1;
     std::string y2Title;
     std::vector<TChartSerie> series;  // in drawing and legend order
+    std::optional<TChartGrid> grid;   // drawn under the series
 };
 
 }  // namespace kelvara

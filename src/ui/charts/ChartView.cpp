@@ -16,6 +16,7 @@
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "common/NumberText.h"
@@ -171,14 +172,36 @@ TChartView::TChartView(QWidget* parent) : QWidget(parent) {
     caption_->setTextFlags(Qt::AlignRight | Qt::AlignVCenter);
     caption_->setMargins(QMargins(4, 0, 8, 2));
 
+    scale_ = new QCPColorScale(plot_);
+    scale_->setType(QCPAxis::atRight);
+    scale_->setBarWidth(14);
+    scale_->axis()->setPadding(6);
+    // The scale as tall as the axes.
+    auto* group = new QCPMarginGroup(plot_);
+    plot_->axisRect()->setMarginGroup(QCP::msBottom | QCP::msTop, group);
+    scale_->setMarginGroup(QCP::msBottom | QCP::msTop, group);
+
     connect(plot_, &QCustomPlot::afterLayout, this, [this] { PlaceLabels(); });
+    connect(plot_, &QCustomPlot::mousePress, this, [this](QMouseEvent* e) {
+        if (e->button() == Qt::LeftButton) pressed_ = e->position().toPoint();
+    });
+    connect(plot_, &QCustomPlot::mouseRelease, this, [this](QMouseEvent* e) {
+        const QPoint p = e->position().toPoint();
+        if (e->button() != Qt::LeftButton || !Clicked || (p - pressed_).manhattanLength() > 3 ||
+            !plot_->axisRect()->rect().contains(p))
+            return;
+        Clicked(plot_->xAxis->pixelToCoord(p.x()), plot_->yAxis->pixelToCoord(p.y()));
+    });
     connect(plot_, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent*) { RestoreExtent(); });
     connect(plot_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* e) {
         const QPointF p = e->position();
         if (plot_->axisRect()->rect().contains(p.toPoint()))
             ShowCursor(plot_->xAxis->pixelToCoord(p.x()), plot_->yAxis->pixelToCoord(p.y()));
         else
+        {
             status_->clear();
+            plot_->setToolTip(QString());
+        }
     });
     connect(plot_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { ContextMenu()->popup(plot_->mapToGlobal(pos)); });
@@ -200,6 +223,7 @@ TChartView::TChartView(QWidget* parent) : QWidget(parent) {
 TChartView::~TChartView() {
     // Outside the page, the legend's box is ours (and then empty).
     if (!legendBox_->layout()) delete legendBox_;
+    if (!scale_->layout()) delete scale_;
 }
 
 bool TChartView::eventFilter(QObject* watched, QEvent* event) {
@@ -227,6 +251,7 @@ void TChartView::Draw(TChart next) {
                                                           [](const TChartSerie& s) { return s.inLegend; }));
     caption_->setText(Q(chart.caption));
     Arrange();
+    DrawGrid();
     for (std::size_t si = 0; si < chart.series.size(); ++si) {
         const TChartSerie& s = chart.series[si];
         const int before = plot_->plottableCount();
@@ -266,6 +291,49 @@ void TChartView::Draw(TChart next) {
         plot_->replot();
     else
         RestoreExtent();
+}
+
+void TChartView::DrawGrid() {
+    QCPLayoutGrid* page = plot_->plotLayout();
+    if (!chart_.grid) {
+        if (scale_->layout() == page) {
+            page->take(scale_);
+            page->simplify();
+        }
+        return;
+    }
+    const TChartGrid& g = *chart_.grid;
+    const int nx = static_cast<int>(g.xs.size()), ny = static_cast<int>(g.ys.size());
+    if (nx < 1 || ny < 1 || g.values.size() != g.xs.size() * g.ys.size()) return;
+    auto* map = new QCPColorMap(plot_->xAxis, plot_->yAxis);
+    map->setProperty("grid", true);
+    map->data()->setSize(nx, ny);
+    map->data()->setRange(QCPRange(g.xs.front(), g.xs.back()), QCPRange(g.ys.front(), g.ys.back()));
+    double lo = 0, hi = 0;
+    bool any = false;
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j) {
+            const std::size_t k = static_cast<std::size_t>(i) * g.ys.size() + static_cast<std::size_t>(j);
+            const double v = g.values[k];
+            map->data()->setCell(i, j, v);
+            if (k < g.shown.size() && !g.shown[k]) map->data()->setAlpha(i, j, 0);
+            if (std::isnan(v)) continue;
+            lo = any ? std::min(lo, v) : v;
+            hi = any ? std::max(hi, v) : v;
+            any = true;
+        }
+    if (!any) lo = 0, hi = 1;
+    if (hi <= lo) hi = lo + 1;
+    QCPColorGradient gradient(QCPColorGradient::gpJet);
+    gradient.setNanHandling(QCPColorGradient::nhNanColor);
+    gradient.setNanColor(Colour(g.invalid));
+    map->setGradient(gradient);
+    map->setInterpolate(false);
+    if (scale_->layout() != page) page->addElement(0, 1, scale_);
+    map->setColorScale(scale_);
+    scale_->setGradient(gradient);
+    scale_->setDataRange(QCPRange(lo, hi));
+    scale_->axis()->setLabel(Q(g.scaleTitle));
 }
 
 void TChartView::Arrange() {
@@ -415,6 +483,12 @@ void TChartView::PlaceLabels() {
 }
 
 void TChartView::ShowCursor(double x, double y) {
+    if (PointText) {
+        const QString text = PointText(x, y);
+        status_->setText(QString(text).replace(QLatin1Char('\n'), QStringLiteral("    ")));
+        plot_->setToolTip(text);
+        return;
+    }
     status_->setText(Q(chart_.xName + " = " + FloatToStrF(x, 1) + " " + chart_.xUnit + "    " + chart_.yName +
                        " = " + FloatToStrF(y, 1) + " " + chart_.yUnit));
 }
@@ -528,6 +602,10 @@ TDrawn TChartView::Drawn() const {
     d.xTitle = plot_->xAxis->label();
     d.yTitle = plot_->yAxis->label();
     for (int i = 0; i < plot_->plottableCount(); ++i) {
+        if (auto* m = qobject_cast<QCPColorMap*>(plot_->plottable(i))) {
+            d.gridCells = m->data()->keySize() * m->data()->valueSize();
+            d.scaleTitle = scale_->axis()->label();
+        }
         auto* c = qobject_cast<QCPCurve*>(plot_->plottable(i));
         if (!c) continue;
         TDrawnCurve curve;

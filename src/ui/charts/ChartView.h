@@ -6,6 +6,7 @@
 // after the file's extension) and "Copier" on a right click.
 
 #include <QPicture>
+#include <QPoint>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -16,6 +17,7 @@
 #include "ui/charts/Chart.h"
 
 class QCustomPlot;
+class QCPColorScale;
 class QCPLayoutGrid;
 class QCPTextElement;
 class QLabel;
@@ -45,6 +47,8 @@ struct TDrawn {
     QRectF legend;                    // pixels; empty without a legend
     QRectF axes;                      // the axes' rectangle in the plot widget, pixels
     QString caption;                  // shown under the plot; empty for none
+    int gridCells = 0;                // cells of the colour grid drawn
+    QString scaleTitle;               // its colour scale's title
 };
 
 class TChartView : public QWidget {
@@ -90,6 +94,12 @@ public:
     // extension or a failed write is said as a message. The file written, or empty.
     QString ExportWithDialog();
 
+    // Where set, what the cursor readout and the tooltip say at (x, y) in
+    // place of the two coordinates (a map's cell under the cursor).
+    std::function<QString(double x, double y)> PointText;
+    // A left click that did not drag, at (x, y) in plot coordinates.
+    std::function<void(double x, double y)> Clicked;
+
     // The cursor readout ("" while the mouse is outside the plot).
     QString StatusText() const;
     TDrawn Drawn() const;
@@ -106,6 +116,8 @@ private:
     // Puts the legend (inside the plot or under it) and the caption where the
     // chart drawn wants them.
     void Arrange();
+    // The chart's colour grid and its scale, or the scale out of the page without one.
+    void DrawGrid();
     void ShowCursor(double x, double y);
     bool Write(const TImageTarget& target);
 
@@ -113,6 +125,8 @@ private:
     QLabel* status_ = nullptr;
     QCPLayoutGrid* legendBox_ = nullptr;  // holds the legend while it is under the plot
     QCPTextElement* caption_ = nullptr;   // the chart's caption, in the plot's page while it has one
+    QCPColorScale* scale_ = nullptr;      // the grid's scale, in the plot's page while the chart has a grid
+    QPoint pressed_;                      // where the left button went down
     TChart chart_;
     bool drawn_ = false;
     TFileDialog fileDialog_;

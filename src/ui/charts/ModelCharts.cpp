@@ -7,6 +7,7 @@
 #include "mainwindow/Diagram.h"
 #include "windows/FicheColonneModel.h"
 #include "windows/GaxProfile.h"
+#include "windows/PerformanceMap.h"
 #include "windows/Study.h"
 
 namespace kelvara {
@@ -294,6 +295,88 @@ TChart StudyChart(const std::string& inputCaption, const std::vector<TSweepPoint
         chart.y2 = true;
         Range(y2, 0.08, chart.y2min, chart.y2max);
         chart.y2Title = "(" + units[1] + ")";
+    }
+    return chart;
+}
+
+namespace {
+
+// A labelled line of the map: one series per polyline, its label on the
+// longest one, `along` of the way (the limits' labels and the iso-lines' at
+// different places, so that they seldom meet).
+void AddMapLines(TChart& chart, const TMapLine& line, const std::string& name, TLine style, double width,
+                 TRgb colour, const TLabelLook& look, double along) {
+    std::size_t longest = 0;
+    for (std::size_t k = 1; k < line.lines.size(); ++k)
+        if (line.lines[k].size() > line.lines[longest].size()) longest = k;
+    for (std::size_t k = 0; k < line.lines.size(); ++k) {
+        TChartSerie s;
+        s.name = name;
+        s.line = style;
+        s.width = width;
+        s.colour = colour;
+        s.labels = look;
+        const TPolyline& p = line.lines[k];
+        for (std::size_t i = 0; i < p.size(); ++i)
+            s.points.push_back({p[i][0], p[i][1], k == longest && i == static_cast<std::size_t>(along * (p.size() - 1)) ? line.label : ""});
+        chart.series.push_back(std::move(s));
+    }
+}
+
+}  // namespace
+
+TChart MapChart(const TPerformanceMap& map) {
+    TChart chart;
+    chart.xTitle = map.Axis(0).caption;
+    chart.yTitle = map.Axis(1).caption;
+    const auto& drawn = map.Map();
+    if (!drawn) return chart;
+    const std::vector<double>& xs = drawn->axes[0].values;
+    const std::vector<double>& ys = drawn->axes[1].values;
+    // The cells' edges, half a cell beyond the first and last centres.
+    const double hx = (xs.back() - xs.front()) / (xs.size() - 1) / 2;
+    const double hy = (ys.back() - ys.front()) / (ys.size() - 1) / 2;
+    chart.xmin = std::min(xs.front(), xs.back()) - std::abs(hx);
+    chart.xmax = std::max(xs.front(), xs.back()) + std::abs(hx);
+    chart.ymin = std::min(ys.front(), ys.back()) - std::abs(hy);
+    chart.ymax = std::max(ys.front(), ys.back()) + std::abs(hy);
+
+    TChartGrid grid;
+    grid.xs = xs;
+    grid.ys = ys;
+    grid.scaleTitle = StudyLabel(map.Shown());
+    for (std::size_t c = 0; c < drawn->cells.size(); ++c) {
+        grid.values.push_back(map.Value(c));
+        grid.shown.push_back(TPerformanceMap::Computed(drawn->cells[c]));
+    }
+    chart.grid = std::move(grid);
+
+    TLabelLook iso;
+    iso.pixelSize = 11;
+    iso.box = true;
+    iso.padding = 1;
+    iso.hideOverlapping = true;
+    iso.place = TLabelPlace::Centre;
+    for (const TMapLine& line : map.IsoLines())
+        AddMapLines(chart, line, "iso " + line.label, TLine::Solid, 1, colour::White, iso, 0.5);
+    TLabelLook limit = iso;
+    limit.bold = true;
+    limit.hideOverlapping = false;
+    for (const TMapLine& line : map.LimitLines())
+        AddMapLines(chart, line, line.label, TLine::Dash, 2.5, colour::Black, limit, 0.25);
+
+    const double x = map.DesignValue(0), y = map.DesignValue(1);
+    if (std::isfinite(x) && std::isfinite(y)) {
+        TChartSerie point;
+        point.name = "Point de calcul";
+        point.line = TLine::None;
+        point.marker = 10;
+        point.colour = colour::Black;
+        point.labels = iso;
+        point.labels.place = TLabelPlace::AboveRight;
+        point.labels.hideOverlapping = false;
+        point.points.push_back({x, y, "Point de calcul"});
+        chart.series.push_back(std::move(point));
     }
     return chart;
 }

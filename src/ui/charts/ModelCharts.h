@@ -11,6 +11,7 @@ namespace kelvara {
 
 class TDiagram;
 class TGaxProfile;
+class TPerformanceMap;
 struct TColonneChart;
 struct TSweepPoint;
 struct TStudyQuantity;
@@ -33,5 +34,10 @@ TChart ColonneChart(const TColonneChart& chart);
 // computed or failed their check leave a gap.
 TChart StudyChart(const std::string& inputCaption, const std::vector<TSweepPoint>& points,
                   const std::vector<TStudyQuantity>& plotted);
+
+// A performance map: the shown quantity in colour with its scale (cells not
+// valid in grey, cells not computed left blank), its iso-lines labelled with
+// their values, the limits' lines dashed and labelled, the design point.
+TChart MapChart(const TPerformanceMap& map);
 
 }  // namespace kelvara
