@@ -33,6 +33,7 @@
 #include "ui/GuiMessages.h"
 #include "ui/HelpWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/MapWindow.h"
 #include "ui/PointsTableWindow.h"
 #include "ui/PreferencesWindow.h"
 #include "ui/SchematicView.h"
@@ -693,6 +694,96 @@ private slots:
         QVERIFY(study->Status()->styleSheet().isEmpty());
         const auto done = std::count_if(points.begin(), points.end(), [](const auto& p) { return p.computed; });
         QVERIFY2(done < 400, qPrintable(QString::number(done)));
+        QVERIFY(boxes_.isEmpty());
+    }
+
+    // A mouse event on a map's chart at (x, y) in plot coordinates.
+    static QPoint MapPixel(kelvara::TChartView* chart, double x, double y) {
+        const kelvara::TDrawn d = chart->Drawn();
+        return QPoint(static_cast<int>(d.axes.left() + (x - d.xmin) / (d.xmax - d.xmin) * d.axes.width()),
+                      static_cast<int>(d.axes.bottom() - (y - d.ymin) / (d.ymax - d.ymin) * d.axes.height()));
+    }
+
+    void performanceMapComputesCancelsAndPutsACellBack() {
+        w_->ActionMap()->trigger();
+        TMapWindow* map = w_->MapWindow();
+        QVERIFY(map && map->isVisible());
+        QCOMPARE(map->Input(0)->currentText(), QStringLiteral("Température sortie désorbeur (°C)"));
+        QCOMPARE(map->Input(1)->currentText(), QStringLiteral("Température d'évaporation (°C)"));
+        QCOMPARE(map->From(0)->text(), QStringLiteral("71.28"));
+        QCOMPARE(map->To(1)->text(), QStringLiteral("2.4"));
+        QCOMPARE(map->Count()->value(), 41);
+        QCOMPARE(map->Quantity()->currentText(), QStringLiteral("COP (-)"));
+
+        map->From(0)->setText(QStringLiteral("80"));
+        map->To(0)->setText(QStringLiteral("100"));
+        map->From(1)->setText(QStringLiteral("1"));
+        map->To(1)->setText(QStringLiteral("5"));
+        map->Count()->setValue(5);
+        QTest::mouseClick(map->Calculer(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!map->Running(), 20000);
+        const kelvara::TDrawn drawn = map->Chart()->Drawn();
+        QCOMPARE(drawn.gridCells, 25);
+        QCOMPARE(drawn.scaleTitle, QStringLiteral("COP (-)"));
+        QCOMPARE(drawn.xTitle, QStringLiteral("Température sortie désorbeur (°C)"));
+        const auto labelled = [&](const QString& start) {
+            return std::any_of(drawn.labels.begin(), drawn.labels.end(),
+                               [&](const kelvara::TDrawnLabel& l) { return l.text.startsWith(start); });
+        };
+        QVERIFY(labelled(QStringLiteral("DT crist. = ")));
+        QVERIFY(labelled(QStringLiteral("Point de calcul")));
+
+        // The cursor over a crystallised cell says why it is grey.
+        QWidget* plot = map->Chart()->PlotWidget();
+        QMouseEvent move(QEvent::MouseMove, MapPixel(map->Chart(), 100, 1), plot->mapToGlobal(MapPixel(map->Chart(), 100, 1)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(plot, &move);
+        QVERIFY2(map->Chart()->StatusText().contains(QStringLiteral("marge de cristallisation")),
+                 qPrintable(map->Chart()->StatusText()));
+        QVERIFY(plot->toolTip().contains(QStringLiteral("= 100")));
+
+        // The cells as the command line writes them.
+        const QString csvPath = dir_.filePath(QStringLiteral("carte.csv"));
+        map->CsvDialog = [&](QWidget*) { return csvPath; };
+        QVERIFY(map->ExportCsv()->isEnabled());
+        QTest::mouseClick(map->ExportCsv(), Qt::LeftButton);
+        QFile csv(csvPath);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 26);
+        QCOMPARE(lines[0], QStringLiteral("TDes,TEvap,valide,reason,LEditCOP"));
+        QVERIFY2(lines[25].startsWith(QStringLiteral("100,5,false,cristallisation")), qPrintable(lines[25]));
+
+        // A click on a cell: its two values in the main window, computed there.
+        QTest::mouseClick(plot, Qt::LeftButton, {}, MapPixel(map->Chart(), 85, 3));
+        QCOMPARE(Text(C::LeditTDes), QStringLiteral("85"));
+        QCOMPARE(Text(C::LeditTEvap), QStringLiteral("3"));
+        const double cop = map->Model().Map()->Quantity(1 * 5 + 2, 0);
+        QCOMPARE(Text(C::LEditCOP), QString::fromStdString(kelvara::FloatToStrF(cop, 3)));
+        QVERIFY(boxes_.isEmpty());
+
+        // Opened again while a run is under way: the run is dropped.
+        QTest::mouseClick(map->Calculer(), Qt::LeftButton);
+        QVERIFY(map->Running());
+        w_->ActionMap()->trigger();
+        QVERIFY(!map->Running());
+        QVERIFY(!map->Model().Map());
+        QCOMPARE(map->Chart()->Drawn().gridCells, 0);
+        QCOMPARE(map->From(0)->text(), QStringLiteral("68"));  // 85 less 20 %
+
+        // A long map on the GAX cycle, cancelled: the cells done are kept and drawn.
+        w_->CycleAction(5)->trigger();
+        w_->ActionMap()->trigger();
+        map->Count()->setValue(41);
+        QTest::mouseClick(map->Calculer(), Qt::LeftButton);
+        QVERIFY(map->Running());
+        QTest::mouseClick(map->Annuler(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!map->Running(), 20000);
+        QVERIFY(map->Model().Map());
+        QCOMPARE(map->Chart()->Drawn().gridCells, 41 * 41);
+        const auto& cells = map->Model().Map()->cells;
+        QVERIFY(std::count_if(cells.begin(), cells.end(), [](const kelvara::TMapCell& c) { return kelvara::TPerformanceMap::Computed(c); }) < 41 * 41);
+        QVERIFY2(map->Status()->text().contains(QStringLiteral("(carte annulée)")), qPrintable(map->Status()->text()));
         QVERIFY(boxes_.isEmpty());
     }
 
