@@ -12,14 +12,13 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <cstdio>
-#include <utility>
 
 #include "ui/AboutWindow.h"
 #include "ui/AppSettings.h"
 #include "ui/GuiMessages.h"
 #include "ui/HelpWindow.h"
-#include "ui/MapWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/PerformanceMapWindow.h"
 #include "ui/PointsTableWindow.h"
 #include "ui/PreferencesWindow.h"
 #include "ui/StudyWindow.h"
@@ -105,15 +104,23 @@ int main(int argc, char** argv) {
         while (study->Running()) QApplication::processEvents(QEventLoop::AllEvents, 50);
         ok &= SaveShot(study, dir, QStringLiteral("study"));
         study->close();
-        // Performance maps over the default ranges: the desorber and
-        // evaporator temperatures, the COP in colour.
-        for (const auto& [cycle, shot] : {std::pair{0, QStringLiteral("map-libr")}, std::pair{4, QStringLiteral("map-nh3")}}) {
-            window.CycleAction(cycle)->trigger();
+        // Performance maps of the desorber and evaporator temperatures, the
+        // COP in colour, over ranges wide enough to meet the limits.
+        const struct {
+            int cycle;
+            const char *shot, *from1, *to1, *from2, *to2;
+        } maps[] = {{0, "map-libr", "70", "100", "0", "10"}, {4, "map-nh3", "100", "170", "-25", "0"}};
+        for (const auto& m : maps) {
+            window.CycleAction(m.cycle)->trigger();
             window.ActionMap()->trigger();
-            kelvara::ui::TMapWindow* map = window.MapWindow();
+            kelvara::ui::TPerformanceMapWindow* map = window.PerformanceMapWindow();
+            map->From(0)->setText(QString::fromUtf8(m.from1));
+            map->To(0)->setText(QString::fromUtf8(m.to1));
+            map->From(1)->setText(QString::fromUtf8(m.from2));
+            map->To(1)->setText(QString::fromUtf8(m.to2));
             map->Calculer()->click();
             while (map->Running()) QApplication::processEvents(QEventLoop::AllEvents, 50);
-            ok &= SaveShot(map, dir, shot);
+            ok &= SaveShot(map, dir, QString::fromUtf8(m.shot));
             map->close();
         }
         window.CycleAction(1)->trigger();

@@ -32,7 +32,7 @@
 #include "ui/FlagLooks.h"
 #include "ui/GuiMessages.h"
 #include "ui/HelpWindow.h"
-#include "ui/MapWindow.h"
+#include "ui/PerformanceMapWindow.h"
 #include "ui/PointsTableWindow.h"
 #include "ui/PreferencesWindow.h"
 #include "ui/ReportExport.h"
@@ -287,7 +287,7 @@ void TFMain::OnStudy() {
 
 void TFMain::OnMap() {
     if (!map_) {
-        map_ = new TMapWindow(this);
+        map_ = new TPerformanceMapWindow(this);
         map_->ApplyValues = [this](C c1, const QString& t1, C c2, const QString& t2) {
             TypeBothAndEnter(c1, t1, c2, t2);
         };

@@ -29,7 +29,7 @@ class SchematicView;
 class TFAPropos;
 class TFPref;
 class TFTab;
-class TMapWindow;
+class TPerformanceMapWindow;
 class TStudyWindow;
 }  // namespace kelvara::ui
 
@@ -93,7 +93,7 @@ public:
     QAction* ActionStudy() const { return actStudy_; }
     TStudyWindow* Study() const { return study_; }
     QAction* ActionMap() const { return actMap_; }
-    TMapWindow* MapWindow() const { return map_; }
+    TPerformanceMapWindow* PerformanceMapWindow() const { return map_; }
     // Types text into an input field and presses Enter there, as the user does.
     void TypeAndEnter(C c, const QString& text);
     // Types two input fields, then presses Enter in the second: the cycle is computed once, with both.
@@ -173,7 +173,7 @@ private:
     QMenu* recentMenu_ = nullptr;
     int wheelRest_ = 0;  // wheel angle not yet turned into steps (eighths of a degree)
     TStudyWindow* study_ = nullptr;
-    TMapWindow* map_ = nullptr;
+    TPerformanceMapWindow* map_ = nullptr;
     QString projectFile_;  // the project last opened or saved
     TChartView* chart_ = nullptr;
     bool diagramChanged_ = false;  // the flow redrew the diagram since the chart was drawn

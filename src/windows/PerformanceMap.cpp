@@ -26,21 +26,32 @@ double NiceStep(double lo, double hi, int wanted) {
 }
 
 // Decimals enough to tell the levels of a step apart.
-int DecimalsOf(double step) { return std::max(0, static_cast<int>(std::ceil(-std::log10(step) - 1e-9))); }
+int DecimalsOf(double step) {
+    return std::max(0, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
+}
 
 }  // namespace
 
 std::string ReasonText(TMapReason reason) {
     switch (reason) {
-        case TMapReason::None: return "";
-        case TMapReason::Cristallisation: return "marge de cristallisation insuffisante";
-        case TMapReason::Recirculation: return "taux de recirculation hors limite";
-        case TMapReason::Pincement: return "pincement insuffisant";
-        case TMapReason::Bilan: return "bilan non bouclé";
-        case TMapReason::Titre: return "titre de l'ammoniac corrigé ou refusé";
-        case TMapReason::Solveur: return "le calcul n'a pas convergé";
-        case TMapReason::Domaine: return "hors du domaine des propriétés";
-        case TMapReason::Autre: return "contrôle non passé";
+        case TMapReason::None:
+            return "";
+        case TMapReason::Cristallisation:
+            return "marge de cristallisation insuffisante";
+        case TMapReason::Recirculation:
+            return "taux de recirculation hors limite";
+        case TMapReason::Pincement:
+            return "pincement insuffisant";
+        case TMapReason::Bilan:
+            return "bilan non bouclé";
+        case TMapReason::Titre:
+            return "titre de l'ammoniac corrigé ou refusé";
+        case TMapReason::Solveur:
+            return "le calcul n'a pas convergé";
+        case TMapReason::Domaine:
+            return "hors du domaine des propriétés";
+        case TMapReason::Autre:
+            return "contrôle non passé";
     }
     return "contrôle non passé";
 }
@@ -48,12 +59,14 @@ std::string ReasonText(TMapReason reason) {
 std::string LimitLabel(const TMapLimit& limit) {
     const std::string value = FloatToStrShortest(limit.value);
     if (limit.name == "DTcristMin") return "DT crist. = " + value + " °C";
-    if (limit.name == "RCMax") return "RC = " + value;
+    if (limit.name == "RCMax") return "RC max = " + value;
     if (limit.name == "PinchMin") return "Pincement = " + value + " °C";
     return "Bilan = " + value + " %";
 }
 
-TPerformanceMap::~TPerformanceMap() { Stop(); }
+TPerformanceMap::~TPerformanceMap() {
+    Stop();
+}
 
 void TPerformanceMap::Stop() {
     cancelled_ = true;
@@ -136,19 +149,19 @@ bool TPerformanceMap::Start(int input1, const std::string& from1, const std::str
     cancelled_ = false;
     running_ = true;
     const int run = ++run_;
-    worker_ = std::thread([this, run, base = base_, axes = std::move(axes),
-                           name = std::string(ControlName(shown_.control))] {
-        TSweepControl control;
-        control.cancel = &cancelled_;
-        if (Progressed) control.progress = [this, run](int done) { Progressed(run, done); };
-        TMapOutcome outcome{run, {}, {}};
-        try {
-            outcome.map = RunMap(base, axes, {name}, control);
-        } catch (const std::exception& e) {
-            outcome.error = e.what();
-        }
-        Finished(std::move(outcome));
-    });
+    worker_ = std::thread(
+        [this, run, base = base_, axes = std::move(axes), name = std::string(ControlName(shown_.control))] {
+            TSweepControl control;
+            control.cancel = &cancelled_;
+            if (Progressed) control.progress = [this, run](int done) { Progressed(run, done); };
+            TMapOutcome outcome{run, {}, {}};
+            try {
+                outcome.map = RunMap(base, axes, {name}, control);
+            } catch (const std::exception& e) {
+                outcome.error = e.what();
+            }
+            Finished(std::move(outcome));
+        });
     return true;
 }
 
@@ -175,7 +188,8 @@ std::optional<std::size_t> TPerformanceMap::CellAt(double x, double y) const {
     if (!map_) return std::nullopt;
     const auto nearest = [](const std::vector<double>& v, double at) -> std::optional<std::size_t> {
         const double half = (v.back() - v.front()) / (v.size() - 1) / 2;
-        if (at < std::min(v.front(), v.back()) - std::abs(half) || at > std::max(v.front(), v.back()) + std::abs(half))
+        if (at < std::min(v.front(), v.back()) - std::abs(half) ||
+            at > std::max(v.front(), v.back()) + std::abs(half))
             return std::nullopt;
         std::size_t best = 0;
         for (std::size_t i = 1; i < v.size(); ++i)

@@ -33,7 +33,7 @@
 #include "ui/GuiMessages.h"
 #include "ui/HelpWindow.h"
 #include "ui/MainWindow.h"
-#include "ui/MapWindow.h"
+#include "ui/PerformanceMapWindow.h"
 #include "ui/PointsTableWindow.h"
 #include "ui/PreferencesWindow.h"
 #include "ui/SchematicView.h"
@@ -706,7 +706,7 @@ private slots:
 
     void performanceMapComputesCancelsAndPutsACellBack() {
         w_->ActionMap()->trigger();
-        TMapWindow* map = w_->MapWindow();
+        TPerformanceMapWindow* map = w_->PerformanceMapWindow();
         QVERIFY(map && map->isVisible());
         QCOMPARE(map->Input(0)->currentText(), QStringLiteral("Température sortie désorbeur (°C)"));
         QCOMPARE(map->Input(1)->currentText(), QStringLiteral("Température d'évaporation (°C)"));
@@ -735,8 +735,9 @@ private slots:
 
         // The cursor over a crystallised cell says why it is grey.
         QWidget* plot = map->Chart()->PlotWidget();
-        QMouseEvent move(QEvent::MouseMove, MapPixel(map->Chart(), 100, 1), plot->mapToGlobal(MapPixel(map->Chart(), 100, 1)),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        const QPoint hot = MapPixel(map->Chart(), 100, 1);
+        QMouseEvent move(QEvent::MouseMove, hot, plot->mapToGlobal(hot), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(plot, &move);
         QVERIFY2(map->Chart()->StatusText().contains(QStringLiteral("marge de cristallisation")),
                  qPrintable(map->Chart()->StatusText()));
@@ -782,8 +783,10 @@ private slots:
         QVERIFY(map->Model().Map());
         QCOMPARE(map->Chart()->Drawn().gridCells, 41 * 41);
         const auto& cells = map->Model().Map()->cells;
-        QVERIFY(std::count_if(cells.begin(), cells.end(), [](const kelvara::TMapCell& c) { return kelvara::TPerformanceMap::Computed(c); }) < 41 * 41);
-        QVERIFY2(map->Status()->text().contains(QStringLiteral("(carte annulée)")), qPrintable(map->Status()->text()));
+        const auto computed = [](const kelvara::TMapCell& c) { return kelvara::TPerformanceMap::Computed(c); };
+        QVERIFY(std::count_if(cells.begin(), cells.end(), computed) < 41 * 41);
+        QVERIFY2(map->Status()->text().contains(QStringLiteral("(carte annulée)")),
+                 qPrintable(map->Status()->text()));
         QVERIFY(boxes_.isEmpty());
     }
 

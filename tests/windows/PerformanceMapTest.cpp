@@ -107,9 +107,9 @@ TEST_F(PerformanceMapTest, ARunGivesTheMapComputedDirectlyAndItsCellsSayWhatThey
     ASSERT_TRUE(map.Map());
     const TMap& shown = *map.Map();
 
-    const TMap direct = RunMap(StudyBase(s.flow, TPreferences()),
-                               {TMapAxis{"TDes", {80, 85, 90, 95, 100}}, TMapAxis{"TEvap", {1, 2, 3, 4, 5}}},
-                               {"LEditCOP"});
+    const TMap direct =
+        RunMap(StudyBase(s.flow, TPreferences()),
+               {TMapAxis{"TDes", {80, 85, 90, 95, 100}}, TMapAxis{"TEvap", {1, 2, 3, 4, 5}}}, {"LEditCOP"});
     ASSERT_EQ(shown.cells.size(), 25u);
     for (std::size_t c = 0; c < 25; ++c) {
         SCOPED_TRACE(c);
@@ -129,8 +129,9 @@ TEST_F(PerformanceMapTest, ARunGivesTheMapComputedDirectlyAndItsCellsSayWhatThey
     const std::size_t hot = 4 * 5 + 0;
     ASSERT_FALSE(shown.cells[hot].valide);
     EXPECT_TRUE(std::isnan(map.Value(hot)));
-    EXPECT_EQ(map.CellText(hot), "Température sortie désorbeur (°C) = 100\nTempérature d'évaporation (°C) = 1\n"
-                                 "non valide : marge de cristallisation insuffisante");
+    EXPECT_EQ(map.CellText(hot),
+              "Température sortie désorbeur (°C) = 100\nTempérature d'évaporation (°C) = 1\n"
+              "non valide : marge de cristallisation insuffisante");
     const std::size_t good = 1 * 5 + 2;  // 85, 3
     ASSERT_TRUE(shown.cells[good].valide);
     EXPECT_NE(map.CellText(good).find("COP (-) = "), std::string::npos) << map.CellText(good);
@@ -151,7 +152,8 @@ TEST_F(PerformanceMapTest, ARunGivesTheMapComputedDirectlyAndItsCellsSayWhatThey
 
     // The crystallisation limit crosses the map and is labelled with its value.
     bool crist = false;
-    for (const TMapLine& l : map.LimitLines()) crist |= l.label.rfind("DT crist. = ", 0) == 0 && !l.lines.empty();
+    for (const TMapLine& l : map.LimitLines())
+        crist |= l.label.rfind("DT crist. = ", 0) == 0 && !l.lines.empty();
     EXPECT_TRUE(crist);
     EXPECT_FALSE(map.IsoLines().empty());
     EXPECT_TRUE(s.messages.texts.empty());
@@ -172,7 +174,8 @@ TEST_F(PerformanceMapTest, ACancelledRunKeepsTheCellsDone) {
             notDone = c;
     EXPECT_GE(done, 1);
     EXPECT_LT(done, 41 * 41);
-    EXPECT_NE(map.StatusText().find(std::to_string(done) + " cellules calculées sur 1681"), std::string::npos);
+    EXPECT_NE(map.StatusText().find(std::to_string(done) + " cellules calculées sur 1681"),
+              std::string::npos);
     EXPECT_NE(map.StatusText().find("(carte annulée)"), std::string::npos);
     EXPECT_NE(map.CellText(notDone).find("non calculé (annulé)"), std::string::npos);
 }
@@ -211,14 +214,14 @@ TEST(PerformanceMapLabels, LimitLinesAndReasonsAreNamed) {
         const char* label;
     } cases[] = {
         {"DTcristMin", 2, "DT crist. = 2 °C"},
-        {"RCMax", 30, "RC = 30"},
+        {"RCMax", 30, "RC max = 30"},
         {"PinchMin", 1.5, "Pincement = 1.5 °C"},
         {"ToleranceBilan", 0.5, "Bilan = 0.5 %"},
     };
     for (const auto& c : cases) EXPECT_EQ(LimitLabel(TMapLimit{c.name, C::LEditRC, c.value, {}}), c.label);
-    for (TMapReason r : {TMapReason::Cristallisation, TMapReason::Recirculation, TMapReason::Pincement,
-                         TMapReason::Bilan, TMapReason::Titre, TMapReason::Solveur, TMapReason::Domaine,
-                         TMapReason::Autre})
+    for (TMapReason r :
+         {TMapReason::Cristallisation, TMapReason::Recirculation, TMapReason::Pincement, TMapReason::Bilan,
+          TMapReason::Titre, TMapReason::Solveur, TMapReason::Domaine, TMapReason::Autre})
         EXPECT_FALSE(ReasonText(r).empty()) << ReasonCode(r);
 }
 

@@ -197,8 +197,7 @@ TChartView::TChartView(QWidget* parent) : QWidget(parent) {
         const QPointF p = e->position();
         if (plot_->axisRect()->rect().contains(p.toPoint()))
             ShowCursor(plot_->xAxis->pixelToCoord(p.x()), plot_->yAxis->pixelToCoord(p.y()));
-        else
-        {
+        else {
             status_->clear();
             plot_->setToolTip(QString());
         }

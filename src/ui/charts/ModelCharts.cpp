@@ -318,7 +318,9 @@ void AddMapLines(TChart& chart, const TMapLine& line, const std::string& name, T
         s.labels = look;
         const TPolyline& p = line.lines[k];
         for (std::size_t i = 0; i < p.size(); ++i)
-            s.points.push_back({p[i][0], p[i][1], k == longest && i == static_cast<std::size_t>(along * (p.size() - 1)) ? line.label : ""});
+            s.points.push_back(
+                {p[i][0], p[i][1],
+                 k == longest && i == static_cast<std::size_t>(along * (p.size() - 1)) ? line.label : ""});
         chart.series.push_back(std::move(s));
     }
 }

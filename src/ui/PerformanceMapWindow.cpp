@@ -1,4 +1,4 @@
-#include "ui/MapWindow.h"
+#include "ui/PerformanceMapWindow.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -21,7 +21,7 @@
 
 namespace kelvara::ui {
 
-TMapWindow::TMapWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+TPerformanceMapWindow::TPerformanceMapWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("FCarte"));
     setWindowTitle(QStringLiteral("Carte de performance"));
     resize(1150, 720);
@@ -109,9 +109,9 @@ TMapWindow::TMapWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(chart_, 1);
 }
 
-TMapWindow::~TMapWindow() = default;
+TPerformanceMapWindow::~TPerformanceMapWindow() = default;
 
-void TMapWindow::Start(const TMainFlow& flow, const TPreferences& prefs) {
+void TPerformanceMapWindow::Start(const TMainFlow& flow, const TPreferences& prefs) {
     map_.Reset(flow, prefs);
     calc_->setEnabled(true);
     cancel_->setEnabled(false);
@@ -133,14 +133,14 @@ void TMapWindow::Start(const TMainFlow& flow, const TPreferences& prefs) {
     Redraw();
 }
 
-void TMapWindow::OnInput(int axis, int index) {
+void TPerformanceMapWindow::OnInput(int axis, int index) {
     std::string from, to;
     if (!map_.DefaultBounds(index, from, to)) return;
     from_[axis]->setText(Q(from));
     to_[axis]->setText(Q(to));
 }
 
-void TMapWindow::OnCalculer() {
+void TPerformanceMapWindow::OnCalculer() {
     ActionMessages messages(this);
     if (!map_.Start(input_[0]->currentIndex(), from_[0]->text().toStdString(), to_[0]->text().toStdString(),
                     input_[1]->currentIndex(), from_[1]->text().toStdString(), to_[1]->text().toStdString(),
@@ -155,7 +155,7 @@ void TMapWindow::OnCalculer() {
     Redraw();
 }
 
-void TMapWindow::OnFinished(TMapOutcome outcome) {
+void TPerformanceMapWindow::OnFinished(TMapOutcome outcome) {
     ActionMessages messages(this);
     if (!map_.Finish(std::move(outcome))) return;
     calc_->setEnabled(true);
@@ -165,7 +165,7 @@ void TMapWindow::OnFinished(TMapOutcome outcome) {
     Redraw();
 }
 
-void TMapWindow::OnClick(double x, double y) {
+void TPerformanceMapWindow::OnClick(double x, double y) {
     const auto cell = map_.CellAt(x, y);
     C f1 = C::Count, f2 = C::Count;
     std::string t1, t2;
@@ -173,9 +173,11 @@ void TMapWindow::OnClick(double x, double y) {
     ApplyValues(f1, Q(t1), f2, Q(t2));
 }
 
-void TMapWindow::Redraw() { chart_->Draw(MapChart(map_)); }
+void TPerformanceMapWindow::Redraw() {
+    chart_->Draw(MapChart(map_));
+}
 
-void TMapWindow::OnExportCsv() {
+void TPerformanceMapWindow::OnExportCsv() {
     QString file = CsvDialog(this);
     if (file.isEmpty()) return;
     if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".csv");

@@ -23,11 +23,11 @@ class TMainFlow;
 
 namespace kelvara::ui {
 
-class TMapWindow : public QWidget {
+class TPerformanceMapWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TMapWindow(QWidget* parent = nullptr);
-    ~TMapWindow() override;
+    explicit TPerformanceMapWindow(QWidget* parent = nullptr);
+    ~TPerformanceMapWindow() override;
 
     // Starts from the main window as it stands; forgets the previous map.
     void Start(const TMainFlow& flow, const TPreferences& prefs);
