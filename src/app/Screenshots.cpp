@@ -123,6 +123,11 @@ int main(int argc, char** argv) {
             ok &= SaveShot(map, dir, QString::fromUtf8(m.shot));
             map->close();
         }
+        // The report of the ammonia-water cycle, which carries the map just computed.
+        window.ExportDialog = [&dir](QWidget*, const QString&, const QString& suggested, const QString&) {
+            return dir.filePath(QStringLiteral("report-map.") + QFileInfo(suggested).suffix());
+        };
+        window.ActionReport()->trigger();
         window.CycleAction(1)->trigger();
         window.Button(kelvara::C::ButtonTab)->click();
         ok &= SaveShot(window.PointsWindow(), dir, QStringLiteral("points-table"));

@@ -384,7 +384,10 @@ void TFMain::OnReport() {
     TReportExtras extras;
     extras.date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
     extras.projectFile = projectFile_.toStdString();
-    const std::vector<TReportPicture> pictures = ReportPictures(*chart_, flow_.Picture(), extras);
+    // The performance map, when one was computed and its run is over.
+    if (map_) extras.mapCaption = map_->Model().Caption();
+    const std::vector<TReportPicture> pictures =
+        ReportPictures(*chart_, flow_.Picture(), extras, map_ ? map_->Chart() : nullptr);
     extras.plates = ReportPlateRows(flow_);
     const QString why = WriteReportPdf(file, QString::fromStdString(ReportHtml(flow_, extras)), pictures);
     if (!why.isEmpty()) ShowWriteFailure(file.toStdString(), why.toStdString());

@@ -143,7 +143,8 @@ void KeepTablesTogether(QTextDocument& doc) {
 
 }  // namespace
 
-std::vector<TReportPicture> ReportPictures(TChartView& chart, int schematic, TReportExtras& extras) {
+std::vector<TReportPicture> ReportPictures(TChartView& chart, int schematic, TReportExtras& extras,
+                                           TChartView* map) {
     std::vector<TReportPicture> pictures;
     if (schematic >= 0 && schematic < SchematicView::kPictureCount) {
         QFile file(SchematicView::PicturePath(schematic));
@@ -161,6 +162,15 @@ std::vector<TReportPicture> ReportPictures(TChartView& chart, int schematic, TRe
         extras.diagramImage = kDiagramImageName;
         extras.diagramAspect = static_cast<double>(box.width()) / box.height();
         pictures.push_back({QString::fromLatin1(kDiagramImageName), QByteArray(), std::move(diagram)});
+    }
+    if (map && !extras.mapCaption.empty()) {
+        QPicture picture = map->Picture();
+        const QRect mapBox = picture.boundingRect();
+        if (!mapBox.isEmpty()) {
+            extras.mapImage = kMapImageName;
+            extras.mapAspect = static_cast<double>(mapBox.width()) / mapBox.height();
+            pictures.push_back({QString::fromLatin1(kMapImageName), QByteArray(), std::move(picture)});
+        }
     }
     return pictures;
 }

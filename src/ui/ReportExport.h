@@ -18,6 +18,7 @@ namespace kelvara::ui {
 // Names under which the report's HTML refers to its pictures.
 inline const char* const kDiagramImageName = "diagramme.svg";
 inline const char* const kSchematicImageName = "schema.svg";
+inline const char* const kMapImageName = "carte.svg";
 
 // A picture of the report, named as the HTML's <img> names it: an SVG
 // drawing, or (when svg is empty) a recorded one.
@@ -29,7 +30,9 @@ struct TReportPicture {
 
 // The diagram as chart draws it and the schematic of picture index (0..7;
 // another index: none), with their names and shapes put into extras.
-std::vector<TReportPicture> ReportPictures(TChartView& chart, int schematic, TReportExtras& extras);
+// With a performance map's chart (nullptr: none), its picture too.
+std::vector<TReportPicture> ReportPictures(TChartView& chart, int schematic, TReportExtras& extras,
+                                           TChartView* map = nullptr);
 
 // Writes html as a PDF at path: the pictures are drawn as vectors in place of
 // the <img> that names them; a table is not split when it fits on a page and

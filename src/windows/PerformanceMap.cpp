@@ -270,6 +270,14 @@ std::string TPerformanceMap::StatusText() const {
            std::to_string(valid) + " valides" + (endedCancelled_ ? " (carte annulée)" : "");
 }
 
+std::string TPerformanceMap::Caption() const {
+    if (!map_ || running_) return {};
+    const std::string n1 = std::to_string(map_->axes[0].values.size());
+    const std::string n2 = std::to_string(map_->axes[1].values.size());
+    return shown_.caption + " (" + shown_.unit + ") selon " + axes_[0].caption + " et " + axes_[1].caption +
+           " ; " + n1 + " × " + n2 + " cellules : " + StatusText() + ".";
+}
+
 std::string TPerformanceMap::Csv() const {
     if (!map_) return {};
     std::ostringstream out;

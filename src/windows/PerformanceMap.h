@@ -97,6 +97,9 @@ public:
     const TStudyInput& Axis(int axis) const { return axes_[static_cast<std::size_t>(axis)]; }
     const TStudyQuantity& Shown() const { return shown_; }
     std::string StatusText() const;
+    // What the map shows, in words, for the report: the quantity over the two
+    // inputs, the grid and how many cells are valid. "" without a map.
+    std::string Caption() const;
     // The cells as the command line's map writes them in CSV.
     std::string Csv() const;
 

@@ -186,6 +186,13 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
         }
         out << "</tr></table>\n";
     }
+    if (!extras.mapImage.empty()) {
+        out << "<h3 style=\"page-break-before: always\">Carte de performance</h3>\n<p>" << Escape(extras.mapCaption)
+            << "</p>\n";
+        const double aspect = extras.mapAspect > 0 ? extras.mapAspect : 1;
+        Picture(out, extras.mapImage, std::min(kTextWidth, kPictureHeight * aspect), aspect);
+        out << "\n";
+    }
     out << "</body></html>\n";
     return out.str();
 }

@@ -21,6 +21,11 @@ struct TReportExtras {
     std::string schematicImage;  // name of the cycle's schematic in the document ("" for none)
     // Shapes of the two pictures, width over height.
     double diagramAspect = 0.75, schematicAspect = 0.6;
+    // The performance map when one was computed: its picture's name ("" for
+    // none), shape and what it shows in words.
+    std::string mapImage;
+    double mapAspect = 1.4;
+    std::string mapCaption;
 };
 
 std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras);

@@ -125,6 +125,9 @@ TEST_F(PerformanceMapTest, ARunGivesTheMapComputedDirectlyAndItsCellsSayWhatThey
     int valid = 0;
     for (const TMapCell& c : shown.cells) valid += c.valide;
     EXPECT_EQ(map.StatusText(), "25 cellules calculées sur 25, " + std::to_string(valid) + " valides");
+    // The report names what the map shows.
+    EXPECT_EQ(map.Caption(), "COP (-) selon Température sortie désorbeur (°C) et Température d'évaporation (°C) ; "
+                             "5 × 5 cellules : " + map.StatusText() + ".");
     // 100 °C crystallises: grey, and the cursor says why.
     const std::size_t hot = 4 * 5 + 0;
     ASSERT_FALSE(shown.cells[hot].valide);

@@ -77,6 +77,23 @@ TEST(Report, SchematicAndDiagramOnThePageOfTheCycle) {
     EXPECT_TRUE(Has(ReportHtml(s.flow, extras), "<img src=\"diagramme.svg\" width=\"450\" height=\"900\">"));
 }
 
+// A performance map that was computed comes last, on a page of its own, with
+// what it shows in words; none, nothing.
+TEST(Report, ThePerformanceMapOnAPageOfItsOwn) {
+    StartedFlow s;
+    TReportExtras extras = Extras("d", "", "diagramme.svg");
+    EXPECT_FALSE(Has(ReportHtml(s.flow, extras), "Carte de performance"));
+    extras.mapImage = "carte.svg";
+    extras.mapAspect = 1.5;
+    extras.mapCaption = "COP (-) selon A et B ; 5 × 5 cellules";
+    const std::string html = ReportHtml(s.flow, extras);
+    const std::size_t heading = html.find("<h3 style=\"page-break-before: always\">Carte de performance</h3>");
+    ASSERT_NE(heading, std::string::npos);
+    EXPECT_GT(heading, html.find(">Cycle</h3>"));
+    EXPECT_TRUE(Has(html, "<p>COP (-) selon A et B ; 5 × 5 cellules</p>"));
+    EXPECT_TRUE(Has(html, "<img src=\"carte.svg\" width=\"680\""));
+}
+
 TEST(Report, TablesLoseTheirBlankRowsAndColumns) {
     using Rows = std::vector<std::vector<std::string>>;
     const std::pair<Rows, Rows> cases[] = {
