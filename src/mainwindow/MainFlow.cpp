@@ -188,8 +188,7 @@ void TMainFlow::DoSelect(TCycleKind cycle) {
         column->SetNp(static_cast<std::int8_t>(std::clamp(*extras.plates, 0, TColonne::kNpMax)));
 
     Process_Init();
-    Ctl(C::BtnCol).enabled = driver_->OptColonne();
-    picture_ = info.Picture(driver_->OptRecupRect());
+    ShowOptions();
     TracerCycle();
     if (driver_->Cycle().Valide) {
         CalculProcess();
@@ -496,14 +495,18 @@ void TMainFlow::DoOptionClick() {
     // The cycle takes the new state of both boxes first: the column button and
     // the schematic follow what the cycle holds.
     Process_Init();
-    Ctl(C::BtnCol).enabled = driver_->OptColonne();
-    picture_ = CycleInfo(cycle_).Picture(driver_->OptRecupRect());
+    ShowOptions();
     Process_Init();
     TracerCycle();
     Busy(true);
     if (driver_->Cycle().Valide) CalculProcess();
     Busy(false);
     UpdateForm();
+}
+
+void TMainFlow::ShowOptions() {
+    Ctl(C::BtnCol).enabled = driver_->OptColonne();
+    picture_ = CycleInfo(cycle_).Picture(driver_->OptRecupRect());
 }
 
 TColonne* TMainFlow::BtnColClick() {

@@ -278,6 +278,8 @@ private:
     void DoRecompute(bool purity);
     void DoButtonEq();
     void DoOptionClick();
+    // The column button and the schematic follow the options the cycle holds.
+    void ShowOptions();
     void TracerCycle();
     void Busy(bool on);
     // Runs a step that computes the cycle (the calculation, the balancing)

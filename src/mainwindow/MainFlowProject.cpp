@@ -179,8 +179,7 @@ void TMainFlow::ApplyInputs(const TInputState& state) {
     // the options' button and schematic following the boxes.
     FluidInit();
     Process_Init();
-    Ctl(C::BtnCol).enabled = driver_->OptColonne();
-    picture_ = CycleInfo(cycle_).Picture(driver_->OptRecupRect());
+    ShowOptions();
     TracerCycle();
     if (driver_->Cycle().Valide) CalculProcess();
     UpdateForm();

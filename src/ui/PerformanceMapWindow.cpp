@@ -16,6 +16,7 @@
 #include "ui/GuiMessages.h"
 #include "ui/QtText.h"
 #include "ui/ReportExport.h"
+#include "ui/RunHandOver.h"
 #include "ui/charts/ChartView.h"
 #include "ui/charts/ModelCharts.h"
 
@@ -31,19 +32,9 @@ TPerformanceMapWindow::TPerformanceMapWindow(QWidget* parent) : QWidget(parent, 
     };
 
     // The run's news come from its threads, handled here through the event loop.
-    map_.Progressed = [this](int run, int done) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, run, done] {
-                if (map_.Current(run)) progress_->setValue(done);
-            },
-            Qt::QueuedConnection);
-    };
-    map_.Finished = [this](TMapOutcome outcome) {
-        QMetaObject::invokeMethod(
-            this, [this, outcome = std::move(outcome)]() mutable { OnFinished(std::move(outcome)); },
-            Qt::QueuedConnection);
-    };
+    HandRunToWindow(
+        this, map_, [this](int done) { progress_->setValue(done); },
+        [this](TMapOutcome outcome) { OnFinished(std::move(outcome)); });
 
     auto* layout = new QHBoxLayout(this);
     auto* side = new QVBoxLayout;

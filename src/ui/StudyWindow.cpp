@@ -21,6 +21,7 @@
 #include "ui/GuiMessages.h"
 #include "ui/QtText.h"
 #include "ui/ReportExport.h"
+#include "ui/RunHandOver.h"
 #include "ui/charts/ChartView.h"
 #include "ui/charts/ModelCharts.h"
 
@@ -44,21 +45,10 @@ TStudyWindow::TStudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
                                             QStringLiteral("CSV (*.csv)"));
     };
 
-    // The run's news come from its threads; they are handled on the window's
-    // thread through the event loop, so that the window stays responsive.
-    study_.Progressed = [this](int run, int done) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, run, done] {
-                if (study_.Current(run)) progress_->setValue(done);
-            },
-            Qt::QueuedConnection);
-    };
-    study_.Finished = [this](TStudyOutcome outcome) {
-        QMetaObject::invokeMethod(
-            this, [this, outcome = std::move(outcome)]() mutable { OnFinished(std::move(outcome)); },
-            Qt::QueuedConnection);
-    };
+    // The run's news come from its threads, handled here through the event loop.
+    HandRunToWindow(
+        this, study_, [this](int done) { progress_->setValue(done); },
+        [this](TStudyOutcome outcome) { OnFinished(std::move(outcome)); });
 
     auto* layout = new QHBoxLayout(this);
     auto* side = new QVBoxLayout;

@@ -95,14 +95,7 @@ int TPerformanceMap::DefaultInput(int axis) const {
 }
 
 bool TPerformanceMap::DefaultBounds(int input, std::string& from, std::string& to) const {
-    if (input < 0 || input >= static_cast<int>(inputs_.size())) return false;
-    const TStudyInput& in = inputs_[static_cast<std::size_t>(input)];
-    double v = 0, low = 0, high = 0;
-    if (!TryStrToFloat(in.text, v)) v = 0;
-    DefaultRange(v, in.lo, in.hi, low, high);
-    from = FloatToStrShortest(WithoutNoise(low));
-    to = FloatToStrShortest(WithoutNoise(high));
-    return true;
+    return kelvara::DefaultBounds(inputs_, input, from, to);
 }
 
 int TPerformanceMap::DefaultQuantity() const {

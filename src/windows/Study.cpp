@@ -89,6 +89,17 @@ double WithoutNoise(double value) {
     return out;
 }
 
+bool DefaultBounds(const std::vector<TStudyInput>& inputs, int input, std::string& from, std::string& to) {
+    if (input < 0 || input >= static_cast<int>(inputs.size())) return false;
+    const TStudyInput& in = inputs[static_cast<std::size_t>(input)];
+    double v = 0, low = 0, high = 0;
+    if (!TryStrToFloat(in.text, v)) v = 0;
+    DefaultRange(v, in.lo, in.hi, low, high);
+    from = FloatToStrShortest(WithoutNoise(low));
+    to = FloatToStrShortest(WithoutNoise(high));
+    return true;
+}
+
 double StudyValue(const TSweepPoint& p, C control) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     if (!p.computed || !p.valide) return nan;

@@ -54,6 +54,10 @@ void DefaultRange(double value, double lo, double hi, double& from, double& to);
 // arithmetic (106.91999999999999 is 106.92, 81.58999999999999 is 81.59): the
 // nearest number of 12 significant digits, far finer than any field's decimals.
 double WithoutNoise(double value);
+// The bounds offered for one of inputs: DefaultRange around the value its
+// field shows, within its range, written without noise. False for an input
+// out of range.
+bool DefaultBounds(const std::vector<TStudyInput>& inputs, int input, std::string& from, std::string& to);
 // The number a point shows for a quantity; NaN when the point was not computed,
 // failed its check, or shows no number there.
 double StudyValue(const TSweepPoint& point, C control);
