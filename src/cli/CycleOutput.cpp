@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/Format.h"
+#include "exergy/Exergy.h"
 #include "mainwindow/MainFlow.h"
 
 namespace kelvara::cli {
@@ -60,6 +61,39 @@ void PanelRow(std::ostringstream& out, const TMainFlow& flow, C left, std::optio
     out << TrimRight(std::move(line)) << "\n";
 }
 
+// Reference temperature of the second-law figures, K.
+constexpr double kT0 = 298.15;
+
+// The second-law figures of the current cycle, or null when it is not valid or
+// its layout is not handled.
+std::optional<TExergy> CycleExergy(const TMainFlow& flow) {
+    const TSingleEffect* cycle = flow.CurrentCycle();
+    if (!cycle || !cycle->Valide || !flow.Control(C::PanelCycleRes).enabled) return std::nullopt;
+    if (flow.CycleKind() != TCycleKind::LiBrSingleEffect) return std::nullopt;
+    return ComputeExergy(*cycle, TExergyLayout::LiBrSingleEffect, flow.DebitRef(), kT0);
+}
+
+json ExergyJson(const std::optional<TExergy>& ex) {
+    if (!ex) return nullptr;
+    json components = json::array();
+    for (const TExergyComponent& c : ex->components) {
+        json o = json::object();
+        o["name"] = c.name;
+        o["Q"] = Number(c.Q);
+        if (c.Tb) o["Tb"] = Number(*c.Tb);
+        if (c.W != 0) o["W"] = Number(c.W);
+        o["Sgen"] = Number(c.Sgen);
+        o["ExD"] = Number(c.ExD);
+        o["share"] = Number(c.share);
+        components.push_back(std::move(o));
+    }
+    return {{"T0", Number(ex->T0)},           {"boundary", "internal"},
+            {"components", std::move(components)}, {"supplied", Number(ex->supplied)},
+            {"produced", Number(ex->produced)},    {"rejected", Number(ex->rejected)},
+            {"destroyed", Number(ex->destroyed)},  {"etaII", Number(ex->etaII)},
+            {"COPrev", Number(ex->COPrev)}};
+}
+
 }  // namespace
 
 json CycleJson(const TMainFlow& flow, const std::vector<std::string>& messages,
@@ -94,6 +128,7 @@ json CycleJson(const TMainFlow& flow, const std::vector<std::string>& messages,
     j["table"] = std::move(table);
 
     j["DebitRef"] = Number(flow.DebitRef());
+    j["exergy"] = ExergyJson(CycleExergy(flow));
     j["notes"] = notes;
     j["messages"] = messages;
     return j;

@@ -1,0 +1,52 @@
+#pragma once
+// Second-law (exergy) figures of a computed cycle: the entropy generated in
+// each component, the exergy destroyed there (T0 * Sgen), and the exergy of the
+// heats exchanged with the outside.
+//
+// Each external heat crosses the component's boundary at the thermodynamic mean
+// temperature of the internal stream that takes or gives it (dh/ds along it):
+// what is destroyed between that stream and an external loop is not counted.
+// Units: K, kW, kW/K.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cycles/SingleEffect.h"
+
+namespace kelvara {
+
+struct TExergyComponent {
+    std::string name;          // "Absorbeur", ...
+    double Q = 0;              // heat into the component, kW (< 0 when it gives heat)
+    std::optional<double> Tb;  // boundary temperature of Q, K; none without external heat
+    double W = 0;              // work into the component, kW
+    double Sgen = 0;           // entropy generated, kW/K
+    double ExD = 0;            // exergy destroyed, kW
+    double share = 0;          // ExD / destroyed
+};
+
+struct TExergy {
+    double T0 = 0;        // reference temperature, K
+    std::vector<TExergyComponent> components;
+    double supplied = 0;  // exergy of the driving heat plus the pump work, kW
+    double produced = 0;  // exergy of the cooling, kW
+    double rejected = 0;  // exergy of the heat given off, kW
+    double destroyed = 0; // sum of the components' ExD, kW
+    double etaII = 0;     // COP / COPrev
+    double COPrev = 0;    // reversible COP between the mean boundary temperatures
+};
+
+// Which cycle the object is (its points' layout).
+enum class TExergyLayout { LiBrSingleEffect };
+
+// The figures of a valid, computed cycle with debitRef kg/s of refrigerant;
+// none when the cycle is not valid or its layout is not handled.
+std::optional<TExergy> ComputeExergy(const TSingleEffect& cycle, TExergyLayout layout, double debitRef,
+                                     double T0);
+
+// Reversible COP of a heat-driven cooler taking heat at Ts, rejecting at Tr,
+// cooling at Te: (1 - Tr/Ts) * Te / (Tr - Te).
+double ReversibleCOP(double Ts, double Tr, double Te);
+
+}  // namespace kelvara
