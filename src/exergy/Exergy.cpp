@@ -23,7 +23,7 @@ struct TComponentDef {
     // The internal stream that takes or gives the heat: from point a to point b.
     int a = -1, b = -1;
     bool solution = false;  // that stream is a solution absorbing or giving off refrigerant
-    int vapourIn = -1;      // the vapour it absorbs
+    bool desorbs = false;   // ... giving it off
     bool work = false;  // a pump: the enthalpy rise is work, not heat
 };
 
@@ -37,52 +37,51 @@ double MeanTemperature(const TEtat& a, const TEtat& b) {
     return (b.T - a.T) / std::log(b.T / a.T);
 }
 
-// Number of steps along a solution that absorbs or gives off refrigerant.
+// Number of steps along a solution that absorbs refrigerant.
 constexpr int kSolutionSteps = 20;
 
 // Mean temperature of the heat taken or given by a water-lithium bromide
 // solution going from a to b at the pressure of a while it gives off (desorber)
-// or absorbs (absorber) water vapour. Its dh/ds would mix in the heat of
-// mixing, so the heat is followed along the solution instead: it stays at its
-// equilibrium temperature (after reaching it from a) and the salt is conserved.
-// In the desorber the vapour flows against the solution and leaves at the
-// temperature of a, warming the solution on its way; in the absorber the vapour
-// absorbed comes in with the enthalpy hVapourIn. Tb = sum dQ / sum (dQ / T).
-double SolutionMeanTemperature(TMixture& m, const TEtat& a, const TEtat& b, bool desorbs, double hVapourIn) {
+// or absorbs (absorber) water vapour. Its own dh/ds would mix in the heat of
+// mixing; the internal stream is the solution together with the vapour it
+// exchanges, that vapour taken at the solution's local equilibrium temperature:
+// Tb = dH / dS of that stream. In the desorber the vapour flows against the
+// solution and leaves at the temperature of a; in the absorber it is absorbed
+// all along, where the solution's equilibrium temperature goes from that of a
+// to that of b (the vapour's own warming from the evaporator belongs to the
+// component's destruction, not to its boundary).
+double SolutionMeanTemperature(TMixture& m, const TEtat& a, const TEtat& b, bool desorbs) {
     const double P = a.P;
-    const double flowOut = a.x / b.x;  // kg of solution leaving per kg entering
-    double Tprev = a.T, flowPrev = 1, hPrev = a.h, q = 0, qOverT = 0;
-    double hvPrev = desorbs ? m.HVap(a.T, P, 0) : hVapourIn;
-    for (int k = 1; k <= kSolutionSteps; ++k) {
-        const double x = a.x + (b.x - a.x) * k / kSolutionSteps;
-        double T = b.T, y = 0;
-        if (k < kSolutionSteps) m.SatPX(P, x, T, y);
-        const double flow = a.x / x;
-        const double h = k < kSolutionSteps ? m.HLiq(T, P, x) : b.h;
-        double dQ = flow * h - flowPrev * hPrev;
-        if (desorbs) {
-            // The vapour made between here and b comes in at T, leaves at Tprev.
-            const double hv = m.HVap(T, P, 0);
-            dQ += (flowPrev - flowOut) * hvPrev - (flow - flowOut) * hv;
-            hvPrev = hv;
-        } else {
-            dQ -= (flow - flowPrev) * hVapourIn;
+    const double flowOut = a.x / b.x;  // kg of solution leaving per kg entering: the salt stays
+    double dH = flowOut * b.h - a.h, dS = flowOut * b.s - a.s;
+    if (desorbs) {
+        const double vapour = 1 - flowOut;
+        dH += vapour * m.HVap(a.T, P, 0);
+        dS += vapour * m.SVap(a.T, P, 0);
+    } else {
+        double flowPrev = 1, Tprev = 0, y = 0;
+        m.SatPX(P, a.x, Tprev, y);
+        for (int k = 1; k <= kSolutionSteps; ++k) {
+            const double x = a.x + (b.x - a.x) * k / kSolutionSteps;
+            double T = 0;
+            m.SatPX(P, x, T, y);
+            const double flow = a.x / x;
+            const double Tm = 0.5 * (T + Tprev);
+            dH -= (flow - flowPrev) * m.HVap(Tm, P, 0);
+            dS -= (flow - flowPrev) * m.SVap(Tm, P, 0);
+            flowPrev = flow, Tprev = T;
         }
-        const double Tm = std::abs(T - Tprev) < 1e-9 ? T : (T - Tprev) / std::log(T / Tprev);
-        q += dQ;
-        qOverT += dQ / Tm;
-        Tprev = T, flowPrev = flow, hPrev = h;
     }
-    return q / qOverT;
+    return dH / dS;
 }
 
 std::vector<TComponentDef> LiBrSingleEffectComponents(const TSingleEffect& c) {
     const double mr = c.FlowRiche, mp = c.FlowPauvre;
     return {
-        {"Absorbeur", {{6, mp}, {10, 1}}, {{1, mr}}, Role::Rejected, 6, 1, true, 10},
-        {"Pompe", {{1, mr}}, {{2, mr}}, Role::None, -1, -1, false, -1, true},
+        {"Absorbeur", {{6, mp}, {10, 1}}, {{1, mr}}, Role::Rejected, 6, 1, true},
+        {"Pompe", {{1, mr}}, {{2, mr}}, Role::None, -1, -1, false, false, true},
         {"Echangeur", {{2, mr}, {4, mp}}, {{3, mr}, {5, mp}}},
-        {"Desorbeur", {{3, mr}}, {{4, mp}, {7, 1}}, Role::Supplied, 3, 4, true},
+        {"Desorbeur", {{3, mr}}, {{4, mp}, {7, 1}}, Role::Supplied, 3, 4, true, true},
         {"Condenseur", {{7, 1}}, {{8, 1}}, Role::Rejected, 7, 8},
         {"Détendeur", {{8, 1}}, {{9, 1}}},
         {"Evaporateur", {{9, 1}}, {{10, 1}}, Role::Produced, 9, 10},
@@ -119,8 +118,7 @@ std::optional<TExergy> ComputeExergy(const TSingleEffect& cycle, TExergyLayout l
             work += dH;
         } else if (d.role != Role::None) {
             e.Q = dH;
-            e.Tb = d.solution ? SolutionMeanTemperature(*cycle.Mixture, p[d.a], p[d.b], d.vapourIn < 0,
-                                                        d.vapourIn >= 0 ? p[d.vapourIn].h : 0)
+            e.Tb = d.solution ? SolutionMeanTemperature(*cycle.Mixture, p[d.a], p[d.b], d.desorbs)
                               : MeanTemperature(p[d.a], p[d.b]);
             heatEntropy = e.Q / *e.Tb;
             const double ex = e.Q * (1 - T0 / *e.Tb);  // exergy of the heat into the component
