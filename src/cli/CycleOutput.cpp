@@ -61,16 +61,13 @@ void PanelRow(std::ostringstream& out, const TMainFlow& flow, C left, std::optio
     out << TrimRight(std::move(line)) << "\n";
 }
 
-// Reference temperature of the second-law figures, K.
-constexpr double kT0 = 298.15;
-
 // The second-law figures of the current cycle, or null when it is not valid or
 // its layout is not handled.
 std::optional<TExergy> CycleExergy(const TMainFlow& flow) {
     const TSingleEffect* cycle = flow.CurrentCycle();
     if (!cycle || !cycle->Valide || !flow.Control(C::PanelCycleRes).enabled) return std::nullopt;
     if (flow.CycleKind() != TCycleKind::LiBrSingleEffect) return std::nullopt;
-    return ComputeExergy(*cycle, TExergyLayout::LiBrSingleEffect, flow.DebitRef(), kT0);
+    return ComputeExergy(*cycle, TExergyLayout::LiBrSingleEffect, flow.DebitRef(), flow.T0());
 }
 
 json ExergyJson(const std::optional<TExergy>& ex) {

@@ -23,7 +23,7 @@ void AddScenarioOptions(CLI::App& cmd, ScenarioArgs& args) {
         },
         "evaporator duty typed into \"Evaporateur\", kW");
     cmd.add_flag("--equilibrer", args.equilibrer, "press the balancing button");
-    cmd.add_option("--pref", args.prefs, "NAME=TEXT: DTcristMin, RCMax, PinchMin or ToleranceBilan (%)")
+    cmd.add_option("--pref", args.prefs, "NAME=TEXT: DTcristMin, RCMax, PinchMin, ToleranceBilan (%) or T0 (°C)")
         ->allow_extra_args(false);
 }
 

@@ -9,6 +9,7 @@
 
 #include "column/Colonne.h"
 #include "common/NumberText.h"
+#include "common/Units.h"
 #include "mainwindow/DriverFactory.h"
 #include "mainwindow/MessageKinds.h"
 #include "messages/Messages.h"
@@ -139,6 +140,7 @@ void TMainFlow::MenuOptionClick(const TPreferences& prefs) {
     rcMax_ = prefs.RCMax;
     pinchMin_ = prefs.PinchMin;
     toleranceBilan_ = prefs.ToleranceBilan;
+    t0_ = prefs.T0 + kZeroCelsius;
 }
 
 void TMainFlow::SelectCycle(TCycleKind cycle) {

@@ -201,6 +201,8 @@ public:
     double RCMax() const override { return rcMax_; }
     double PinchMin() const override { return pinchMin_; }
     double ToleranceBilan() const override { return toleranceBilan_; }
+    // Reference temperature of the second-law figures, K.
+    double T0() const { return t0_; }
 
     const std::string& Caption() const { return caption_; }
     int Picture() const { return picture_; }
@@ -308,7 +310,7 @@ private:
     TCycleKind cycle_ = TCycleKind::LiBrSingleEffect;
     double debitRef_ = 0;
     bool opening_ = false;
-    double dtCristMin_ = 2, rcMax_ = 15, pinchMin_ = 5, toleranceBilan_ = 0.01;
+    double dtCristMin_ = 2, rcMax_ = 15, pinchMin_ = 5, toleranceBilan_ = 0.01, t0_ = 298.15;
     std::string caption_;
     int picture_ = 0;
     TDiagramSettings diagram_;

@@ -41,7 +41,7 @@ TScenario::TScenario(const ScenarioArgs& a) : args_(a) {
         PrefField f{};
         if (!PrefFieldByKey(name, f))
             throw ScenarioError("--pref: unknown name '" + name +
-                             "' (DTcristMin, RCMax, PinchMin, ToleranceBilan)");
+                             "' (DTcristMin, RCMax, PinchMin, ToleranceBilan, T0)");
         prefs_.emplace_back(f, std::move(text));
     }
     for (const auto& s : a.sets) {

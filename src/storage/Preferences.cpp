@@ -4,12 +4,13 @@
 
 namespace kelvara {
 
-const std::array<TPrefFieldInfo, 4>& PrefFields() {
-    static const std::array<TPrefFieldInfo, 4> fields = {{
+const std::array<TPrefFieldInfo, kPrefFieldCount>& PrefFields() {
+    static const std::array<TPrefFieldInfo, kPrefFieldCount> fields = {{
         {PrefField::DTCristMin, "LEditDTCristMin", "Ecart à la cristallisation min (°C)", "DTcristMin", "2"},
         {PrefField::PinchMin, "LEditPinchMin", "Pincement min. (°C)", "PinchMin", "5"},
         {PrefField::RecirculMax, "LEditRecirculMax", "Recirculation max. (-)", "RCMax", "15"},
         {PrefField::ToleranceBilan, "LEditToleranceBilan", "Tolérance Bilan d'énergie (%)", "ToleranceBilan", "1"},
+        {PrefField::T0, "LEditT0", "Température de référence T0 (°C)", "T0", "25"},
     }};
     return fields;
 }
@@ -38,6 +39,7 @@ double& TPreferences::Value(PrefField f) {
         case PrefField::DTCristMin: return DTcristMin;
         case PrefField::PinchMin: return PinchMin;
         case PrefField::RecirculMax: return RCMax;
+        case PrefField::T0: return T0;
         case PrefField::ToleranceBilan: break;
     }
     return ToleranceBilan;
@@ -76,9 +78,10 @@ void TPreferences::LEditChange() {
     RCMax = StrToFloat(Text(PrefField::RecirculMax));
     PinchMin = StrToFloat(Text(PrefField::PinchMin));
     DTcristMin = StrToFloat(Text(PrefField::DTCristMin));
+    T0 = StrToFloat(Text(PrefField::T0));
 }
 
-void TPreferences::RestoreProperties(const std::array<std::string, 4>& stored) {
+void TPreferences::RestoreProperties(const std::array<std::string, kPrefFieldCount>& stored) {
     texts_ = stored;
     LEditChange();
 }

@@ -4,13 +4,15 @@
 // Where the texts are stored between runs is the window's business.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace kelvara {
 
 // The fields of the preferences window, in the window's order.
-enum class PrefField { DTCristMin = 0, PinchMin = 1, RecirculMax = 2, ToleranceBilan = 3 };
+enum class PrefField { DTCristMin = 0, PinchMin = 1, RecirculMax = 2, ToleranceBilan = 3, T0 = 4 };
+inline constexpr std::size_t kPrefFieldCount = 5;
 
 struct TPrefFieldInfo {
     PrefField field;
@@ -19,7 +21,7 @@ struct TPrefFieldInfo {
     std::string_view key;          // stored-value name (ini key): "DTcristMin", ...
     std::string_view defaultText;  // text when nothing is stored
 };
-const std::array<TPrefFieldInfo, 4>& PrefFields();
+const std::array<TPrefFieldInfo, kPrefFieldCount>& PrefFields();
 // The field of a stored-value name ("RCMax"); false when there is none.
 bool PrefFieldByKey(std::string_view key, PrefField& field);
 
@@ -33,6 +35,7 @@ public:
     double RCMax = 15;           // -, maximum circulation ratio
     double PinchMin = 5;         // K, minimum pinch
     double ToleranceBilan = 0.01;  // fraction, energy-balance tolerance (the per cent typed / 100)
+    double T0 = 25;                // degC, reference temperature of the second-law figures
 
     const std::string& Text(PrefField f) const { return texts_[static_cast<std::size_t>(f)]; }
 
@@ -52,18 +55,18 @@ public:
     // nombre."); false when all four read.
     bool FirstProblem(PrefField& field, std::string& message) const;
 
-    // Converts the four texts in the order tolerance, circulation, pinch,
-    // crystallisation margin; the first text that is not a number raises
+    // Converts the texts in the order tolerance, circulation, pinch,
+    // crystallisation margin, reference temperature; the first text that is not a number raises
     // ConversionError and the values after it keep their previous numbers.
     void LEditChange();
 
     // The stored values were read (a missing one given as its default text):
     // copies them into the fields, then converts.
-    void RestoreProperties(const std::array<std::string, 4>& stored);
+    void RestoreProperties(const std::array<std::string, kPrefFieldCount>& stored);
 
 private:
     double& Value(PrefField f);
-    std::array<std::string, 4> texts_;
+    std::array<std::string, kPrefFieldCount> texts_;
 };
 
 }  // namespace kelvara

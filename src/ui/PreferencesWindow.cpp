@@ -47,7 +47,7 @@ TFPref::TFPref(QString iniPath, QWidget* parent) : QDialog(parent), iniPath_(std
 
     // The stored texts, then their conversion; a stored text that does not read
     // is reported once and its field marked.
-    std::array<std::string, 4> stored;
+    std::array<std::string, kPrefFieldCount> stored;
     {
         QSettings ini(iniPath_, QSettings::IniFormat);
         ini.beginGroup(kSection);
