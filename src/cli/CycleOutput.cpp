@@ -66,8 +66,15 @@ void PanelRow(std::ostringstream& out, const TMainFlow& flow, C left, std::optio
 std::optional<TExergy> CycleExergy(const TMainFlow& flow) {
     const TSingleEffect* cycle = flow.CurrentCycle();
     if (!cycle || !cycle->Valide || !flow.Control(C::PanelCycleRes).enabled) return std::nullopt;
-    if (flow.CycleKind() != TCycleKind::LiBrSingleEffect) return std::nullopt;
-    return ComputeExergy(*cycle, TExergyLayout::LiBrSingleEffect, flow.DebitRef(), flow.T0());
+    switch (flow.CycleKind()) {
+        case TCycleKind::LiBrSingleEffect:
+            return ComputeExergy(*cycle, TExergyLayout::LiBrSingleEffect, flow.DebitRef(), flow.T0());
+        case TCycleKind::LiBrDoubleParallel:
+        case TCycleKind::LiBrDoubleSeriesHPMP:
+        case TCycleKind::LiBrDoubleSeriesMPHP:
+            return ComputeExergy(*cycle, TExergyLayout::LiBrDoubleEffect, flow.DebitRef(), flow.T0());
+        default: return std::nullopt;
+    }
 }
 
 json ExergyJson(const std::optional<TExergy>& ex) {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "cycles/DoubleEffect.h"
+
 namespace kelvara {
 
 namespace {
@@ -14,22 +16,28 @@ struct TStream {
 };
 
 // Role of the external heat of a component in the cycle's exergy account.
-enum class Role { None, Supplied, Produced, Rejected };
+// Balance: heat left over between two components that exchange heat inside the
+// cycle (the HP condenser and the LP desorber), supplied or rejected by its sign.
+enum class Role { None, Supplied, Produced, Rejected, Balance };
 
 struct TComponentDef {
     std::string name;
     std::vector<TStream> in, out;
     Role role = Role::None;
-    // The internal stream that takes or gives the heat: from point a to point b.
+    // The internal stream that takes or gives the heat: from point a to point b;
+    // a < 0: all the component's streams together.
     int a = -1, b = -1;
     bool solution = false;  // that stream is a solution absorbing or giving off refrigerant
     bool desorbs = false;   // ... giving it off
-    bool work = false;  // a pump: the enthalpy rise is work, not heat
+    bool work = false;      // a pump: the enthalpy rise is work, not heat
 };
 
 // Mean temperature of the heat along a -> b: dh/ds for a stream of fixed
 // composition, or the entropic mean of the end temperatures when its entropy
 // barely changes.
+double MeanTemperature(double dh, double ds) {
+    return dh / ds;
+}
 double MeanTemperature(const TEtat& a, const TEtat& b) {
     const double dh = b.h - a.h, ds = b.s - a.s;
     if (std::abs(ds) > 1e-12 && dh / ds > 0) return dh / ds;
@@ -89,16 +97,66 @@ std::vector<TComponentDef> LiBrSingleEffectComponents(const TSingleEffect& c) {
     };
 }
 
+// The double effects: the HP condenser and the LP desorber are one component
+// whose heat stays inside (up to the recovery balance's residue).
+std::vector<TComponentDef> DoubleEffectComponents(const Tdoubleeffect& c) {
+    const double mr = c.FlowRiche, mp = c.FlowPauvre, mrHP = c.FlowRiche_HP, mpHP = c.FlowPauvre_HP;
+    const double refBP = c.FlowRef_BP, refHP = c.FlowRef_HP;
+    const bool serieHP = c.TypeCycle == kDoubleEffectSerieHP, serieBP = c.TypeCycle == kDoubleEffectSerieBP;
+    std::vector<TComponentDef> d = {
+        {"Absorbeur", {{6, mp}, {10, 1}}, {{1, mr}}, Role::Rejected, 6, 1, true},
+        {"Pompe BP", {{1, mr}}, {{2, mr}}, Role::None, -1, -1, false, false, true},
+        {"Echangeur BP", {{2, mr}, {serieBP ? 15 : 4, mp}}, {{3, mr}, {5, mp}}},
+        {"Condenseur BP", {{7, refBP}, {19, refHP}}, {{8, 1}}, Role::Rejected},
+        {"Détendeur BP", {{8, 1}}, {{9, 1}}},
+        {"Evaporateur", {{9, 1}}, {{10, 1}}, Role::Produced, 9, 10},
+        {"Vanne solution", {{5, mp}}, {{6, mp}}},
+        {"Désorbeur HP", {{13, mrHP}}, {{14, mpHP}, {17, refHP}}, Role::Supplied, 13, 14, true, true},
+        {"Echangeur HP", {{12, mrHP}, {14, mpHP}}, {{13, mrHP}, {15, mpHP}}},
+        {"Détendeur HP", {{18, refHP}}, {{19, refHP}}},
+    };
+    if (!serieHP)
+        d.push_back({"Pompe HP", {{11, mrHP}}, {{12, mrHP}}, Role::None, -1, -1, false, false, true});
+    if (serieHP) d.push_back({"Transfert HP", {{3, mr}}, {{12, mrHP}}});  // the same state, no pump
+    if (!serieBP) d.push_back({"Vanne HP", {{15, mpHP}}, {{16, mpHP}}});
+    TComponentDef recovery{
+        "Condenseur HP / Désorbeur BP", {{17, refHP}}, {{18, refHP}, {7, refBP}}, Role::Balance, 3, 4};
+    switch (c.TypeCycle) {
+        case kDoubleEffectParallel:
+            recovery.in.insert(recovery.in.end(), {{3, mr - mrHP}, {16, mpHP}});
+            recovery.out.push_back({4, mp});
+            d.push_back({"Partage solution riche", {{3, mrHP}}, {{11, mrHP}}});  // the split: same state
+            break;
+        case kDoubleEffectSerieHP:
+            recovery.in.push_back({16, mpHP});
+            recovery.out.push_back({4, mp});
+            break;
+        default:
+            recovery.in.push_back({3, mr});
+            recovery.out.push_back({11, mrHP});
+            break;
+    }
+    d.push_back(std::move(recovery));
+    return d;
+}
+
 }  // namespace
 
-double ReversibleCOP(double Ts, double Tr, double Te) { return (1 - Tr / Ts) * Te / (Tr - Te); }
+double ReversibleCOP(double Ts, double Tr, double Te) {
+    return (1 - Tr / Ts) * Te / (Tr - Te);
+}
 
 std::optional<TExergy> ComputeExergy(const TSingleEffect& cycle, TExergyLayout layout, double debitRef,
                                      double T0) {
     if (!cycle.Valide) return std::nullopt;
     std::vector<TComponentDef> defs;
     switch (layout) {
-        case TExergyLayout::LiBrSingleEffect: defs = LiBrSingleEffectComponents(cycle); break;
+        case TExergyLayout::LiBrSingleEffect:
+            defs = LiBrSingleEffectComponents(cycle);
+            break;
+        case TExergyLayout::LiBrDoubleEffect:
+            defs = DoubleEffectComponents(dynamic_cast<const Tdoubleeffect&>(cycle));
+            break;
     }
     const Tcycle& p = cycle.Points;
     TExergy r;
@@ -118,15 +176,26 @@ std::optional<TExergy> ComputeExergy(const TSingleEffect& cycle, TExergyLayout l
             work += dH;
         } else if (d.role != Role::None) {
             e.Q = dH;
-            e.Tb = d.solution ? SolutionMeanTemperature(*cycle.Mixture, p[d.a], p[d.b], d.desorbs)
-                              : MeanTemperature(p[d.a], p[d.b]);
+            e.Tb = d.a < 0      ? MeanTemperature(dH / debitRef, dS / debitRef)
+                   : d.solution ? SolutionMeanTemperature(*cycle.Mixture, p[d.a], p[d.b], d.desorbs)
+                                : MeanTemperature(p[d.a], p[d.b]);
             heatEntropy = e.Q / *e.Tb;
             const double ex = e.Q * (1 - T0 / *e.Tb);  // exergy of the heat into the component
-            switch (d.role) {
-                case Role::Supplied: r.supplied += ex, qs += e.Q, ss += heatEntropy; break;
-                case Role::Produced: r.produced -= ex, qe += e.Q, se += heatEntropy; break;
-                case Role::Rejected: r.rejected -= ex, qr -= e.Q, sr -= heatEntropy; break;
-                case Role::None: break;
+            Role role = d.role;
+            if (role == Role::Balance) role = e.Q >= 0 ? Role::Supplied : Role::Rejected;
+            switch (role) {
+                case Role::Supplied:
+                    r.supplied += ex, qs += e.Q, ss += heatEntropy;
+                    break;
+                case Role::Produced:
+                    r.produced -= ex, qe += e.Q, se += heatEntropy;
+                    break;
+                case Role::Rejected:
+                    r.rejected -= ex, qr -= e.Q, sr -= heatEntropy;
+                    break;
+                case Role::None:
+                case Role::Balance:
+                    break;
             }
         }
         e.Sgen = dS - heatEntropy;

@@ -27,18 +27,18 @@ struct TExergyComponent {
 };
 
 struct TExergy {
-    double T0 = 0;        // reference temperature, K
+    double T0 = 0;  // reference temperature, K
     std::vector<TExergyComponent> components;
-    double supplied = 0;  // exergy of the driving heat plus the pump work, kW
-    double produced = 0;  // exergy of the cooling, kW
-    double rejected = 0;  // exergy of the heat given off, kW
-    double destroyed = 0; // sum of the components' ExD, kW
-    double etaII = 0;     // COP / COPrev
-    double COPrev = 0;    // reversible COP between the mean boundary temperatures
+    double supplied = 0;   // exergy of the driving heat plus the pump work, kW
+    double produced = 0;   // exergy of the cooling, kW
+    double rejected = 0;   // exergy of the heat given off, kW
+    double destroyed = 0;  // sum of the components' ExD, kW
+    double etaII = 0;      // COP / COPrev
+    double COPrev = 0;     // reversible COP between the mean boundary temperatures
 };
 
 // Which cycle the object is (its points' layout).
-enum class TExergyLayout { LiBrSingleEffect };
+enum class TExergyLayout { LiBrSingleEffect, LiBrDoubleEffect };  // the latter: a Tdoubleeffect
 
 // The figures of a valid, computed cycle with debitRef kg/s of refrigerant;
 // none when the cycle is not valid or its layout is not handled.

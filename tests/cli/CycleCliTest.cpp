@@ -187,6 +187,37 @@ TEST_F(CycleCli, AnUnbalancedSeriesCycleIsNotValidAndSaysWhy) {
     EXPECT_NE(k["panel"]["LEditRC_HP"]["text"], "368.3");
 }
 
+TEST_F(CycleCli, ExergyObjectFollowsTheReferenceTemperatureAndIsNullForAnInvalidCycle) {
+    const json a = RunCli({"cycle", "--cycle", "0", "--format", "json"}).Json()["exergy"];
+    const json b = RunCli({"cycle", "--cycle", "0", "--pref", "T0=10", "--format", "json"}).Json()["exergy"];
+    ASSERT_TRUE(a.is_object());
+    EXPECT_DOUBLE_EQ(a["T0"].get<double>(), 298.15);
+    EXPECT_DOUBLE_EQ(b["T0"].get<double>(), 283.15);
+    EXPECT_EQ(a["boundary"], "internal");
+    for (const json& e : {a, b}) {
+        double destroyed = 0;
+        for (const json& c : e["components"]) {
+            destroyed += c["ExD"].get<double>();
+            EXPECT_NEAR(c["ExD"].get<double>(), e["T0"].get<double>() * c["Sgen"].get<double>(), 1e-9);
+        }
+        EXPECT_NEAR(destroyed, e["destroyed"].get<double>(), 1e-9);
+        EXPECT_NEAR(e["supplied"].get<double>() - e["produced"].get<double>() - e["rejected"].get<double>(),
+                    destroyed, 1e-9);
+    }
+    // The heats and their boundary temperatures do not depend on T0; the
+    // exergy of the cooling does (less of it against a colder reference).
+    EXPECT_EQ(a["components"][0]["name"], "Absorbeur");
+    EXPECT_DOUBLE_EQ(a["components"][0]["Tb"].get<double>(), b["components"][0]["Tb"].get<double>());
+    EXPECT_FALSE(a["components"][2].contains("Tb"));  // the solution exchanger
+    EXPECT_LT(b["produced"].get<double>(), a["produced"].get<double>());
+    EXPECT_DOUBLE_EQ(a["COPrev"].get<double>(), b["COPrev"].get<double>());
+
+    const json invalid = RunCli({"cycle", "--cycle", "2", "--set", "TDes_HP=140", "--format", "json"}).Json();
+    ASSERT_EQ(invalid["valide"], false);
+    EXPECT_TRUE(invalid["exergy"].is_null());
+    EXPECT_EQ(RunCli({"cycle", "--pref", "T0=abc"}).status, RunCli({"cycle", "--pref", "PinchMin=abc"}).status);
+}
+
 TEST_F(CycleCli, InputsOutsideTheirDomainAreRefusedWithOneMessage) {
     const std::string evap = " °C hors du domaine (0.85 à 34 °C exclu, sous la température de condensation et "
                              "sous la température sortie absorbeur)";

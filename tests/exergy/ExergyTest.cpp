@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cycles/CycleFixtures.h"
+#include "cycles/DoubleEffect.h"
 #include "cycles/SingleEffect.h"
 #include "exergy/Exergy.h"
 
@@ -53,8 +54,7 @@ TEST_P(LiBrSingleEffectExergy, AccountClosesWithNoNegativeDestruction) {
     // The desorber of this cycle is internally reversible (the solution enters
     // at its bubble point, the vapour leaves in equilibrium with it): zero there
     // to rounding, positive elsewhere.
-    for (const TExergyComponent& k : e->components)
-        EXPECT_GE(k.ExD, -1e-12 * e->supplied) << k.name;
+    for (const TExergyComponent& k : e->components) EXPECT_GE(k.ExD, -1e-12 * e->supplied) << k.name;
     EXPECT_GT(Component(*e, "Absorbeur").ExD, 0);
     EXPECT_GT(Component(*e, "Echangeur").ExD, 0);
     EXPECT_GT(Component(*e, "Détendeur").ExD, 0);
@@ -87,10 +87,41 @@ TEST_P(LiBrSingleEffectExergy, AccountClosesWithNoNegativeDestruction) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LiBrSingleEffectExergy,
                          ::testing::Values(Case{"defaults", {}},
-                                           Case{"warm_evaporator_poor_exchanger", {8, 34, 34, 89.1, 0.5, 0.6}},
+                                           Case{"warm_evaporator_poor_exchanger",
+                                                {8, 34, 34, 89.1, 0.5, 0.6}},
                                            Case{"efficient_exchanger", {4, 32, 32, 85, 0.9, 0.8}},
                                            Case{"cold_sink", {5, 25, 28, 75, 0.7, 0.6}}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// The three double-effect arrangements at the defaults their selection writes:
+// every stream of the two pressure stages counted once leaving and once
+// entering, the HP condenser and LP desorber as one component.
+class DoubleEffectExergy : public ::testing::TestWithParam<std::uint8_t> {};
+
+TEST_P(DoubleEffectExergy, AccountClosesWithNoNegativeDestruction) {
+    Tdoubleeffect c(GetParam());
+    test::Apply(c, test::DoubleDefaults(GetParam()));
+    c.InitCycle();
+    c.Verifier();
+    ASSERT_TRUE(c.Valide);
+    c.Calculer();
+    if (!c.Valide) c.Equilibrer();  // a series arrangement short of heat in its LP desorber
+    ASSERT_TRUE(c.Valide);
+    const auto e = ComputeExergy(c, TExergyLayout::LiBrDoubleEffect, 1, kT0);
+    ASSERT_TRUE(e.has_value());
+    EXPECT_NEAR(e->destroyed, e->supplied - e->produced - e->rejected, 1e-9 * e->supplied);
+    for (const TExergyComponent& k : e->components) EXPECT_GE(k.ExD, -1e-12 * e->supplied) << k.name;
+    EXPECT_NEAR(Component(*e, "Désorbeur HP").Q, c.QDes_HP, 1e-9 * c.QDes_HP);
+    EXPECT_NEAR(Component(*e, "Absorbeur").Q, c.QAbs, 1e-9 * c.QDes_HP);
+    EXPECT_NEAR(Component(*e, "Condenseur BP").Q, c.QCond, 1e-9 * c.QDes_HP);
+    EXPECT_NEAR(Component(*e, "Condenseur HP / Désorbeur BP").Q, c.QCond_HP + c.QDes, 1e-9 * c.QDes_HP);
+    EXPECT_GT(e->etaII, 0);
+    EXPECT_LT(e->etaII, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrangements, DoubleEffectExergy,
+                         ::testing::Values(kDoubleEffectParallel, kDoubleEffectSerieHP,
+                                           kDoubleEffectSerieBP));
 
 TEST(ExergyTest, NoFiguresForAnInvalidCycle) {
     TSingleEffect c(TWorkingPair::H2OLiBr);
