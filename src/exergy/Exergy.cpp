@@ -29,6 +29,7 @@ struct TComponentDef {
     int a = -1, b = -1;
     bool solution = false;  // that stream is a solution absorbing or giving off refrigerant
     bool desorbs = false;   // ... giving it off
+    int vapour = -1;        // the vapour it exchanges
     bool work = false;      // a pump: the enthalpy rise is work, not heat
 };
 
@@ -45,51 +46,44 @@ double MeanTemperature(const TEtat& a, const TEtat& b) {
     return (b.T - a.T) / std::log(b.T / a.T);
 }
 
-// Number of steps along a solution that absorbs refrigerant.
-constexpr int kSolutionSteps = 20;
+// Heat capacity of water vapour at the absorber's pressure (a few kPa, where it
+// behaves as an ideal gas), kJ/(kg.K).
+constexpr double kCpVapour = 1.87;
 
 // Mean temperature of the heat taken or given by a water-lithium bromide
-// solution going from a to b at the pressure of a while it gives off (desorber)
-// or absorbs (absorber) water vapour. Its own dh/ds would mix in the heat of
-// mixing; the internal stream is the solution together with the vapour it
-// exchanges, that vapour taken at the solution's local equilibrium temperature:
+// solution going from a to b while it gives off (desorber) or absorbs
+// (absorber) the water vapour v. Its own dh/ds would mix in the heat of mixing;
+// the internal stream is the solution together with the vapour it exchanges,
+// that vapour taken at the solution's local equilibrium temperature:
 // Tb = dH / dS of that stream. In the desorber the vapour flows against the
-// solution and leaves at the temperature of a; in the absorber it is absorbed
-// all along, where the solution's equilibrium temperature goes from that of a
-// to that of b (the vapour's own warming from the evaporator belongs to the
-// component's destruction, not to its boundary).
-double SolutionMeanTemperature(TMixture& m, const TEtat& a, const TEtat& b, bool desorbs) {
-    const double P = a.P;
+// solution and leaves at the temperature of a, as v does. In the absorber it is
+// absorbed all along, while the solution's equilibrium temperature goes from
+// that of a to that of b (taken linear in the vapour absorbed); v comes from the
+// evaporator colder, and its warming to the solution's temperature (as an ideal
+// gas) belongs to the component's destruction, not to its boundary.
+double SolutionMeanTemperature(TMixture& m, const TEtat& a, const TEtat& b, const TEtat& v, bool desorbs) {
     const double flowOut = a.x / b.x;  // kg of solution leaving per kg entering: the salt stays
+    const double vapour = desorbs ? 1 - flowOut : flowOut - 1;
     double dH = flowOut * b.h - a.h, dS = flowOut * b.s - a.s;
-    if (desorbs) {
-        const double vapour = 1 - flowOut;
-        dH += vapour * m.HVap(a.T, P, 0);
-        dS += vapour * m.SVap(a.T, P, 0);
-    } else {
-        double flowPrev = 1, Tprev = 0, y = 0;
-        m.SatPX(P, a.x, Tprev, y);
-        for (int k = 1; k <= kSolutionSteps; ++k) {
-            const double x = a.x + (b.x - a.x) * k / kSolutionSteps;
-            double T = 0;
-            m.SatPX(P, x, T, y);
-            const double flow = a.x / x;
-            const double Tm = 0.5 * (T + Tprev);
-            dH -= (flow - flowPrev) * m.HVap(Tm, P, 0);
-            dS -= (flow - flowPrev) * m.SVap(Tm, P, 0);
-            flowPrev = flow, Tprev = T;
-        }
-    }
+    if (desorbs) return (dH + vapour * v.h) / (dS + vapour * v.s);
+    double t1 = 0, y = 0;
+    m.SatPX(a.P, a.x, t1, y);
+    const double t2 = b.T;
+    const double meanT = 0.5 * (t1 + t2);
+    const double meanLnT =
+        std::abs(t2 - t1) < 1e-9 ? std::log(t1) : (t2 * std::log(t2) - t1 * std::log(t1)) / (t2 - t1) - 1;
+    dH -= vapour * (v.h + kCpVapour * (meanT - v.T));
+    dS -= vapour * (v.s + kCpVapour * (meanLnT - std::log(v.T)));
     return dH / dS;
 }
 
 std::vector<TComponentDef> LiBrSingleEffectComponents(const TSingleEffect& c) {
     const double mr = c.FlowRiche, mp = c.FlowPauvre;
     return {
-        {"Absorbeur", {{6, mp}, {10, 1}}, {{1, mr}}, Role::Rejected, 6, 1, true},
-        {"Pompe", {{1, mr}}, {{2, mr}}, Role::None, -1, -1, false, false, true},
+        {"Absorbeur", {{6, mp}, {10, 1}}, {{1, mr}}, Role::Rejected, 6, 1, true, false, 10},
+        {"Pompe", {{1, mr}}, {{2, mr}}, Role::None, -1, -1, false, false, -1, true},
         {"Echangeur", {{2, mr}, {4, mp}}, {{3, mr}, {5, mp}}},
-        {"Desorbeur", {{3, mr}}, {{4, mp}, {7, 1}}, Role::Supplied, 3, 4, true, true},
+        {"Desorbeur", {{3, mr}}, {{4, mp}, {7, 1}}, Role::Supplied, 3, 4, true, true, 7},
         {"Condenseur", {{7, 1}}, {{8, 1}}, Role::Rejected, 7, 8},
         {"Détendeur", {{8, 1}}, {{9, 1}}},
         {"Evaporateur", {{9, 1}}, {{10, 1}}, Role::Produced, 9, 10},
@@ -104,19 +98,19 @@ std::vector<TComponentDef> DoubleEffectComponents(const Tdoubleeffect& c) {
     const double refBP = c.FlowRef_BP, refHP = c.FlowRef_HP;
     const bool serieHP = c.TypeCycle == kDoubleEffectSerieHP, serieBP = c.TypeCycle == kDoubleEffectSerieBP;
     std::vector<TComponentDef> d = {
-        {"Absorbeur", {{6, mp}, {10, 1}}, {{1, mr}}, Role::Rejected, 6, 1, true},
-        {"Pompe BP", {{1, mr}}, {{2, mr}}, Role::None, -1, -1, false, false, true},
+        {"Absorbeur", {{6, mp}, {10, 1}}, {{1, mr}}, Role::Rejected, 6, 1, true, false, 10},
+        {"Pompe BP", {{1, mr}}, {{2, mr}}, Role::None, -1, -1, false, false, -1, true},
         {"Echangeur BP", {{2, mr}, {serieBP ? 15 : 4, mp}}, {{3, mr}, {5, mp}}},
         {"Condenseur BP", {{7, refBP}, {19, refHP}}, {{8, 1}}, Role::Rejected},
         {"Détendeur BP", {{8, 1}}, {{9, 1}}},
         {"Evaporateur", {{9, 1}}, {{10, 1}}, Role::Produced, 9, 10},
         {"Vanne solution", {{5, mp}}, {{6, mp}}},
-        {"Désorbeur HP", {{13, mrHP}}, {{14, mpHP}, {17, refHP}}, Role::Supplied, 13, 14, true, true},
+        {"Désorbeur HP", {{13, mrHP}}, {{14, mpHP}, {17, refHP}}, Role::Supplied, 13, 14, true, true, 17},
         {"Echangeur HP", {{12, mrHP}, {14, mpHP}}, {{13, mrHP}, {15, mpHP}}},
         {"Détendeur HP", {{18, refHP}}, {{19, refHP}}},
     };
     if (!serieHP)
-        d.push_back({"Pompe HP", {{11, mrHP}}, {{12, mrHP}}, Role::None, -1, -1, false, false, true});
+        d.push_back({"Pompe HP", {{11, mrHP}}, {{12, mrHP}}, Role::None, -1, -1, false, false, -1, true});
     if (serieHP) d.push_back({"Transfert HP", {{3, mr}}, {{12, mrHP}}});  // the same state, no pump
     if (!serieBP) d.push_back({"Vanne HP", {{15, mpHP}}, {{16, mpHP}}});
     TComponentDef recovery{
@@ -176,9 +170,10 @@ std::optional<TExergy> ComputeExergy(const TSingleEffect& cycle, TExergyLayout l
             work += dH;
         } else if (d.role != Role::None) {
             e.Q = dH;
-            e.Tb = d.a < 0      ? MeanTemperature(dH / debitRef, dS / debitRef)
-                   : d.solution ? SolutionMeanTemperature(*cycle.Mixture, p[d.a], p[d.b], d.desorbs)
-                                : MeanTemperature(p[d.a], p[d.b]);
+            e.Tb = d.a < 0 ? MeanTemperature(dH / debitRef, dS / debitRef)
+                   : d.solution
+                       ? SolutionMeanTemperature(*cycle.Mixture, p[d.a], p[d.b], p[d.vapour], d.desorbs)
+                       : MeanTemperature(p[d.a], p[d.b]);
             heatEntropy = e.Q / *e.Tb;
             const double ex = e.Q * (1 - T0 / *e.Tb);  // exergy of the heat into the component
             Role role = d.role;
