@@ -114,7 +114,7 @@ std::vector<TComponentDef> DoubleEffectComponents(const Tdoubleeffect& c) {
     if (serieHP) d.push_back({"Transfert HP", {{3, mr}}, {{12, mrHP}}});  // the same state, no pump
     if (!serieBP) d.push_back({"Vanne HP", {{15, mpHP}}, {{16, mpHP}}});
     TComponentDef recovery{
-        "Condenseur HP / Désorbeur BP", {{17, refHP}}, {{18, refHP}, {7, refBP}}, Role::Balance, 3, 4};
+        "Condenseur HP / Désorbeur BP", {{17, refHP}}, {{18, refHP}, {7, refBP}}, Role::Balance, 3, 4, true, true, 7};
     switch (c.TypeCycle) {
         case kDoubleEffectParallel:
             recovery.in.insert(recovery.in.end(), {{3, mr - mrHP}, {16, mpHP}});

@@ -50,7 +50,7 @@ private:
     QString iniPath_;
     TPreferences prefs_;
     TPreferences inForce_;  // as the window opened
-    std::array<QLineEdit*, 4> edits_{};
+    std::array<QLineEdit*, kPrefFieldCount> edits_{};
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
 };
