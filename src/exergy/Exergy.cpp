@@ -1,6 +1,9 @@
 #include "exergy/Exergy.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <initializer_list>
 #include <utility>
 
 #include "cycles/DoubleEffect.h"
@@ -20,9 +23,25 @@ struct TStream {
 // cycle (the HP condenser and the LP desorber), supplied or rejected by its sign.
 enum class Role { None, Supplied, Produced, Rejected, Balance };
 
+// The streams entering or leaving a component (at most four), kept without
+// allocating: the account is redone after every calculation of the cycle.
+class TStreams {
+public:
+    TStreams(std::initializer_list<TStream> streams) {
+        for (const TStream& s : streams) push_back(s);
+    }
+    void push_back(const TStream& s) { streams_.at(n_++) = s; }
+    const TStream* begin() const { return streams_.data(); }
+    const TStream* end() const { return streams_.data() + n_; }
+
+private:
+    std::array<TStream, 4> streams_{};
+    std::size_t n_ = 0;
+};
+
 struct TComponentDef {
-    std::string name;
-    std::vector<TStream> in, out;
+    const char* name;
+    TStreams in, out;
     Role role = Role::None;
     // The internal stream that takes or gives the heat: from point a to point b;
     // a < 0: all the component's streams together.
@@ -113,11 +132,19 @@ std::vector<TComponentDef> DoubleEffectComponents(const Tdoubleeffect& c) {
         d.push_back({"Pompe HP", {{11, mrHP}}, {{12, mrHP}}, Role::None, -1, -1, false, false, -1, true});
     if (serieHP) d.push_back({"Transfert HP", {{3, mr}}, {{12, mrHP}}});  // the same state, no pump
     if (!serieBP) d.push_back({"Vanne HP", {{15, mpHP}}, {{16, mpHP}}});
-    TComponentDef recovery{
-        "Condenseur HP / Désorbeur BP", {{17, refHP}}, {{18, refHP}, {7, refBP}}, Role::Balance, 3, 4, true, true, 7};
+    TComponentDef recovery{"Condenseur HP / Désorbeur BP",
+                           {{17, refHP}},
+                           {{18, refHP}, {7, refBP}},
+                           Role::Balance,
+                           3,
+                           4,
+                           true,
+                           true,
+                           7};
     switch (c.TypeCycle) {
         case kDoubleEffectParallel:
-            recovery.in.insert(recovery.in.end(), {{3, mr - mrHP}, {16, mpHP}});
+            recovery.in.push_back({3, mr - mrHP});
+            recovery.in.push_back({16, mpHP});
             recovery.out.push_back({4, mp});
             d.push_back({"Partage solution riche", {{3, mrHP}}, {{11, mrHP}}});  // the split: same state
             break;
@@ -154,6 +181,7 @@ std::optional<TExergy> ComputeExergy(const TSingleEffect& cycle, TExergyLayout l
     }
     const Tcycle& p = cycle.Points;
     TExergy r;
+    r.components.reserve(defs.size());
     r.T0 = T0;
     double qs = 0, ss = 0, qr = 0, sr = 0, qe = 0, se = 0, work = 0;
     for (const TComponentDef& d : defs) {
