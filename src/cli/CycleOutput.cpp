@@ -5,6 +5,7 @@
 
 #include "cli/Format.h"
 #include "exergy/Exergy.h"
+#include "exergy/ExergyTable.h"
 #include "mainwindow/MainFlow.h"
 
 namespace kelvara::cli {
@@ -61,22 +62,6 @@ void PanelRow(std::ostringstream& out, const TMainFlow& flow, C left, std::optio
     out << TrimRight(std::move(line)) << "\n";
 }
 
-// The second-law figures of the current cycle, or null when it is not valid or
-// its layout is not handled.
-std::optional<TExergy> CycleExergy(const TMainFlow& flow) {
-    const TSingleEffect* cycle = flow.CurrentCycle();
-    if (!cycle || !cycle->Valide || !flow.Control(C::PanelCycleRes).enabled) return std::nullopt;
-    switch (flow.CycleKind()) {
-        case TCycleKind::LiBrSingleEffect:
-            return ComputeExergy(*cycle, TExergyLayout::LiBrSingleEffect, flow.DebitRef(), flow.T0());
-        case TCycleKind::LiBrDoubleParallel:
-        case TCycleKind::LiBrDoubleSeriesHPMP:
-        case TCycleKind::LiBrDoubleSeriesMPHP:
-            return ComputeExergy(*cycle, TExergyLayout::LiBrDoubleEffect, flow.DebitRef(), flow.T0());
-        default: return std::nullopt;
-    }
-}
-
 json ExergyJson(const std::optional<TExergy>& ex) {
     if (!ex) return nullptr;
     json components = json::array();
@@ -91,11 +76,17 @@ json ExergyJson(const std::optional<TExergy>& ex) {
         o["share"] = Number(c.share);
         components.push_back(std::move(o));
     }
-    return {{"T0", Number(ex->T0)},           {"boundary", "internal"},
-            {"components", std::move(components)}, {"supplied", Number(ex->supplied)},
-            {"produced", Number(ex->produced)},    {"rejected", Number(ex->rejected)},
-            {"destroyed", Number(ex->destroyed)},  {"etaII", Number(ex->etaII)},
-            {"COPrev", Number(ex->COPrev)}};
+    json j = {{"T0", Number(ex->T0)},
+              {"boundary", ex->external ? "external" : "internal"},
+              {"components", std::move(components)},
+              {"supplied", Number(ex->supplied)},
+              {"produced", Number(ex->produced)},
+              {"rejected", Number(ex->rejected)},
+              {"destroyed", Number(ex->destroyed)},
+              {"etaII", Number(ex->etaII)},
+              {"COPrev", Number(ex->COPrev)}};
+    if (!ex->warnings.empty()) j["warnings"] = ex->warnings;
+    return j;
 }
 
 }  // namespace
@@ -132,7 +123,7 @@ json CycleJson(const TMainFlow& flow, const std::vector<std::string>& messages,
     j["table"] = std::move(table);
 
     j["DebitRef"] = Number(flow.DebitRef());
-    j["exergy"] = ExergyJson(CycleExergy(flow));
+    j["exergy"] = ExergyJson(flow.Exergy());
     j["notes"] = notes;
     j["messages"] = messages;
     return j;
@@ -190,6 +181,20 @@ std::string CycleText(const TMainFlow& flow, const std::vector<std::string>& mes
         out << "  " << PadRight(row[0], 5);
         for (std::size_t c = 1; c < row.size(); ++c) out << PadLeft(row[c], 13);
         out << "\n";
+    }
+
+    if (const std::optional<TExergy> ex = flow.Exergy()) {
+        const TExergyTable x = MakeExergyTable(*ex);
+        out << "\nSecond principe   (" << x.caption << ")\n";
+        auto row = [&out](const std::vector<std::string>& cells) {
+            std::string line = "  " + PadRight(cells[0], 30);
+            for (std::size_t c = 1; c < cells.size(); ++c) line += PadLeft(cells[c], 12);
+            out << TrimRight(std::move(line)) << "\n";
+        };
+        row(x.header);
+        for (const auto& r : x.rows) row(r);
+        for (const auto& [caption, value] : x.totals) out << "  " << PadRight(caption, 30) << PadLeft(value, 12) << "\n";
+        for (const std::string& w : ex->warnings) out << "  " << w << "\n";
     }
     if (!notes.empty() || !messages.empty()) out << "\n";
     out << NotesAndMessages(messages, notes);

@@ -25,6 +25,10 @@ void AddScenarioOptions(CLI::App& cmd, ScenarioArgs& args) {
     cmd.add_flag("--equilibrer", args.equilibrer, "press the balancing button");
     cmd.add_option("--pref", args.prefs, "NAME=TEXT: DTcristMin, RCMax, PinchMin, ToleranceBilan (%) or T0 (°C)")
         ->allow_extra_args(false);
+    cmd.add_option("--boundary", args.boundaries,
+                   "NAME=°C: outside temperature of the second-law figures at source, absorbeur, condenseur "
+                   "or evaporateur (repeatable)")
+        ->allow_extra_args(false);
 }
 
 }  // namespace kelvara::cli

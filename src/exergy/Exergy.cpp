@@ -6,7 +6,10 @@
 #include <initializer_list>
 #include <utility>
 
+#include "common/NumberText.h"
+#include "common/Units.h"
 #include "cycles/DoubleEffect.h"
+#include "cycles/NH3Cycle.h"
 
 namespace kelvara {
 
@@ -22,6 +25,9 @@ struct TStream {
 // Balance: heat left over between two components that exchange heat inside the
 // cycle (the HP condenser and the LP desorber), supplied or rejected by its sign.
 enum class Role { None, Supplied, Produced, Rejected, Balance };
+
+// Which outside temperature of TExergyBoundaries a component's heat may cross at.
+enum class Outside { None, Source, Absorber, Condenser, Chilled };
 
 // The streams entering or leaving a component (at most four), kept without
 // allocating: the account is redone after every calculation of the cycle.
@@ -50,6 +56,10 @@ struct TComponentDef {
     bool desorbs = false;   // ... giving it off
     int vapour = -1;        // the vapour it exchanges
     bool work = false;      // a pump: the enthalpy rise is work, not heat
+    Outside outside = Outside::None;
+    // An ammonia-water absorber: the solution is the first stream in, the
+    // vapour it absorbs the second, the solution leaving the only one out.
+    bool nh3Absorber = false;
 };
 
 // Mean temperature of the heat along a -> b: dh/ds for a stream of fixed
@@ -96,16 +106,41 @@ double SolutionMeanTemperature(TMixture& m, const TEtat& a, const TEtat& b, cons
     return dH / dS;
 }
 
+// The same for an ammonia-water absorber, from its streams: the solution a
+// (flow ma) absorbs the vapour v (flow mv) and leaves as b. The vapour is a
+// mixture, possibly wet: its warming from its own temperature to the
+// solution's, at its pressure and composition, is averaged over the absorption
+// (the solution's equilibrium temperature taken linear in the vapour absorbed,
+// Simpson's rule) and left to the component's destruction.
+double NH3AbsorberMeanTemperature(TMixture& m, const TEtat& a, double ma, const TEtat& v, double mv,
+                                  const TEtat& b, double mb) {
+    double dH = mb * b.h - ma * a.h - mv * v.h, dS = mb * b.s - ma * a.s - mv * v.s;
+    double t1 = a.T, y = 0;
+    if (a.q <= 0) m.SatPX(a.P, a.x, t1, y);  // a solution below its bubble point absorbs at once
+    const double t2 = b.T;
+    double hMean = 0, sMean = 0;
+    const std::array<std::pair<double, double>, 3> simpson = {{{t1, 1.0 / 6}, {0.5 * (t1 + t2), 4.0 / 6}, {t2, 1.0 / 6}}};
+    for (const auto& [t, weight] : simpson) {
+        double xl = 0, yv = 0, q = 0;
+        m.EtatTPW(t, v.P, v.x, xl, yv, q);
+        hMean += weight * (m.HLiq(t, v.P, xl) * (1 - q) + m.HVap(t, v.P, yv) * q);
+        sMean += weight * (m.SLiq(t, v.P, xl) * (1 - q) + m.SVap(t, v.P, yv) * q);
+    }
+    dH -= mv * (hMean - v.h);
+    dS -= mv * (sMean - v.s);
+    return dH / dS;
+}
+
 std::vector<TComponentDef> LiBrSingleEffectComponents(const TSingleEffect& c) {
     const double mr = c.FlowRiche, mp = c.FlowPauvre;
     return {
-        {"Absorbeur", {{6, mp}, {10, 1}}, {{1, mr}}, Role::Rejected, 6, 1, true, false, 10},
+        {"Absorbeur", {{6, mp}, {10, 1}}, {{1, mr}}, Role::Rejected, 6, 1, true, false, 10, false, Outside::Absorber},
         {"Pompe", {{1, mr}}, {{2, mr}}, Role::None, -1, -1, false, false, -1, true},
         {"Echangeur", {{2, mr}, {4, mp}}, {{3, mr}, {5, mp}}},
-        {"Desorbeur", {{3, mr}}, {{4, mp}, {7, 1}}, Role::Supplied, 3, 4, true, true, 7},
-        {"Condenseur", {{7, 1}}, {{8, 1}}, Role::Rejected, 7, 8},
+        {"Désorbeur", {{3, mr}}, {{4, mp}, {7, 1}}, Role::Supplied, 3, 4, true, true, 7, false, Outside::Source},
+        {"Condenseur", {{7, 1}}, {{8, 1}}, Role::Rejected, 7, 8, false, false, -1, false, Outside::Condenser},
         {"Détendeur", {{8, 1}}, {{9, 1}}},
-        {"Evaporateur", {{9, 1}}, {{10, 1}}, Role::Produced, 9, 10},
+        {"Evaporateur", {{9, 1}}, {{10, 1}}, Role::Produced, 9, 10, false, false, -1, false, Outside::Chilled},
         {"Vanne solution", {{5, mp}}, {{6, mp}}},
     };
 }
@@ -117,14 +152,16 @@ std::vector<TComponentDef> DoubleEffectComponents(const Tdoubleeffect& c) {
     const double refBP = c.FlowRef_BP, refHP = c.FlowRef_HP;
     const bool serieHP = c.TypeCycle == kDoubleEffectSerieHP, serieBP = c.TypeCycle == kDoubleEffectSerieBP;
     std::vector<TComponentDef> d = {
-        {"Absorbeur", {{6, mp}, {10, 1}}, {{1, mr}}, Role::Rejected, 6, 1, true, false, 10},
+        {"Absorbeur", {{6, mp}, {10, 1}}, {{1, mr}}, Role::Rejected, 6, 1, true, false, 10, false, Outside::Absorber},
         {"Pompe BP", {{1, mr}}, {{2, mr}}, Role::None, -1, -1, false, false, -1, true},
         {"Echangeur BP", {{2, mr}, {serieBP ? 15 : 4, mp}}, {{3, mr}, {5, mp}}},
-        {"Condenseur BP", {{7, refBP}, {19, refHP}}, {{8, 1}}, Role::Rejected},
+        {"Condenseur BP", {{7, refBP}, {19, refHP}}, {{8, 1}}, Role::Rejected, -1, -1, false, false, -1, false,
+         Outside::Condenser},
         {"Détendeur BP", {{8, 1}}, {{9, 1}}},
-        {"Evaporateur", {{9, 1}}, {{10, 1}}, Role::Produced, 9, 10},
+        {"Evaporateur", {{9, 1}}, {{10, 1}}, Role::Produced, 9, 10, false, false, -1, false, Outside::Chilled},
         {"Vanne solution", {{5, mp}}, {{6, mp}}},
-        {"Désorbeur HP", {{13, mrHP}}, {{14, mpHP}, {17, refHP}}, Role::Supplied, 13, 14, true, true, 17},
+        {"Désorbeur HP", {{13, mrHP}}, {{14, mpHP}, {17, refHP}}, Role::Supplied, 13, 14, true, true, 17, false,
+         Outside::Source},
         {"Echangeur HP", {{12, mrHP}, {14, mpHP}}, {{13, mrHP}, {15, mpHP}}},
         {"Détendeur HP", {{18, refHP}}, {{19, refHP}}},
     };
@@ -161,6 +198,58 @@ std::vector<TComponentDef> DoubleEffectComponents(const Tdoubleeffect& c) {
     return d;
 }
 
+// The ammonia-water cycles, single effect or GAX, with their options: the
+// rectifier gives its heat to the cooling water, or with "recup" to the rich
+// solution leaving the pump (then its heat stays inside).
+std::vector<TComponentDef> NH3Components(const TNH3Cycle& c) {
+    const double mr = c.FlowRiche, mp = c.FlowPauvre, fv = c.FlowVap, reflux = c.Reflux;
+    std::vector<TComponentDef> d;
+    if (c.GAX) {
+        const double fg = c.FractionGAX;
+        TComponentDef abs{"Absorbeur", {{6, mp + fg}, {13, 1 - fg}}, {{0, mr}}, Role::Rejected};
+        abs.outside = Outside::Absorber;
+        abs.nh3Absorber = true;
+        d.push_back(abs);
+        d.push_back({"Pompe", {{0, mr}}, {{1, mr}}, Role::None, -1, -1, false, false, -1, true});
+        d.push_back({"Echangeur GAX", {{c.OptRecupRect ? 14 : 1, mr}, {5, mp}, {13, fg}}, {{2, mr}, {6, mp + fg}}});
+        d.push_back({"Vanne solution", {{4, mp}}, {{5, mp}}});
+    } else {
+        TComponentDef abs{"Absorbeur", {{6, mp}, {13, 1}}, {{0, mr}}, Role::Rejected};
+        abs.outside = Outside::Absorber;
+        abs.nh3Absorber = true;
+        d.push_back(abs);
+        d.push_back({"Pompe", {{0, mr}}, {{1, mr}}, Role::None, -1, -1, false, false, -1, true});
+        d.push_back({"Echangeur", {{c.OptRecupRect ? 14 : 1, mr}, {4, mp}}, {{2, mr}, {5, mp}}});
+        d.push_back({"Vanne solution", {{5, mp}}, {{6, mp}}});
+    }
+    TComponentDef des{"Désorbeur", {{2, mr}, {7, reflux}}, {{4, mp}, {3, fv}}, Role::Supplied};
+    des.outside = Outside::Source;
+    d.push_back(des);
+    if (c.OptRecupRect) {
+        d.push_back({"Rectifieur", {{3, fv}, {1, mr}}, {{8, 1}, {7, reflux}, {14, mr}}});
+    } else {
+        TComponentDef rect{"Rectifieur", {{3, fv}}, {{8, 1}, {7, reflux}}, Role::Rejected};
+        rect.outside = Outside::Condenser;
+        d.push_back(rect);
+    }
+    d.push_back({"Condenseur", {{8, 1}}, {{9, 1}}, Role::Rejected, 8, 9, false, false, -1, false, Outside::Condenser});
+    d.push_back({"Echangeur L/V", {{9, 1}, {12, 1}}, {{10, 1}, {13, 1}}});
+    d.push_back({"Détendeur", {{10, 1}}, {{11, 1}}});
+    d.push_back({"Evaporateur", {{11, 1}}, {{12, 1}}, Role::Produced, 11, 12, false, false, -1, false, Outside::Chilled});
+    return d;
+}
+
+std::optional<double> OutsideTemperature(Outside o, const TExergyBoundaries& b) {
+    switch (o) {
+        case Outside::Source: return b.source;
+        case Outside::Absorber: return b.absorber;
+        case Outside::Condenser: return b.condenser;
+        case Outside::Chilled: return b.chilled;
+        case Outside::None: break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 double ReversibleCOP(double Ts, double Tr, double Te) {
@@ -168,7 +257,7 @@ double ReversibleCOP(double Ts, double Tr, double Te) {
 }
 
 std::optional<TExergy> ComputeExergy(const TSingleEffect& cycle, TExergyLayout layout, double debitRef,
-                                     double T0) {
+                                     double T0, const TExergyBoundaries& boundaries) {
     if (!cycle.Valide) return std::nullopt;
     std::vector<TComponentDef> defs;
     switch (layout) {
@@ -178,11 +267,15 @@ std::optional<TExergy> ComputeExergy(const TSingleEffect& cycle, TExergyLayout l
         case TExergyLayout::LiBrDoubleEffect:
             defs = DoubleEffectComponents(dynamic_cast<const Tdoubleeffect&>(cycle));
             break;
+        case TExergyLayout::NH3:
+            defs = NH3Components(dynamic_cast<const TNH3Cycle&>(cycle));
+            break;
     }
     const Tcycle& p = cycle.Points;
     TExergy r;
     r.components.reserve(defs.size());
     r.T0 = T0;
+    r.external = boundaries.External();
     double qs = 0, ss = 0, qr = 0, sr = 0, qe = 0, se = 0, work = 0;
     for (const TComponentDef& d : defs) {
         TExergyComponent e;
@@ -198,10 +291,19 @@ std::optional<TExergy> ComputeExergy(const TSingleEffect& cycle, TExergyLayout l
             work += dH;
         } else if (d.role != Role::None) {
             e.Q = dH;
-            e.Tb = d.a < 0 ? MeanTemperature(dH / debitRef, dS / debitRef)
-                   : d.solution
-                       ? SolutionMeanTemperature(*cycle.Mixture, p[d.a], p[d.b], p[d.vapour], d.desorbs)
-                       : MeanTemperature(p[d.a], p[d.b]);
+            const std::optional<double> outside = OutsideTemperature(d.outside, boundaries);
+            if (outside) {
+                e.Tb = *outside;
+            } else if (d.nh3Absorber) {
+                const TStream *a = d.in.begin(), *v = a + 1, *b = d.out.begin();
+                e.Tb = NH3AbsorberMeanTemperature(*cycle.Mixture, p[a->point], a->flow, p[v->point], v->flow,
+                                                  p[b->point], b->flow);
+            } else {
+                e.Tb = d.a < 0 ? MeanTemperature(dH / debitRef, dS / debitRef)
+                       : d.solution
+                           ? SolutionMeanTemperature(*cycle.Mixture, p[d.a], p[d.b], p[d.vapour], d.desorbs)
+                           : MeanTemperature(p[d.a], p[d.b]);
+            }
             heatEntropy = e.Q / *e.Tb;
             const double ex = e.Q * (1 - T0 / *e.Tb);  // exergy of the heat into the component
             Role role = d.role;
@@ -223,6 +325,13 @@ std::optional<TExergy> ComputeExergy(const TSingleEffect& cycle, TExergyLayout l
         }
         e.Sgen = dS - heatEntropy;
         e.ExD = T0 * e.Sgen;
+        if (e.Tb && OutsideTemperature(d.outside, boundaries) && e.Sgen < 0) {
+            // Heat flowing from cold to hot across the outside temperature typed.
+            const double inside = e.Q / dS;  // the temperature at which the streams would exchange it reversibly
+            r.warnings.push_back("Température extérieure " + FloatToStrF(*e.Tb - kZeroCelsius, 1) + " °C (" +
+                                 e.name + ") du mauvais côté de celle du fluide (" +
+                                 FloatToStrF(inside - kZeroCelsius, 1) + " °C) : destruction négative");
+        }
         r.destroyed += e.ExD;
         r.components.push_back(std::move(e));
     }

@@ -35,15 +35,37 @@ struct TExergy {
     double destroyed = 0;  // sum of the components' ExD, kW
     double etaII = 0;      // COP / COPrev
     double COPrev = 0;     // reversible COP between the mean boundary temperatures
+    bool external = false; // some boundary temperatures are the outside's (TExergyBoundaries)
+    // An outside temperature on the wrong side of the stream it exchanges with
+    // (a source colder than the desorber, ...): that component's destruction is
+    // negative, the figures describe no real machine. One French line each.
+    std::vector<std::string> warnings;
 };
 
 // Which cycle the object is (its points' layout).
-enum class TExergyLayout { LiBrSingleEffect, LiBrDoubleEffect };  // the latter: a Tdoubleeffect
+enum class TExergyLayout {
+    LiBrSingleEffect,
+    LiBrDoubleEffect,  // a Tdoubleeffect
+    NH3,               // a TNH3Cycle: single effect or GAX, with its options
+};
+
+// Temperatures of the outside that the user typed for the four exchanges with
+// it, K. A component whose exchange has one gives its heat to (or takes it
+// from) that temperature: its destruction then includes the temperature
+// difference with the outside. None: the internal stream's mean temperature.
+struct TExergyBoundaries {
+    std::optional<double> source;     // heat source, at the (HP) desorber
+    std::optional<double> absorber;   // cooling water at the absorber
+    std::optional<double> condenser;  // cooling water at the (LP) condenser and a rectifier cooled by it
+    std::optional<double> chilled;    // chilled water at the evaporator
+    bool External() const { return source || absorber || condenser || chilled; }
+    bool operator==(const TExergyBoundaries&) const = default;
+};
 
 // The figures of a valid, computed cycle with debitRef kg/s of refrigerant;
-// none when the cycle is not valid or its layout is not handled.
+// none when the cycle is not valid.
 std::optional<TExergy> ComputeExergy(const TSingleEffect& cycle, TExergyLayout layout, double debitRef,
-                                     double T0);
+                                     double T0, const TExergyBoundaries& boundaries = {});
 
 // Reversible COP of a heat-driven cooler taking heat at Ts, rejecting at Tr,
 // cooling at Te: (1 - Tr/Ts) * Te / (Tr - Te).

@@ -143,6 +143,21 @@ void TMainFlow::MenuOptionClick(const TPreferences& prefs) {
     t0_ = prefs.T0 + kZeroCelsius;
 }
 
+std::optional<TExergy> TMainFlow::Exergy() const {
+    const TSingleEffect* cycle = CurrentCycle();
+    if (!cycle || !cycle->Valide || !Control(C::PanelCycleRes).enabled) return std::nullopt;
+    TExergyLayout layout = TExergyLayout::LiBrSingleEffect;
+    switch (cycle_) {
+        case TCycleKind::LiBrSingleEffect: layout = TExergyLayout::LiBrSingleEffect; break;
+        case TCycleKind::LiBrDoubleParallel:
+        case TCycleKind::LiBrDoubleSeriesHPMP:
+        case TCycleKind::LiBrDoubleSeriesMPHP: layout = TExergyLayout::LiBrDoubleEffect; break;
+        case TCycleKind::NH3SingleEffect:
+        case TCycleKind::NH3GAX: layout = TExergyLayout::NH3; break;
+    }
+    return ComputeExergy(*cycle, layout, debitRef_, t0_, exergyBoundaries_);
+}
+
 void TMainFlow::SelectCycle(TCycleKind cycle) {
     Guard([&] { DoSelect(cycle); });
 }

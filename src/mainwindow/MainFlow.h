@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "cycles/SingleEffect.h"
+#include "exergy/Exergy.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/CycleDriver.h"
 #include "mainwindow/CycleTable.h"
@@ -203,6 +204,12 @@ public:
     double ToleranceBilan() const override { return toleranceBilan_; }
     // Reference temperature of the second-law figures, K.
     double T0() const { return t0_; }
+    // Outside temperatures typed for the second-law figures (none: internal).
+    const TExergyBoundaries& ExergyBoundaries() const { return exergyBoundaries_; }
+    void SetExergyBoundaries(const TExergyBoundaries& b) { exergyBoundaries_ = b; }
+    // The second-law figures of the cycle on show: none when it is not valid
+    // or its results are not on show (a refused or failed calculation).
+    std::optional<TExergy> Exergy() const;
 
     const std::string& Caption() const { return caption_; }
     int Picture() const { return picture_; }
@@ -311,6 +318,7 @@ private:
     double debitRef_ = 0;
     bool opening_ = false;
     double dtCristMin_ = 2, rcMax_ = 15, pinchMin_ = 5, toleranceBilan_ = 0.01, t0_ = 298.15;
+    TExergyBoundaries exergyBoundaries_;
     std::string caption_;
     int picture_ = 0;
     TDiagramSettings diagram_;

@@ -3,7 +3,10 @@
 
 #include "runs/Scenario.h"
 
+#include <cmath>
+
 #include "common/NumberText.h"
+#include "common/Units.h"
 #include "mainwindow/MainFlow.h"
 #include "messages/Messages.h"
 
@@ -44,6 +47,21 @@ TScenario::TScenario(const ScenarioArgs& a) : args_(a) {
                              "' (DTcristMin, RCMax, PinchMin, ToleranceBilan, T0)");
         prefs_.emplace_back(f, std::move(text));
     }
+    for (const auto& b : a.boundaries) {
+        auto [name, text] = KeyText(b, "--boundary");
+        double celsius = 0;
+        if (!TryStrToFloat(text, celsius) || !std::isfinite(celsius) || celsius <= -kZeroCelsius)
+            throw ScenarioError("--boundary: '" + text + "' is not a temperature in °C");
+        std::optional<double>* slot = name == "source"        ? &boundaries_.source
+                                      : name == "absorbeur"   ? &boundaries_.absorber
+                                      : name == "condenseur"  ? &boundaries_.condenser
+                                      : name == "evaporateur" ? &boundaries_.chilled
+                                                              : nullptr;
+        if (!slot)
+            throw ScenarioError("--boundary: unknown name '" + name +
+                                "' (source, absorbeur, condenseur, evaporateur)");
+        *slot = celsius + kZeroCelsius;
+    }
     for (const auto& s : a.sets) {
         auto [key, text] = KeyText(s, "--set");
         if (!InputFieldByKey(TWorkingPair::H2OLiBr, key) && !InputFieldByKey(TWorkingPair::NH3H2O, key))
@@ -69,6 +87,7 @@ int TScenario::Play(TMainFlow& flow, std::vector<std::string>& notes) const {
         }
     }
     flow.FormCreate(preferences);
+    flow.SetExergyBoundaries(boundaries_);
 
     // 1. The selection, or the project.
     if (!args_.project.empty()) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "exergy/Exergy.h"
 #include "mainwindow/CycleTable.h"
 #include "storage/Preferences.h"
 
@@ -27,6 +28,7 @@ struct ScenarioArgs {
     bool qevapGiven = false;
     bool equilibrer = false;
     std::vector<std::string> prefs;    // --pref NAME=TEXT
+    std::vector<std::string> boundaries;  // --boundary NAME=°C (second-law figures)
 };
 
 // Actions that cannot be played as given (an unknown key or name, a cycle
@@ -57,6 +59,7 @@ private:
     std::vector<std::pair<PrefField, std::string>> prefs_;
     std::vector<FieldSet> sets_;
     std::vector<int> options_;  // items of the option group, in order
+    TExergyBoundaries boundaries_;
 };
 
 }  // namespace kelvara

@@ -62,7 +62,7 @@ TEST_P(LiBrSingleEffectExergy, AccountClosesWithNoNegativeDestruction) {
     // The heats are the cycle's duties, their boundary temperatures lie between
     // the ends of the stream that exchanges them.
     const auto& p = c.Points;
-    const TExergyComponent& des = Component(*e, "Desorbeur");
+    const TExergyComponent& des = Component(*e, "Désorbeur");
     const TExergyComponent& abs = Component(*e, "Absorbeur");
     const TExergyComponent& evap = Component(*e, "Evaporateur");
     EXPECT_NEAR(des.Q, c.QDes * debitRef, 1e-9 * des.Q);
