@@ -226,7 +226,10 @@ std::vector<TComponentDef> NH3Components(const TNH3Cycle& c) {
     des.outside = Outside::Source;
     d.push_back(des);
     if (c.OptRecupRect) {
-        d.push_back({"Rectifieur", {{3, fv}, {1, mr}}, {{8, 1}, {7, reflux}, {14, mr}}});
+        // The heat stays inside up to what the cycle's last pass left over (the
+        // rich solution is warmed by the rectifier heat of the pass before),
+        // counted as supplied or rejected by its sign at the vapour's mean temperature.
+        d.push_back({"Rectifieur", {{3, fv}, {1, mr}}, {{8, 1}, {7, reflux}, {14, mr}}, Role::Balance, 3, 8});
     } else {
         TComponentDef rect{"Rectifieur", {{3, fv}}, {{8, 1}, {7, reflux}}, Role::Rejected};
         rect.outside = Outside::Condenser;
