@@ -1,10 +1,13 @@
 // Cost of the second-law figures beside the cycle they are computed from: the
-// water-lithium bromide single effect at its defaults, computed alone, then
-// computed with its exergy account.
+// water-lithium bromide single effect at its defaults, and the ammonia-water
+// single effect and GAX cycle (efficiency 0.7, where it computes), each
+// computed alone, then computed with its exergy account.
 
 #include <benchmark/benchmark.h>
 
+#include "NH3Support.h"
 #include "common/Units.h"
+#include "messages/Messages.h"
 #include "cycles/SingleEffect.h"
 #include "exergy/Exergy.h"
 
@@ -49,5 +52,24 @@ void BM_SingleEffect_CycleWithExergy(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SingleEffect_CycleWithExergy);
+
+// An ammonia-water cycle recomputed, with or without its figures. The column's
+// memory of its last searches plays no part: the column option is off.
+void BM_NH3(benchmark::State& state, std::uint8_t type, bool withExergy) {
+    kelvara::ScopedMessageSink quiet(kelvara::ScopedMessageSink::Policy::Capture);
+    auto c = kelvara::bench::NewCycle(type, {false, false, 0.7});
+    for (auto _ : state) {
+        kelvara::bench::Recompute(*c);
+        if (!c->Valide) state.SkipWithError("the cycle did not compute");
+        if (withExergy) {
+            const auto e = kelvara::ComputeExergy(*c, kelvara::TExergyLayout::NH3, 0.1, 298.15);
+            benchmark::DoNotOptimize(e->destroyed);
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_NH3, SimpleEffet_Cycle, kelvara::kNH3SimpleEffet, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_NH3, SimpleEffet_CycleWithExergy, kelvara::kNH3SimpleEffet, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_NH3, GAX_Cycle, kelvara::kNH3GAX, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_NH3, GAX_CycleWithExergy, kelvara::kNH3GAX, true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "NH3Support.h"
 #include "column/Colonne.h"
 #include "common/NumberText.h"
 #include "common/Units.h"
@@ -28,31 +29,9 @@ namespace {
 using kelvara::kZeroCelsius;
 using kelvara::TColonne;
 using kelvara::TNH3Cycle;
-
-struct Options {
-    bool colonne = false;
-    bool recup = false;
-    double eff = -1;  // < 0: the selection's default
-};
-
-// A cycle with the inputs a selection writes (column of 4 plates).
-std::unique_ptr<TNH3Cycle> NewCycle(std::uint8_t type, const Options& o) {
-    const bool gax = type == kelvara::kNH3GAX;
-    auto c = std::make_unique<TNH3Cycle>(type);
-    c->Colonne->SetNp(4);
-    c->SetTEvap((gax ? 2.0 : -10.0) + kZeroCelsius);
-    c->SetTCond(30.0 + kZeroCelsius);
-    c->SetTAbs(30.0 + kZeroCelsius);
-    c->SetTDes((gax ? 160.0 : 140.0) + kZeroCelsius);
-    c->SetEff(o.eff >= 0 ? o.eff : 0.8);
-    c->SetEff_LV(0.8);
-    c->SetRdtPompe(0.6);
-    c->SetWRef(0.995);
-    c->SetGlissement(gax ? 5.0 : 10.0);
-    c->SetColonne(o.colonne);
-    c->SetRecupRect(o.recup);
-    return c;
-}
+using kelvara::bench::NewCycle;
+using kelvara::bench::Options;
+using kelvara::bench::Recompute;
 
 // Keeps a result alive without letting the optimiser drop the work. The value
 // is passed as a const copy: the read-write form of DoNotOptimize may clobber
@@ -60,13 +39,6 @@ std::unique_ptr<TNH3Cycle> NewCycle(std::uint8_t type, const Options& o) {
 void Keep(double value) {
     const double v = value;
     benchmark::DoNotOptimize(v);
-}
-
-// What a recompute does with the cycle: check, then compute when valid.
-void Recompute(TNH3Cycle& c) {
-    c.InitCycle();
-    c.Verifier();
-    if (c.Valide) c.Calculer();
 }
 
 void BM_NH3Cycle(benchmark::State& state, std::uint8_t type, Options o) {

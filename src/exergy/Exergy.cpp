@@ -1,5 +1,6 @@
 #include "exergy/Exergy.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -120,7 +121,14 @@ double NH3AbsorberMeanTemperature(TMixture& m, const TEtat& a, double ma, const 
     const double t2 = b.T;
     double hMean = 0, sMean = 0;
     const std::array<std::pair<double, double>, 3> simpson = {{{t1, 1.0 / 6}, {0.5 * (t1 + t2), 4.0 / 6}, {t2, 1.0 / 6}}};
+    // A dry vapour warmed stays dry: its own properties, without a flash.
+    const bool dry = v.q >= 1 && std::min(t1, t2) >= v.T;
     for (const auto& [t, weight] : simpson) {
+        if (dry) {
+            hMean += weight * m.HVap(t, v.P, v.x);
+            sMean += weight * m.SVap(t, v.P, v.x);
+            continue;
+        }
         double xl = 0, yv = 0, q = 0;
         m.EtatTPW(t, v.P, v.x, xl, yv, q);
         hMean += weight * (m.HLiq(t, v.P, xl) * (1 - q) + m.HVap(t, v.P, yv) * q);

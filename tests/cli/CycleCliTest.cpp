@@ -216,6 +216,23 @@ TEST_F(CycleCli, ExergyObjectFollowsTheReferenceTemperatureAndIsNullForAnInvalid
     ASSERT_EQ(invalid["valide"], false);
     EXPECT_TRUE(invalid["exergy"].is_null());
     EXPECT_EQ(RunCli({"cycle", "--pref", "T0=abc"}).status, RunCli({"cycle", "--pref", "PinchMin=abc"}).status);
+
+    // The ammonia-water cycles have their account too; outside temperatures
+    // make it "external" and are printed in the text table's caption.
+    const json nh3 = RunCli({"cycle", "--cycle", "4", "--option", "recup", "--format", "json"}).Json()["exergy"];
+    ASSERT_TRUE(nh3.is_object());
+    EXPECT_EQ(nh3["boundary"], "internal");
+    EXPECT_FALSE(nh3.contains("warnings"));
+    const json ext = RunCli({"cycle", "--cycle", "4", "--boundary", "source=150", "--boundary", "evaporateur=-5",
+                             "--format", "json"})
+                         .Json()["exergy"];
+    EXPECT_EQ(ext["boundary"], "external");
+    EXPECT_DOUBLE_EQ(ext["components"][4]["Tb"].get<double>(), 150 + 273.15);  // the desorber
+    EXPECT_NE(RunCli({"cycle", "--cycle", "4"}).out.find("Second principe"), std::string::npos);
+    EXPECT_EQ(RunCli({"cycle", "--boundary", "cuve=20"}).status, 2);
+    const auto wrong = RunCli({"cycle", "--boundary", "source=50", "--format", "json"});
+    EXPECT_EQ(wrong.status, 0);
+    EXPECT_EQ(wrong.Json()["exergy"]["warnings"].size(), 1u);
 }
 
 TEST_F(CycleCli, InputsOutsideTheirDomainAreRefusedWithOneMessage) {
