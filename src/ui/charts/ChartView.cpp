@@ -321,6 +321,8 @@ void TChartView::Draw(TChart next) {
 
 void TChartView::DrawGrid() {
     QCPLayoutGrid* page = plot_->plotLayout();
+    // Out of the page the scale still draws a speck at its corner.
+    scale_->setVisible(chart_.grid.has_value());
     if (!chart_.grid) {
         if (scale_->layout() == page) {
             page->take(scale_);
