@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "common/NumberText.h"
@@ -193,6 +194,12 @@ void TSecondLawWindow::Remplir() {
     }
     FitTables();
     chart_->Draw(SecondLawChart(model_));
+    // A longer table or a warning more: the window grows rather than let them overlap.
+    layout()->activate();
+    const int width = std::max(this->width(), minimumSizeHint().width());
+    const int height = std::max({this->height(), minimumSizeHint().height(),
+                                 layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : 0});
+    if (width != this->width() || height != this->height()) resize(width, height);
 }
 
 void TSecondLawWindow::FitTables() {

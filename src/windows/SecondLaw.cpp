@@ -71,8 +71,10 @@ void TSecondLaw::Remplir(const std::optional<TExergy>& figures, const std::strin
     caption_ = table_.caption;
     for (const TExergyComponent& c : figures_->components) {
         if (!std::isfinite(c.ExD) || std::abs(c.ExD) < kNoDestruction) continue;
-        bars_.push_back({c.name, c.ExD, c.share,
-                         FloatToStrF(c.ExD, 3) + " kW (" + FloatToStrF(100 * c.share, 1) + " %)"});
+        // Shares of a negative total (outside temperatures on the wrong side) mean nothing.
+        std::string label = FloatToStrF(c.ExD, 3) + " kW";
+        if (figures_->destroyed > 0) label += " (" + FloatToStrF(100 * c.share, 1) + " %)";
+        bars_.push_back({c.name, c.ExD, c.share, std::move(label)});
     }
     // Largest first; the order of the cycle among equals.
     std::stable_sort(bars_.begin(), bars_.end(),

@@ -33,7 +33,7 @@ struct TExergyBar {
     std::string name;
     double ExD = 0;     // kW
     double share = 0;   // of the exergy destroyed
-    std::string label;  // "1.234 kW (45.6 %)"
+    std::string label;  // "1.234 kW (45.6 %)"; without the share when the total destroyed is not positive
 };
 
 class TSecondLaw {

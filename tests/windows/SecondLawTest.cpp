@@ -130,6 +130,9 @@ TEST(SecondLaw, OutsideTemperaturesChangeCaptionFiguresAndWarn) {
     ASSERT_FALSE(m.Bars().empty());
     EXPECT_EQ(m.Bars().back().name, "Désorbeur");
     EXPECT_LT(m.Bars().back().ExD, 0);
+    // A negative total: the bars say no share.
+    ASSERT_LT(m.Figures()->destroyed, 0);
+    EXPECT_EQ(m.Bars().back().label.find('%'), std::string::npos);
 }
 
 TEST(SecondLaw, NothingButTheReasonWhenTheCycleIsNotComputed) {

@@ -404,7 +404,11 @@ TChart SecondLawChart(const TSecondLaw& model) {
     const double span = hi - lo;
     chart.xmin = lo < 0 ? lo - 0.05 * span : 0;
     chart.xmax = hi + 0.55 * span;
-    if (bars.empty()) return chart;
+    if (bars.empty()) {
+        // No component: no number nor tick on the axis of the components either.
+        chart.yTicks.emplace_back(-1.0, "");
+        return chart;
+    }
 
     TChartSerie destroyed;
     destroyed.name = "ExD";
