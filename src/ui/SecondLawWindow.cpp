@@ -108,7 +108,8 @@ TSecondLawWindow::TSecondLawWindow(TMainFlow& flow, QString settingsIni, QWidget
         form->addRow(QString::fromUtf8(info.caption) + QStringLiteral(" :"), edit);
         edits_[static_cast<std::size_t>(f)] = edit;
     }
-    auto* note = new QLabel(QStringLiteral("Champ vide : la température moyenne du fluide du cycle."), outside);
+    auto* note =
+        new QLabel(QStringLiteral("Champ vide : la température moyenne du fluide du cycle."), outside);
     note->setWordWrap(true);
     form->addRow(note);
 
@@ -254,9 +255,13 @@ void TSecondLawWindow::Store() const {
     ini.sync();
 }
 
-QString TSecondLawWindow::CopyText() const { return Q(model_.CopyText()); }
+QString TSecondLawWindow::CopyText() const {
+    return Q(model_.CopyText());
+}
 
-void TSecondLawWindow::CopyToClipboard() const { QApplication::clipboard()->setText(CopyText()); }
+void TSecondLawWindow::CopyToClipboard() const {
+    QApplication::clipboard()->setText(CopyText());
+}
 
 bool TSecondLawWindow::eventFilter(QObject* watched, QEvent* event) {
     // The tables would copy their current cell only: the whole table is copied.

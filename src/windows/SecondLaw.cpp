@@ -52,7 +52,9 @@ TExergyBoundaries TSecondLaw::Boundaries() const {
     return b;
 }
 
-std::vector<std::string> TSecondLaw::Header() { return MakeExergyTable(TExergy()).header; }
+std::vector<std::string> TSecondLaw::Header() {
+    return MakeExergyTable(TExergy()).header;
+}
 
 void TSecondLaw::Remplir(const std::optional<TExergy>& figures, const std::string& why, double T0) {
     figures_ = figures;
@@ -81,7 +83,9 @@ void TSecondLaw::Remplir(const std::optional<TExergy>& figures, const std::strin
                      [](const TExergyBar& a, const TExergyBar& b) { return a.ExD > b.ExD; });
 }
 
-void TSecondLaw::Remplir(const TMainFlow& flow) { Remplir(flow.Exergy(), flow.NotComputedWhy(), flow.T0()); }
+void TSecondLaw::Remplir(const TMainFlow& flow) {
+    Remplir(flow.Exergy(), flow.NotComputedWhy(), flow.T0());
+}
 
 std::vector<std::string> TSecondLaw::Warnings() const {
     return figures_ ? figures_->warnings : std::vector<std::string>{};

@@ -102,7 +102,8 @@ private slots:
         // Every column's title fits in its column: nothing cut.
         for (int c = 0; c < s->Grid()->columnCount(); ++c) {
             const QString title = s->Grid()->horizontalHeaderItem(c)->text();
-            QVERIFY2(s->Grid()->columnWidth(c) >= s->Grid()->fontMetrics().horizontalAdvance(title), qPrintable(title));
+            QVERIFY2(s->Grid()->columnWidth(c) >= s->Grid()->fontMetrics().horizontalAdvance(title),
+                     qPrintable(title));
         }
         QVERIFY(boxes_.isEmpty());
     }
@@ -117,8 +118,8 @@ private slots:
         QVERIFY(w_->Flow().CurrentCycle()->Valide);
         QVERIFY(s->Grid()->item(absorber, 5)->text() != before);
         QVERIFY(Total(s, 3) != destroyed);
-        QCOMPARE(s->CopyText(),
-                 QString::fromStdString(kelvara::ExergyTableTsv(kelvara::MakeExergyTable(*w_->Flow().Exergy()))));
+        QCOMPARE(s->CopyText(), QString::fromStdString(
+                                    kelvara::ExergyTableTsv(kelvara::MakeExergyTable(*w_->Flow().Exergy()))));
 
         // Not computed: empty table and chart, and the main window's words.
         w_->TypeAndEnter(C::LeditTAbs, QStringLiteral("60"));
@@ -159,7 +160,8 @@ private slots:
         Type(absorber, QStringLiteral("abc"));
         QVERIFY(!absorber->styleSheet().isEmpty());
         QVERIFY(absorber->toolTip().contains(QStringLiteral("« abc » n'est pas un nombre.")));
-        QVERIFY(absorber->toolTip().contains(QStringLiteral("La valeur précédente (25 °C) reste en vigueur.")));
+        QVERIFY(
+            absorber->toolTip().contains(QStringLiteral("La valeur précédente (25 °C) reste en vigueur.")));
         QCOMPARE(*w_->Flow().ExergyBoundaries().absorber, 298.15);
         QCOMPARE(s->CopyText(), figures);
         Type(absorber, QStringLiteral("-280"));

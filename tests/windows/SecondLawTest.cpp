@@ -18,7 +18,9 @@ namespace {
 
 using test::StartedFlow;
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 TEST(SecondLaw, OutsideTemperaturesAreCheckedAndARefusedTextKeepsTheValueInForce) {
     const struct {
