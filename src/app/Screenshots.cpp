@@ -21,6 +21,7 @@
 #include "ui/PerformanceMapWindow.h"
 #include "ui/PointsTableWindow.h"
 #include "ui/PreferencesWindow.h"
+#include "ui/SecondLawWindow.h"
 #include "ui/StudyWindow.h"
 #include "ui/charts/Offscreen.h"
 
@@ -128,6 +129,15 @@ int main(int argc, char** argv) {
             return dir.filePath(QStringLiteral("report-map.") + QFileInfo(suggested).suffix());
         };
         window.ActionReport()->trigger();
+        // The second-law window: the water-lithium bromide single effect, then
+        // the GAX cycle with its exchange adjusted ("Ajuster GAX").
+        window.CycleAction(0)->trigger();
+        window.ActionSecondLaw()->trigger();
+        ok &= SaveShot(window.SecondLawWindow(), dir, QStringLiteral("secondlaw-libr"));
+        window.CycleAction(5)->trigger();
+        window.Button(kelvara::C::ButtonEq)->click();
+        ok &= SaveShot(window.SecondLawWindow(), dir, QStringLiteral("secondlaw-gax"));
+        window.SecondLawWindow()->close();
         window.CycleAction(1)->trigger();
         window.Button(kelvara::C::ButtonTab)->click();
         ok &= SaveShot(window.PointsWindow(), dir, QStringLiteral("points-table"));

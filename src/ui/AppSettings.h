@@ -9,7 +9,7 @@ namespace kelvara::ui {
 
 struct TAppPaths {
     QString preferencesIni;  // the four limits
-    QString userSettings;    // window geometry, last project folder
+    QString userSettings;    // window geometry, last project folder, the second-law outside temperatures
 };
 
 // The preferences file of an executable: its name with ".ini" in the

@@ -37,11 +37,13 @@
 #include "ui/PreferencesWindow.h"
 #include "ui/ReportExport.h"
 #include "ui/SchematicView.h"
+#include "ui/SecondLawWindow.h"
 #include "ui/StudyWindow.h"
 #include "ui/charts/ChartView.h"
 #include "ui/charts/GaxProfileWindow.h"
 #include "ui/charts/ModelCharts.h"
 #include "windows/Report.h"
+#include "windows/SecondLaw.h"
 
 namespace kelvara::ui {
 
@@ -109,6 +111,9 @@ TFMain::TFMain(TAppPaths paths, QWidget* parent) : QMainWindow(parent), paths_(s
     tab_ = new TFTab(this);
     about_ = new TFAPropos(this);
     help_ = new HelpWindow(this);
+    // Puts the outside temperatures of the second-law figures stored last time into the flow.
+    secondLaw_ = new TSecondLawWindow(flow_, paths_.userSettings, this);
+    secondLaw_->ShowHelp = [this](const QString& keyword) { help_->ShowTopic(keyword); };
     flow_.FormCreate(pref_->Prefs());
     Refresh();
     RestoreGeometry();
@@ -170,6 +175,7 @@ void TFMain::Refresh() {
     schematic_->SetPicture(flow_.Picture());
     // The points table is refilled while it is open (and when it opens).
     if (tab_->isVisible()) tab_->Remplir(flow_.PointsTable());
+    if (secondLaw_->isVisible()) secondLaw_->Remplir();
     if (diagramChanged_) {
         chart_->Draw(DiagramChart(flow_.Oldham()));
         diagramChanged_ = false;
@@ -271,6 +277,8 @@ void TFMain::OnBtnGAX() {
 void TFMain::OnOptions() {
     ExecModal(pref_);
     flow_.MenuOptionClick(pref_->Prefs());
+    // T0 may have changed.
+    if (secondLaw_->isVisible()) secondLaw_->Remplir();
 }
 
 void TFMain::OnAbout() { ExecModal(about_); }
@@ -295,6 +303,14 @@ void TFMain::OnMap() {
     map_->Start(flow_, pref_->Prefs());
     map_->show();
     map_->raise();
+}
+
+void TFMain::OnSecondLaw() {
+    secondLaw_->Remplir();
+    if (!secondLaw_->isVisible()) secondLaw_->adjustSize();
+    secondLaw_->show();
+    secondLaw_->raise();
+    secondLaw_->activateWindow();
 }
 
 void TFMain::TypeBothAndEnter(C c1, const QString& text1, C c2, const QString& text2) {
@@ -386,8 +402,13 @@ void TFMain::OnReport() {
     extras.projectFile = projectFile_.toStdString();
     // The performance map, when one was computed and its run is over.
     if (map_) extras.mapCaption = map_->Model().Caption();
-    const std::vector<TReportPicture> pictures =
-        ReportPictures(*chart_, flow_.Picture(), extras, map_ ? map_->Chart() : nullptr);
+    // The second-law bars drawn apart from the window, which may be closed.
+    TSecondLaw secondLaw;
+    secondLaw.Remplir(flow_);
+    TChartView bars;
+    if (secondLaw.Computed()) bars.Draw(SecondLawChart(secondLaw));
+    const std::vector<TReportPicture> pictures = ReportPictures(
+        *chart_, flow_.Picture(), extras, map_ ? map_->Chart() : nullptr, secondLaw.Computed() ? &bars : nullptr);
     extras.plates = ReportPlateRows(flow_);
     const QString why = WriteReportPdf(file, QString::fromStdString(ReportHtml(flow_, extras)), pictures);
     if (!why.isEmpty()) ShowWriteFailure(file.toStdString(), why.toStdString());
@@ -593,6 +614,7 @@ void TFMain::closeEvent(QCloseEvent* event) {
     s.setValue(QStringLiteral("Window/geometry"), saveGeometry());
     help_->close();
     tab_->close();
+    secondLaw_->close();
     QMainWindow::closeEvent(event);
 }
 

@@ -30,6 +30,7 @@ class TFAPropos;
 class TFPref;
 class TFTab;
 class TPerformanceMapWindow;
+class TSecondLawWindow;
 class TStudyWindow;
 }  // namespace kelvara::ui
 
@@ -94,6 +95,8 @@ public:
     TStudyWindow* Study() const { return study_; }
     QAction* ActionMap() const { return actMap_; }
     TPerformanceMapWindow* PerformanceMapWindow() const { return map_; }
+    QAction* ActionSecondLaw() const { return actSecondLaw_; }
+    TSecondLawWindow* SecondLawWindow() const { return secondLaw_; }
     // Types text into an input field and presses Enter there, as the user does.
     void TypeAndEnter(C c, const QString& text);
     // Types two input fields, then presses Enter in the second: the cycle is computed once, with both.
@@ -151,6 +154,7 @@ private:
     void OnCalculette();
     void OnStudy();
     void OnMap();
+    void OnSecondLaw();
     void OnReport();
     void OnPointsCsv();
     QString AskExport(const QString& title, const QString& suffix, const QString& filter);
@@ -169,11 +173,13 @@ private:
     QAction *actOpen_ = nullptr, *actSave_ = nullptr, *actOptions_ = nullptr, *actQuit_ = nullptr;
     QAction *actAbout_ = nullptr, *actHelp_ = nullptr, *actCalc_ = nullptr;
     QAction *actReport_ = nullptr, *actCsv_ = nullptr, *actStudy_ = nullptr, *actMap_ = nullptr;
+    QAction* actSecondLaw_ = nullptr;
     QAction *actSaveAs_ = nullptr, *actUndo_ = nullptr, *actRedo_ = nullptr, *actDefaults_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     int wheelRest_ = 0;  // wheel angle not yet turned into steps (eighths of a degree)
     TStudyWindow* study_ = nullptr;
     TPerformanceMapWindow* map_ = nullptr;
+    TSecondLawWindow* secondLaw_ = nullptr;
     QString projectFile_;  // the project last opened or saved
     TChartView* chart_ = nullptr;
     bool diagramChanged_ = false;  // the flow redrew the diagram since the chart was drawn

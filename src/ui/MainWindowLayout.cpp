@@ -384,6 +384,7 @@ void TFMain::BuildMenus() {
     actCalc_ = tools->addAction(QStringLiteral("Calculette"), this, [this] { OnCalculette(); });
     actStudy_ = tools->addAction(QStringLiteral("Étude paramétrique…"), this, [this] { OnStudy(); });
     actMap_ = tools->addAction(QStringLiteral("Carte de performance…"), this, [this] { OnMap(); });
+    actSecondLaw_ = tools->addAction(QStringLiteral("Second principe…"), this, [this] { OnSecondLaw(); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("?"));
     actAbout_ = help->addAction(QStringLiteral("A propos"), this, [this] { OnAbout(); });

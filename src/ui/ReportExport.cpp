@@ -144,7 +144,7 @@ void KeepTablesTogether(QTextDocument& doc) {
 }  // namespace
 
 std::vector<TReportPicture> ReportPictures(TChartView& chart, int schematic, TReportExtras& extras,
-                                           TChartView* map) {
+                                           TChartView* map, TChartView* secondLaw) {
     std::vector<TReportPicture> pictures;
     if (schematic >= 0 && schematic < SchematicView::kPictureCount) {
         QFile file(SchematicView::PicturePath(schematic));
@@ -170,6 +170,16 @@ std::vector<TReportPicture> ReportPictures(TChartView& chart, int schematic, TRe
             extras.mapImage = kMapImageName;
             extras.mapAspect = static_cast<double>(mapBox.width()) / mapBox.height();
             pictures.push_back({QString::fromLatin1(kMapImageName), QByteArray(), std::move(picture)});
+        }
+    }
+    if (secondLaw) {
+        // As wide as the report's text (680 px of 1/96 inch), not taller than it needs.
+        QPicture picture = secondLaw->Picture(QSize(680, 340));
+        const QRect barsBox = picture.boundingRect();
+        if (!barsBox.isEmpty()) {
+            extras.secondLawImage = kSecondLawImageName;
+            extras.secondLawAspect = static_cast<double>(barsBox.width()) / barsBox.height();
+            pictures.push_back({QString::fromLatin1(kSecondLawImageName), QByteArray(), std::move(picture)});
         }
     }
     return pictures;

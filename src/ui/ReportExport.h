@@ -19,6 +19,7 @@ namespace kelvara::ui {
 inline const char* const kDiagramImageName = "diagramme.svg";
 inline const char* const kSchematicImageName = "schema.svg";
 inline const char* const kMapImageName = "carte.svg";
+inline const char* const kSecondLawImageName = "second-principe.svg";
 
 // A picture of the report, named as the HTML's <img> names it: an SVG
 // drawing, or (when svg is empty) a recorded one.
@@ -30,9 +31,10 @@ struct TReportPicture {
 
 // The diagram as chart draws it and the schematic of picture index (0..7;
 // another index: none), with their names and shapes put into extras.
-// With a performance map's chart (nullptr: none), its picture too.
+// With a performance map's chart (nullptr: none), its picture too; with the
+// second-law bars' chart (nullptr: none), that one drawn as wide as the text.
 std::vector<TReportPicture> ReportPictures(TChartView& chart, int schematic, TReportExtras& extras,
-                                           TChartView* map = nullptr);
+                                           TChartView* map = nullptr, TChartView* secondLaw = nullptr);
 
 // Writes html as a PDF at path: the pictures are drawn as vectors in place of
 // the <img> that names them; a table is not split when it fits on a page and

@@ -12,6 +12,7 @@
 #include "properties/NH3H2O.h"
 #include "windows/FicheColonneModel.h"
 #include "windows/FieldLabels.h"
+#include "windows/SecondLaw.h"
 
 namespace kelvara {
 
@@ -185,6 +186,29 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
             out << "</td>";
         }
         out << "</tr></table>\n";
+    }
+    // The second-law figures of a computed cycle, as the window shows them.
+    if (valide) {
+        TSecondLaw secondLaw;
+        secondLaw.Remplir(flow);
+        if (secondLaw.Computed()) {
+            const TExergyTable& t = secondLaw.Table();
+            out << "<h3 style=\"page-break-before: always\">Second principe</h3>\n<p>" << Escape(t.caption)
+                << "</p>\n";
+            std::vector<std::vector<std::string>> rows{t.header};
+            rows.insert(rows.end(), t.rows.begin(), t.rows.end());
+            Table(out, rows, true);
+            out << "<p></p>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n";
+            for (const auto& [caption, value] : t.totals)
+                out << "<tr><td>" << Escape(caption) << "</td><td align=\"right\">" << Escape(value) << "</td></tr>\n";
+            out << "</table>\n";
+            for (const std::string& w : secondLaw.Warnings())
+                out << "<p style=\"color:#ff0000\">&#9650; " << Escape(w) << "</p>\n";
+            if (!extras.secondLawImage.empty()) {
+                out << "<p>Exergie détruite par composant :</p>\n";
+                Picture(out, extras.secondLawImage, kTextWidth, extras.secondLawAspect);
+            }
+        }
     }
     if (!extras.mapImage.empty()) {
         out << "<h3 style=\"page-break-before: always\">Carte de performance</h3>\n<p>" << Escape(extras.mapCaption)

@@ -1,7 +1,8 @@
 #pragma once
 // The printable record of a design: the cycle, its inputs with their units, the
 // control panel with its flags, the results, the points table and, where the
-// caller has them, the column's plates, the cycle's schematic and its diagram.
+// caller has them, the column's plates, the cycle's schematic and its diagram,
+// the second-law figures of a computed cycle and the performance map.
 // Built as a small HTML document (the subset a rich-text printer lays out); the
 // window prints it.
 
@@ -26,6 +27,9 @@ struct TReportExtras {
     std::string mapImage;
     double mapAspect = 1.4;
     std::string mapCaption;
+    // The bars of the exergy destroyed per component: the picture's name ("" for none) and shape.
+    std::string secondLawImage;
+    double secondLawAspect = 2;
 };
 
 std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras);

@@ -25,6 +25,7 @@
 #include "ui/charts/GaxProfileWindow.h"
 #include "ui/charts/ModelCharts.h"
 #include "windows/FicheColonneModel.h"
+#include "windows/SecondLaw.h"
 
 using namespace kelvara;
 
@@ -338,6 +339,38 @@ private slots:
         QCOMPARE(points, (std::vector<int>{3, 2, 2, 2}));
         QCOMPARE(d.curves[0].legend, QStringLiteral("Plateaux"));
         for (std::size_t i = 1; i < d.curves.size(); ++i) QCOMPARE(d.curves[i].legend, QString());
+    }
+
+    void horizontalBarsWithTheirCategoriesAndValues() {
+        // The second-law bars of the double effect: one bar per component that
+        // destroys exergy, its value written just right of the bar's end.
+        Flow f(1);
+        TSecondLaw model;
+        model.Remplir(f.flow);
+        const TChart chart = SecondLawChart(model);
+        QVERIFY(!model.Bars().empty());
+        QCOMPARE(chart.yTicks.size(), model.Bars().size());
+        QCOMPARE(Q(chart.yTicks.front().second), Q(model.Bars().front().name));
+        View v;
+        v.view.Draw(chart);
+        const TDrawn d = v.view.Drawn();
+        QCOMPARE(d.curves.front().name, QStringLiteral("ExD"));
+        QCOMPARE(d.curves.front().points, static_cast<int>(model.Bars().size()));
+        QCOMPARE(d.labels.size(), model.Bars().size());
+        for (const TDrawnLabel& l : d.labels) {
+            QVERIFY2(l.visible, qPrintable(l.text));
+            QVERIFY2(d.axes.contains(l.box), qPrintable(l.text));
+        }
+        // The longest bar is at the top, its label right of its end.
+        const TDrawnLabel& top = d.labels.front();
+        QCOMPARE(top.text, Q(model.Bars().front().label));
+        QVERIFY(top.box.center().y() < d.labels.back().box.center().y());
+        const double end = d.axes.left() + (top.x - d.xmin) / (d.xmax - d.xmin) * d.axes.width();
+        QVERIFY(top.box.left() > end);
+        QVERIFY(top.box.left() < end + 10);
+        // Drawn again without bars: back to numbers on the vertical axis, no bar left.
+        v.view.Draw(TChart());
+        QVERIFY(v.view.Drawn().curves.empty());
     }
 
     void aLegendBelowThePlotHidesNoPoint() {

@@ -139,6 +139,32 @@ TEST(Report, FailedCycleAndFlagsInWords) {
     EXPECT_FALSE(Has(html, "<img"));
 }
 
+TEST(Report, SecondLawSectionOfAComputedCycleOnly) {
+    StartedFlow s;
+    s.flow.SelectCycle(1);
+    TReportExtras extras = Extras("d", "", "");
+    extras.secondLawImage = "second-principe.svg";
+    extras.secondLawAspect = 2;
+    const std::string html = ReportHtml(s.flow, extras);
+    const std::size_t section = html.find("<h3 style=\"page-break-before: always\">Second principe</h3>");
+    ASSERT_NE(section, std::string::npos);
+    const std::string part = html.substr(section);
+    EXPECT_TRUE(Has(part, "températures de frontière internes"));
+    EXPECT_TRUE(Has(part, "<thead><tr><th>Composant</th><th>Q (kW)</th>"));
+    EXPECT_TRUE(Has(part, "<th>Condenseur HP / Désorbeur BP</th>"));
+    EXPECT_TRUE(Has(part, "<td>Rendement exergétique ηII</td>"));
+    EXPECT_TRUE(Has(part, "<img src=\"second-principe.svg\" width=\"680\" height=\"340\">"));
+    // Outside temperatures on the wrong side: the warning is printed.
+    TExergyBoundaries b;
+    b.source = 300;
+    s.flow.SetExergyBoundaries(b);
+    EXPECT_TRUE(Has(ReportHtml(s.flow, extras), "<p style=\"color:#ff0000\">&#9650; Température extérieure"));
+
+    s.Enter(C::LeditTAbs, "60");
+    ASSERT_FALSE(s.Valide());
+    EXPECT_FALSE(Has(ReportHtml(s.flow, extras), "Second principe"));
+}
+
 TEST(Report, AmmoniaWaterOptionsAndPlates) {
     StartedFlow s;
     s.flow.SelectCycle(4);

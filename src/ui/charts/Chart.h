@@ -30,10 +30,11 @@ inline constexpr TRgb Black{0, 0, 0}, White{255, 255, 255}, Silver{192, 192, 192
 enum class TLine : std::uint8_t { None, Solid, Dash };
 
 // Where a point's label sits: its box centred above the point, centred on it,
-// with its lower left corner just above and right of it, or with its upper
-// right corner just below and left of it. Blanks at either end of a label
+// with its lower left corner just above and right of it, with its upper
+// right corner just below and left of it, or beside it on its right (its
+// middle at the point's height). Blanks at either end of a label
 // move its text as they would in the full text, but get no box.
-enum class TLabelPlace : std::uint8_t { Above, Centre, AboveRight, BelowLeft };
+enum class TLabelPlace : std::uint8_t { Above, Centre, AboveRight, BelowLeft, Right };
 
 struct TLabelLook {
     int pixelSize = 12;
@@ -66,6 +67,9 @@ struct TChartSerie {
     // With per-point colours: a legend entry for each colour named here (in
     // this order), in place of the series' own entry.
     std::vector<std::pair<TRgb, std::string>> colourLegends;
+    // > 0: each point is a horizontal bar from x = 0 to its x, centred on its
+    // y and this thick (y units), filled in the series colour; no line.
+    double barWidth = 0;
 };
 
 // Where the legend goes: in a top corner inside the plot, or in rows under it
@@ -97,6 +101,9 @@ struct TChart {
     bool y2 = false;
     double y2min = 0, y2max = 1;
     std::string y2Title;
+    // Where not empty: the vertical axis shows these texts at these values
+    // (the categories of a bar chart) in place of numbers.
+    std::vector<std::pair<double, std::string>> yTicks;
     std::vector<TChartSerie> series;  // in drawing and legend order
     std::optional<TChartGrid> grid;   // drawn under the series
 };

@@ -76,6 +76,23 @@ QCPScatterStyle Marker(double size, TRgb colour) {
 // runs share their boundary point) and one marker curve per colour, nothing
 // for the colour "none". Only the first curve carries the legend entry.
 void AddSerie(QCustomPlot* plot, const TChartSerie& s) {
+    if (s.barWidth > 0) {
+        // Horizontal bars: the key runs up the vertical axis, the value along x.
+        auto* bars = new QCPBars(plot->yAxis, plot->xAxis);
+        QVector<double> keys, values;
+        for (const TPlotPoint& p : s.points) {
+            keys.push_back(p.y);
+            values.push_back(p.x);
+        }
+        bars->setData(keys, values);
+        bars->setWidth(s.barWidth);
+        bars->setBrush(Colour(s.colour));
+        bars->setPen(QPen(Colour(s.colour).darker(130)));
+        bars->setName(Q(s.legend));
+        bars->setProperty("serie", Q(s.name));
+        if (s.inLegend) bars->addToLegend();
+        return;
+    }
     std::vector<QCPCurve*> curves;
     std::vector<TRgb> colours;  // of each curve
     const std::size_t n = s.points.size();
@@ -243,6 +260,16 @@ void TChartView::Draw(TChart next) {
 
     plot_->xAxis->setLabel(Q(chart.xTitle));
     plot_->yAxis->setLabel(Q(chart.yTitle));
+    if (chart.yTicks.empty()) {
+        if (plot_->yAxis->ticker().dynamicCast<QCPAxisTickerText>())
+            plot_->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+    } else {
+        QSharedPointer<QCPAxisTickerText> ticker(new QCPAxisTickerText);
+        for (const auto& [value, text] : chart.yTicks) ticker->addTick(value, Q(text));
+        plot_->yAxis->setTicker(ticker);
+    }
+    // Categories have no grid line of their own.
+    plot_->yAxis->grid()->setVisible(chart.yTicks.empty());
     plot_->yAxis2->setVisible(chart.y2);
     plot_->yAxis2->setLabel(Q(chart.y2Title));
     // No empty box where no series has an entry (a study with nothing plotted).
@@ -294,6 +321,8 @@ void TChartView::Draw(TChart next) {
 
 void TChartView::DrawGrid() {
     QCPLayoutGrid* page = plot_->plotLayout();
+    // Out of the page the scale still draws a speck at its corner.
+    scale_->setVisible(chart_.grid.has_value());
     if (!chart_.grid) {
         if (scale_->layout() == page) {
             page->take(scale_);
@@ -459,6 +488,10 @@ void TChartView::PlaceLabels() {
                 r.moveTopRight(QPointF(p.x() - gap, p.y() + gap));
                 add(r);
                 break;
+            case TLabelPlace::Right:
+                r.moveCenter(QPointF(p.x() + gap + r.width() / 2, p.y()));
+                add(r);
+                break;
         }
 
         // A point scrolled out of the plot takes its label with it.
@@ -532,11 +565,11 @@ bool TChartView::Write(const TImageTarget& target) {
     return QFileInfo(path).size() > 0;
 }
 
-QPicture TChartView::Picture() {
+QPicture TChartView::Picture(QSize unlaidOut) {
     // Below this the plot has not been laid out in a window.
     constexpr int kSmallest = 200;
     const bool laidOut = plot_->width() >= kSmallest && plot_->height() >= kSmallest;
-    const int w = laidOut ? plot_->width() : 602, h = laidOut ? plot_->height() : 691;
+    const int w = laidOut ? plot_->width() : unlaidOut.width(), h = laidOut ? plot_->height() : unlaidOut.height();
     QPicture picture;
     QCPPainter painter;
     if (!painter.begin(&picture)) return QPicture();
@@ -604,6 +637,14 @@ TDrawn TChartView::Drawn() const {
         if (auto* m = qobject_cast<QCPColorMap*>(plot_->plottable(i))) {
             d.gridCells = m->data()->keySize() * m->data()->valueSize();
             d.scaleTitle = scale_->axis()->label();
+        }
+        if (auto* b = qobject_cast<QCPBars*>(plot_->plottable(i))) {
+            TDrawnCurve bars;
+            bars.name = b->property("serie").toString();
+            bars.points = b->data()->size();
+            if (plot_->legend->itemWithPlottable(b)) bars.legend = b->name();
+            d.curves.push_back(bars);
+            continue;
         }
         auto* c = qobject_cast<QCPCurve*>(plot_->plottable(i));
         if (!c) continue;

@@ -8,6 +8,7 @@
 #include <QPicture>
 #include <QPoint>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -72,8 +73,8 @@ public:
     bool Export(const QString& path);
     // The picture as the plot shows it now, recorded as vectors to be drawn on
     // any device (the PDF report), clipped as on screen; a plot not laid out
-    // yet is drawn at 602 x 691 pixels. Empty when it cannot be made.
-    QPicture Picture();
+    // yet is drawn at the size unlaidOut (pixels). Empty when it cannot be made.
+    QPicture Picture(QSize unlaidOut = QSize(602, 691));
     // Puts the picture on the clipboard.
     void CopyToClipboard();
 

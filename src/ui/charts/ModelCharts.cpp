@@ -8,6 +8,7 @@
 #include "windows/FicheColonneModel.h"
 #include "windows/GaxProfile.h"
 #include "windows/PerformanceMap.h"
+#include "windows/SecondLaw.h"
 #include "windows/Study.h"
 
 namespace kelvara {
@@ -380,6 +381,53 @@ TChart MapChart(const TPerformanceMap& map) {
         point.points.push_back({x, y, "Point de calcul"});
         chart.series.push_back(std::move(point));
     }
+    return chart;
+}
+
+TChart SecondLawChart(const TSecondLaw& model) {
+    TChart chart;
+    chart.xTitle = "Exergie détruite (kW)";
+    chart.xName = "ExD";
+    chart.xUnit = "kW";
+    const std::vector<TExergyBar>& bars = model.Bars();
+    const double n = static_cast<double>(bars.size());
+    // One row per bar, the largest at the top.
+    chart.ymin = 0.4;
+    chart.ymax = std::max(n, 1.0) + 0.6;
+    double lo = 0, hi = 0;
+    for (const TExergyBar& b : bars) {
+        lo = std::min(lo, b.ExD);
+        hi = std::max(hi, b.ExD);
+    }
+    if (hi <= lo) hi = lo + 1;
+    // Room on the right for the value written beside the longest bar.
+    const double span = hi - lo;
+    chart.xmin = lo < 0 ? lo - 0.05 * span : 0;
+    chart.xmax = hi + 0.55 * span;
+    if (bars.empty()) {
+        // No component: no number nor tick on the axis of the components either.
+        chart.yTicks.emplace_back(-1.0, "");
+        return chart;
+    }
+
+    TChartSerie destroyed;
+    destroyed.name = "ExD";
+    destroyed.colour = TRgb{200, 70, 50};
+    destroyed.line = TLine::None;
+    destroyed.barWidth = 0.6;
+    TChartSerie values;
+    values.name = "valeurs";
+    values.line = TLine::None;
+    values.labels.pixelSize = 11;
+    values.labels.place = TLabelPlace::Right;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const double y = n - static_cast<double>(i);
+        chart.yTicks.emplace_back(y, bars[i].name);
+        destroyed.points.push_back({bars[i].ExD, y, ""});
+        values.points.push_back({std::max(bars[i].ExD, 0.0), y, bars[i].label});
+    }
+    chart.series.push_back(std::move(destroyed));
+    chart.series.push_back(std::move(values));
     return chart;
 }
 

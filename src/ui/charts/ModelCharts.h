@@ -12,6 +12,7 @@ namespace kelvara {
 class TDiagram;
 class TGaxProfile;
 class TPerformanceMap;
+class TSecondLaw;
 struct TColonneChart;
 struct TSweepPoint;
 struct TStudyQuantity;
@@ -39,5 +40,10 @@ TChart StudyChart(const std::string& inputCaption, const std::vector<TSweepPoint
 // valid in grey, cells not computed left blank), its iso-lines labelled with
 // their values, the limits' lines dashed and labelled, the design point.
 TChart MapChart(const TPerformanceMap& map);
+
+// The second-law window: the exergy destroyed per component as horizontal
+// bars, largest at the top, each with its value and share beside it; empty
+// axes when the cycle is not computed.
+TChart SecondLawChart(const TSecondLaw& model);
 
 }  // namespace kelvara

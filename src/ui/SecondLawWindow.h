@@ -1,0 +1,76 @@
+#pragma once
+// "Second principe": the second-law figures of the main window's cycle (the
+// TSecondLaw model): the component table and its totals, the exergy destroyed
+// per component as bars, and the four outside temperatures, which are kept
+// in the user's settings file. Not modal; refilled after every calculation
+// while it is open.
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "windows/SecondLaw.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace kelvara {
+class TChartView;
+class TMainFlow;
+}  // namespace kelvara
+
+namespace kelvara::ui {
+
+class TSecondLawWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Reads the outside temperatures stored in settingsIni and puts them
+    // into flow at once (the window may never be opened).
+    TSecondLawWindow(TMainFlow& flow, QString settingsIni, QWidget* parent = nullptr);
+    ~TSecondLawWindow() override;
+
+    // Copies the figures of the flow's cycle into the widgets.
+    void Remplir();
+
+    // Opens the help at a keyword; the main window sets it.
+    std::function<void(const QString& keyword)> ShowHelp;
+
+    const TSecondLaw& Model() const { return model_; }
+    QLabel* Caption() const { return caption_; }
+    QLabel* Status() const { return status_; }
+    QLabel* Warnings() const { return warnings_; }
+    QTableWidget* Grid() const { return grid_; }
+    QTableWidget* Totals() const { return totals_; }
+    QLineEdit* Boundary(TBoundaryField f) const { return edits_[static_cast<std::size_t>(f)]; }
+    QPushButton* HelpButton() const { return help_; }
+    TChartView* Chart() const { return chart_; }
+    // What Ctrl+C on the tables copies.
+    QString CopyText() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void OnBoundary(TBoundaryField f);
+    void Mark(TBoundaryField f);
+    void Store() const;
+    void CopyToClipboard() const;
+    void FitTables();
+
+    TMainFlow& flow_;
+    QString settingsIni_;
+    TSecondLaw model_;
+    QLabel* caption_ = nullptr;
+    QLabel* status_ = nullptr;
+    QLabel* warnings_ = nullptr;
+    QTableWidget* grid_ = nullptr;
+    QTableWidget* totals_ = nullptr;
+    std::array<QLineEdit*, kBoundaryFieldCount> edits_{};
+    QPushButton* help_ = nullptr;
+    TChartView* chart_ = nullptr;
+};
+
+}  // namespace kelvara::ui
