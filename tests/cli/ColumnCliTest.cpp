@@ -74,7 +74,7 @@ TEST(ColumnCli, WindowShowsWhatTheModelShowsAfterTheActionsInOrder) {
         TColonne* colonne = flow.BtnColClick();
         ASSERT_NE(colonne, nullptr);
         TFicheColonneModel w;
-        w.Afficher(*colonne);
+        w.Afficher(*colonne, flow.DebitRef(), flow.T0());
         for (const Action& a : t.actions) {
             if (a.track) {
                 w.MoveAlphafactor(std::stoi(a.text));
