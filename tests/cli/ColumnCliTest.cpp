@@ -95,6 +95,7 @@ TEST(ColumnCli, WindowShowsWhatTheModelShowsAfterTheActionsInOrder) {
         }
         EXPECT_EQ(win["alphafactor"], w.Alphafactor());
         EXPECT_EQ(win["grid"], json(w.Grid()));
+        EXPECT_EQ(win["LabelExD"], w.ExergyTotal());
         ExpectChart(win["charts"]["Chart_Merckel"], w.ChartMerckel());
         ExpectChart(win["charts"]["Chart_TX"], w.ChartTX());
         EXPECT_EQ(j.contains("cycle"), t.close);
