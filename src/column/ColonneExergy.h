@@ -16,7 +16,9 @@
 // with B = (YTete - XAlim) / (XAlim - XPied) and F = D + B per kg of D (the
 // three points on one line: the overall balance). The feed enters the plate
 // where the sections change: the first plate whose liquid is as lean as the
-// feed's, the one under the feed row of the column window; that plate closes
+// feed's, the one under the feed row of the column window (which that window
+// never places above plate 1, even when the top plate's liquid is already as
+// lean: the feed then enters the top plate here); that plate closes
 // as the others do, since D + B = F and the feed point lies on the line of
 // the poles. Below the minimum reflux the plates pinch above the feed and the
 // sections never change: the feed then enters the bottom plate. The top plate's
