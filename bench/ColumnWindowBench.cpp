@@ -25,13 +25,13 @@ struct Opened {
         flow.SelectCycle(index);
         flow.CheckGroup1ItemClick(0, true);
         colonne = flow.BtnColClick();
-        window.Afficher(*colonne);
+        window.Afficher(*colonne, flow.DebitRef(), flow.T0());
     }
 };
 
 void BM_Colonne_Afficher(benchmark::State& state) {
     Opened o(static_cast<int>(state.range(0)));
-    for (auto _ : state) o.window.Afficher(*o.colonne);
+    for (auto _ : state) o.window.Afficher(*o.colonne, o.flow.DebitRef(), o.flow.T0());
     state.counters["Np"] = o.window.Np();
 }
 BENCHMARK(BM_Colonne_Afficher)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);

@@ -51,6 +51,7 @@ json WindowJson(const TFicheColonneModel& w) {
     j["alphafactor"] = w.Alphafactor();
     j["status"] = w.Status();
     j["grid"] = w.Grid();
+    j["LabelExD"] = w.ExergyTotal();
     j["charts"] = {{std::string(w.ChartMerckel().name), ChartJson(w.ChartMerckel())},
                    {std::string(w.ChartTX().name), ChartJson(w.ChartTX())}};
     return j;
@@ -102,7 +103,7 @@ int RunColumn(const ColumnArgs& a) {
             "column: \"Colonne de Rectification\" is disabled until the column option is ticked "
             "(--option column)");
     } else if (TColonne* colonne = flow.BtnColClick()) {
-        window.Afficher(*colonne);
+        window.Afficher(*colonne, flow.DebitRef(), flow.T0());
         for (const auto& action : a.actions) {
             if (action.track) {
                 window.MoveAlphafactor(TrackPosition(action.text));

@@ -22,7 +22,7 @@
 namespace kelvara::ui {
 
 namespace {
-constexpr int kGridWidths[TFicheColonneModel::kGridColumns] = {80, 58, 58, 60};
+constexpr int kGridWidths[TFicheColonneModel::kGridColumns] = {80, 58, 58, 60, 66};
 }  // namespace
 
 TFicheColonne::TFicheColonne(QWidget* parent) : QDialog(parent) {
@@ -85,6 +85,11 @@ TFicheColonne::TFicheColonne(QWidget* parent) : QDialog(parent) {
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int c = 0; c < TFicheColonneModel::kGridColumns; ++c) grid_->setColumnWidth(c, kGridWidths[c]);
     right->addWidget(grid_, 1);
+    // The exergy the plates destroy together, under their column.
+    exergyTotal_ = new QLabel(this);
+    exergyTotal_->setObjectName(QStringLiteral("LabelExD"));
+    exergyTotal_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    right->addWidget(exergyTotal_);
     row->addLayout(right);
 
     // What an action changed that the user did not ask for.
@@ -97,9 +102,9 @@ TFicheColonne::TFicheColonne(QWidget* parent) : QDialog(parent) {
 
 TFicheColonne::~TFicheColonne() = default;
 
-void TFicheColonne::Afficher(TColonne& column) {
+void TFicheColonne::Afficher(TColonne& column, double debitRef, double T0) {
     ActionMessages messages(this);
-    model_.Afficher(column);
+    model_.Afficher(column, debitRef, T0);
     Refresh();
 }
 
@@ -147,8 +152,11 @@ void TFicheColonne::Refresh() {
     grid_->resizeColumnToContents(0);
     const int names = std::max(kGridWidths[0], grid_->columnWidth(0) + 6);
     grid_->setColumnWidth(0, names);
-    grid_->setFixedWidth(names + kGridWidths[1] + kGridWidths[2] + kGridWidths[3] +
-                         grid_->verticalScrollBar()->sizeHint().width() + 4);
+    int width = names;
+    for (int c = 1; c < TFicheColonneModel::kGridColumns; ++c) width += kGridWidths[c];
+    grid_->setFixedWidth(width + grid_->verticalScrollBar()->sizeHint().width() + 4);
+    exergyTotal_->setText(Q(model_.ExergyTotal()));
+    exergyTotal_->setVisible(model_.GridVisible());
     merckel_->Draw(ColonneChart(model_.ChartMerckel()));
     tx_->Draw(ColonneChart(model_.ChartTX()));
 }

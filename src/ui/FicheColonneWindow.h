@@ -27,8 +27,9 @@ public:
     ~TFicheColonne() override;
 
     // Fills the window from the cycle's column (which must outlive the window's
-    // use of it); the caller then shows it modally.
-    void Afficher(TColonne& column);
+    // use of it) with the cycle's refrigerant flow (kg/s) and the reference
+    // temperature (K) of the plates' destruction; the caller then shows it modally.
+    void Afficher(TColonne& column, double debitRef, double T0);
     // The window has closed: the plate count goes back into the column.
     void FormClose();
 
@@ -36,6 +37,7 @@ public:
     QSlider* TrackBar() const { return slider_; }
     QLineEdit* Edit(ColonneField f) const { return edits_[static_cast<std::size_t>(f)]; }
     QTableWidget* Grid() const { return grid_; }
+    QLabel* ExergyTotal() const { return exergyTotal_; }
     TChartView* ChartMerckel() const { return merckel_; }
     TChartView* ChartTX() const { return tx_; }
     QStatusBar* StatusLine() const { return status_; }
@@ -53,6 +55,7 @@ private:
     std::array<QLabel*, kColonneFieldCount> captions_{};
     std::array<QLabel*, kColonneFieldCount> units_{};
     QTableWidget* grid_ = nullptr;
+    QLabel* exergyTotal_ = nullptr;
     QStatusBar* status_ = nullptr;
 };
 

@@ -255,7 +255,7 @@ void TFMain::OnBtnCol() {
     ActionMessages messages(this);
     if (TColonne* column = flow_.BtnColClick()) {
         TFicheColonne window(this);
-        window.Afficher(*column);
+        window.Afficher(*column, flow_.DebitRef(), flow_.T0());
         ExecModal(&window);
         window.FormClose();
         flow_.BtnColClosed();

@@ -138,10 +138,12 @@ void TFicheColonneModel::Put(ColonneField f, double value, int decimals) {
 
 // --- opening and closing ------------------------------------------------------------
 
-void TFicheColonneModel::Afficher(TColonne& column) {
+void TFicheColonneModel::Afficher(TColonne& column, double debitRef, double T0) {
     status_.clear();
     Guard([&] {
         colonne_ = &column;
+        debitRef_ = debitRef;
+        t0_ = T0;
         p_ = column.P;
         xAlim_ = column.XAlim;
         hAlim_ = column.HAlim;
@@ -276,6 +278,7 @@ void TFicheColonneModel::CopyPlateaux() {
     xPoleTete_ = c.XPoleTete;
     hPoleTete_ = c.HPoleTete;
     ecart_ = c.Ecart;
+    exergy_ = ColonneExergy(c, *mixture_, t0_, debitRef_);
 }
 
 void TFicheColonneModel::AfficherNp() {
@@ -334,11 +337,11 @@ void TFicheColonneModel::TracerLignesTX() {
     UpdateExtent(tx_);
 }
 
-std::vector<TFicheColonneModel::TGridRow> TFicheColonneModel::PlateTable(const TTabPlateau& plateaux,
-                                                                         double p, double hAlim, double xAlim,
-                                                                         TNH3H2O& mixture,
-                                                                         TFeedState& feed) {
-    std::vector<TGridRow> grid(1, TGridRow{"", "T (°C)", "x", "y"});
+std::vector<TFicheColonneModel::TPlateRow> TFicheColonneModel::PlateTable(const TTabPlateau& plateaux,
+                                                                          double p, double hAlim,
+                                                                          double xAlim, TNH3H2O& mixture,
+                                                                          TFeedState& feed) {
+    std::vector<TPlateRow> grid(1, TPlateRow{"", "T (°C)", "x", "y"});
     const std::size_t n = plateaux.size();
     if (n < 2) return grid;
     grid.resize(n + 2);
@@ -368,6 +371,30 @@ std::vector<TFicheColonneModel::TGridRow> TFicheColonneModel::PlateTable(const T
     return grid;
 }
 
+void TFicheColonneModel::FillGrid(const std::vector<TPlateRow>& table) {
+    grid_.assign(table.size(), TGridRow{});
+    for (std::size_t r = 0; r < table.size(); ++r)
+        std::copy(table[r].begin(), table[r].end(), grid_[r].begin());
+    grid_[0][kPlateColumns] = "ExD (W)";
+    exergyTotal_.clear();
+    if (table.size() < 2) return;
+    // The plates in their order below the titles; the feed row destroys nothing of its own (its
+    // mixing belongs to the plate it enters).
+    std::size_t plate = 0;
+    for (std::size_t r = 1; r < grid_.size(); ++r) {
+        if (grid_[r][0] == "Alimentation") continue;
+        std::string& cell = grid_[r][kPlateColumns];
+        if (!exergy_.valid)
+            cell = "N/A";
+        else if (plate < exergy_.plates.size())
+            cell = Cell(exergy_.plates[plate].ExD * 1000, 1);
+        ++plate;
+    }
+    const std::string caption = "Exergie détruite dans la colonne : ";
+    exergyTotal_ = exergy_.valid ? caption + FloatToStrF(exergy_.total * 1000, 1) + " W"
+                                 : caption + "N/A (" + exergy_.reason + ")";
+}
+
 void TFicheColonneModel::TracerPlateaux() {
     TColonneSerie& es = Serie(merckel_, kES);
     TColonneSerie& txes = Serie(tx_, kTXES);
@@ -376,7 +403,7 @@ void TFicheColonneModel::TracerPlateaux() {
     TColonneSerie& pap = Serie(merckel_, kPAP);
     for (TColonneSerie* s : {&es, &txes, &plateau, &operatoire, &pap}) s->points.clear();
     TFeedState feed;
-    grid_ = PlateTable(plateaux_, p_, hAlim_, xAlim_, *mixture_, feed);
+    FillGrid(PlateTable(plateaux_, p_, hAlim_, xAlim_, *mixture_, feed));
     // The top plate, Np plates, the bottom plate: a column never computed has no construction to show.
     const std::size_t n = plateaux_.size();
     if (n < 2) {

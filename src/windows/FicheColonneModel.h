@@ -8,7 +8,8 @@
 //
 // A Qt window binds its widgets to this object: it passes the track bar's
 // moves and the typed plate count, calls the handler, then copies the five
-// fields, the track bar position, the grid and both charts back. Every text is
+// fields, the track bar position, the grid (each plate's exergy destruction
+// in its last column), the column's total and both charts back. Every text is
 // final and every series holds its points in drawing order with their labels
 // and colours: the view draws them as they are.
 //
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "column/Colonne.h"
+#include "column/ColonneExergy.h"
 
 namespace kelvara {
 
@@ -113,8 +115,11 @@ public:
     // The track bar: vertical, position 1..1000 for a reflux excess of 0.001 to 1.
     static constexpr int kAlphaMin = 1;
     static constexpr int kAlphaMax = 1000;
-    static constexpr int kGridColumns = 4;
+    // The plate table: name, T, x, y; the window adds the exergy each plate destroys.
+    static constexpr int kPlateColumns = 4;
+    static constexpr int kGridColumns = kPlateColumns + 1;
     static constexpr int kGridRowHeight = 20;  // pixels
+    using TPlateRow = std::array<std::string, kPlateColumns>;
     using TGridRow = std::array<std::string, kGridColumns>;
 
     // The feed as it enters at the column pressure: temperature (K), liquid and
@@ -126,7 +131,7 @@ public:
     // the titles, the top plate ("Rectifieur"), the plates with the feed's row
     // among them, the bottom plate ("Bouilleur"); the titles alone for a column
     // without plates. feed receives the feed's state.
-    static std::vector<TGridRow> PlateTable(const TTabPlateau& plateaux, double p, double hAlim, double xAlim,
+    static std::vector<TPlateRow> PlateTable(const TTabPlateau& plateaux, double p, double hAlim, double xAlim,
                                             TNH3H2O& mixture, TFeedState& feed);
 
     TFicheColonneModel();
@@ -136,8 +141,9 @@ public:
 
     // --- what the main window and the user do --------------------------------
     // Fills the window from the column (which must stay alive until FormClose);
-    // the window is then shown modally.
-    void Afficher(TColonne& column);
+    // the window is then shown modally. debitRef: kg/s of refrigerant, the
+    // column's top vapour; T0: reference temperature of the destruction, K.
+    void Afficher(TColonne& column, double debitRef, double T0);
     // The window closes: its plate count goes back into the column, which the
     // window then lets go (its handlers do nothing until the next Afficher).
     void FormClose();
@@ -166,6 +172,10 @@ public:
     // The plate table, row 0 holding the column titles; empty until first drawn.
     const std::vector<TGridRow>& Grid() const { return grid_; }
     bool GridVisible() const { return !grid_.empty(); }
+    // Under the plate table: the exergy the plates destroy together, or why it is not shown.
+    const std::string& ExergyTotal() const { return exergyTotal_; }
+    // The plates' balances behind the table's last column.
+    const TColonneExergy& Exergy() const { return exergy_; }
     const TColonneChart& ChartMerckel() const { return merckel_; }  // enthalpy against composition
     const TColonneChart& ChartTX() const { return tx_; }            // temperature against composition
 
@@ -177,8 +187,10 @@ public:
 private:
     TColonneFieldState& Edit(ColonneField f) { return fields_[static_cast<std::size_t>(f)]; }
     void Put(ColonneField f, double value, int decimals);
-    // Copies of the column after a calculation.
+    // Copies of the column after a calculation, and its plates' balances.
     void CopyPlateaux();
+    // The grid: the plate table and each plate's destruction beside it.
+    void FillGrid(const std::vector<TPlateRow>& table);
     void AfficherNp();
     // The heats and the reflux ratio of the column.
     void AfficherColonne(int decimalsTauR);
@@ -191,6 +203,8 @@ private:
 
     TColonne* colonne_ = nullptr;
     double p_ = 0;  // kPa
+    double debitRef_ = 0;  // kg/s of refrigerant (of top vapour)
+    double t0_ = 0;        // K
     double alpha_ = 0;
     std::unique_ptr<TNH3H2O> mixture_;
     double xAlim_ = 0, hAlim_ = 0, xPied_ = 0, hPied_ = 0, yTete_ = 0, hTete_ = 0;
@@ -204,6 +218,8 @@ private:
     int position_ = kAlphaMin;
     std::string status_;
     std::vector<TGridRow> grid_;
+    TColonneExergy exergy_;
+    std::string exergyTotal_;
     TColonneChart merckel_;
     TColonneChart tx_;
 };

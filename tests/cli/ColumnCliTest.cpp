@@ -74,7 +74,7 @@ TEST(ColumnCli, WindowShowsWhatTheModelShowsAfterTheActionsInOrder) {
         TColonne* colonne = flow.BtnColClick();
         ASSERT_NE(colonne, nullptr);
         TFicheColonneModel w;
-        w.Afficher(*colonne);
+        w.Afficher(*colonne, flow.DebitRef(), flow.T0());
         for (const Action& a : t.actions) {
             if (a.track) {
                 w.MoveAlphafactor(std::stoi(a.text));
@@ -95,6 +95,7 @@ TEST(ColumnCli, WindowShowsWhatTheModelShowsAfterTheActionsInOrder) {
         }
         EXPECT_EQ(win["alphafactor"], w.Alphafactor());
         EXPECT_EQ(win["grid"], json(w.Grid()));
+        EXPECT_EQ(win["LabelExD"], w.ExergyTotal());
         ExpectChart(win["charts"]["Chart_Merckel"], w.ChartMerckel());
         ExpectChart(win["charts"]["Chart_TX"], w.ChartTX());
         EXPECT_EQ(j.contains("cycle"), t.close);

@@ -68,7 +68,7 @@ TEST(ColumnButton, ClosingTheWindowRecomputesWithItsPlateCount) {
         TColonne* colonne = s.flow.BtnColClick();
         ASSERT_NE(colonne, nullptr);
         TFicheColonneModel window;
-        window.Afficher(*colonne);
+        window.Afficher(*colonne, s.flow.DebitRef(), s.flow.T0());
         window.SetNpText("6");
         window.LabeledEditNpEditingDone();
         window.MoveAlphafactor(1);  // the bar's count is what closing hands back

@@ -158,7 +158,7 @@ private slots:
         f.flow.CheckGroup1ItemClick(0, true);
         QVERIFY(f.Valide());
         TFicheColonneModel window;
-        window.Afficher(*f.flow.Colonne());
+        window.Afficher(*f.flow.Colonne(), f.flow.DebitRef(), f.flow.T0());
         struct Case {
             const TColonneChart& chart;
             std::vector<QString> legend;

@@ -555,8 +555,17 @@ private slots:
             QVERIFY(!window->ChartMerckel()->Drawn().curves.empty());
             // The track bar recomputes the column at once.
             const QString tauR = window->Edit(kelvara::ColonneField::EditTauR)->text();
+            const QString total = window->ExergyTotal()->text();
             window->TrackBar()->setValue(window->TrackBar()->value() + 200);
             QVERIFY(window->Edit(kelvara::ColonneField::EditTauR)->text() != tauR);
+            // Each plate's destruction beside it, the column's under the table, for the new plates.
+            QCOMPARE(window->Grid()->columnCount(), 5);
+            QCOMPARE(window->Grid()->item(0, 4)->text(), QStringLiteral("ExD (W)"));
+            const auto& rows = window->Model().Grid();
+            QCOMPARE(window->Grid()->item(1, 4)->text(), QString::fromStdString(rows[1][4]));
+            QCOMPARE(window->ExergyTotal()->text(), QString::fromStdString(window->Model().ExergyTotal()));
+            QVERIFY(window->ExergyTotal()->isVisible());
+            QVERIFY(window->ExergyTotal()->text() != total);
             // Six plates typed: the reflux follows.
             QLineEdit* np = window->Edit(kelvara::ColonneField::LabeledEditNp);
             Type(np, QStringLiteral("6"));

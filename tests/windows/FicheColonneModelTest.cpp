@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "column/ColonneExergy.h"
 #include "common/NumberText.h"
 #include "common/Units.h"
 #include "cycles/NH3CycleSupport.h"
+#include "mainwindow/FlowFixture.h"
 #include "properties/NH3H2O.h"
 #include "windows/FicheColonneModel.h"
 
@@ -22,6 +24,10 @@ namespace kelvara {
 namespace {
 
 using F = ColonneField;
+
+// The refrigerant flow (kg/s) and reference temperature (K) the window is opened with.
+constexpr double kDebitRef = 0.1;
+constexpr double kT0 = 298.15;
 
 // A table cell must be 8 characters wide, padded on the left, with the given
 // decimals, and read back to the value within half a unit of its last decimal.
@@ -66,7 +72,7 @@ protected:
 
 TEST_F(FicheColonneTest, AfficherShowsTheColumnAndClosingKeepsItsPlates) {
     const double K = Col().K;
-    w.Afficher(Col());
+    w.Afficher(Col(), kDebitRef, kT0);
 
     EXPECT_EQ(w.Text(F::EditAlpha), FloatToStrF((K - 1) * 100, 1));
     EXPECT_EQ(w.Text(F::EditTauR), FloatToStrF(Col().TauxReflux * 100, 2));
@@ -86,7 +92,7 @@ TEST_F(FicheColonneTest, AfficherShowsTheColumnAndClosingKeepsItsPlates) {
     const auto& grid = w.Grid();
     ASSERT_EQ(grid.size(), 4u + 4u);
     EXPECT_TRUE(w.GridVisible());
-    EXPECT_EQ(grid[0], (TFicheColonneModel::TGridRow{"", "T (°C)", "x", "y"}));
+    EXPECT_EQ(grid[0], (TFicheColonneModel::TGridRow{"", "T (°C)", "x", "y", "ExD (W)"}));
     double TF = 0, xF = 0, yF = 0, qF = 0;
     Feed(Col(), TF, xF, yF, qF);
     ASSERT_GT(qF, 0.0);  // this feed is partly vapour
@@ -156,7 +162,7 @@ TEST_F(FicheColonneTest, AfficherShowsTheColumnAndClosingKeepsItsPlates) {
 }
 
 TEST_F(FicheColonneTest, ConstructionFollowsThePlatesAndThePoles) {
-    w.Afficher(Col());
+    w.Afficher(Col(), kDebitRef, kT0);
     const TColonne& c = Col();
     const TTabPlateau& plates = c.Plateaux;
     const std::size_t n = plates.size();
@@ -227,7 +233,7 @@ TEST_F(FicheColonneTest, TrackBarRecountsThePlatesForItsReflux) {
     closed.MoveAlphafactor(10);  // a window never shown has nothing to recount
     EXPECT_EQ(closed.Alphafactor(), 10);
 
-    w.Afficher(Col());
+    w.Afficher(Col(), kDebitRef, kT0);
     struct Case {
         int position;
         int shown;  // where the bar ends
@@ -301,7 +307,7 @@ TEST_F(FicheColonneTest, PlateCountSearchesTheRefluxWithinTheFeasibleRange) {
         SCOPED_TRACE(t.why);
         test::Run(*cycle);  // the column as the cycle leaves it
         const double K = Col().K;
-        w.Afficher(Col());
+        w.Afficher(Col(), kDebitRef, kT0);
         const auto grid = w.Grid();
         const std::string alpha = w.Text(F::EditAlpha), tauR = w.Text(F::EditTauR);
         const int position = w.Alphafactor();
@@ -371,7 +377,7 @@ TEST_F(FicheColonneTest, FeedRowOfALiquidFeedAndOfAFeedNoPlateReaches) {
         TColonne col;
         col.Initialiser(c.P, c.XAlim, t.hAlim, c.XPied, c.HPied, c.YTete, c.HTete);
         col.CalculReflux(t.K);
-        w.Afficher(col);
+        w.Afficher(col, kDebitRef, kT0);
         const auto& grid = w.Grid();
         ASSERT_EQ(grid.size(), static_cast<std::size_t>(col.Np) + 4);
         double TF = 0, xF = 0, yF = 0, qF = 0;
@@ -402,6 +408,93 @@ TEST_F(FicheColonneTest, FeedRowOfALiquidFeedAndOfAFeedNoPlateReaches) {
     }
 }
 
+// The destruction column beside the plates: each plate's figure as the
+// column's balances give it (W for the refrigerant flow the window was opened
+// with), nothing on the feed row, the total under the table the sum of the
+// plates. Recomputed with the plates when the track bar moves.
+TEST_F(FicheColonneTest, EachPlateShowsItsExergyDestruction) {
+    w.Afficher(Col(), kDebitRef, kT0);
+    for (int position : {0, 600}) {
+        SCOPED_TRACE(position);
+        if (position > 0) w.MoveAlphafactor(position);
+        const TColonneExergy e = ColonneExergy(Col(), model, kT0, kDebitRef);
+        ASSERT_TRUE(e.valid);
+        const auto& grid = w.Grid();
+        EXPECT_EQ(grid[0][4], "ExD (W)");
+        std::size_t plate = 0;
+        double sum = 0;
+        for (std::size_t r = 1; r < grid.size(); ++r) {
+            SCOPED_TRACE("row " + grid[r][0]);
+            if (grid[r][0] == "Alimentation") {
+                EXPECT_EQ(grid[r][4], "");
+                continue;
+            }
+            ASSERT_LT(plate, e.plates.size());
+            ExpectCell(grid[r][4], e.plates[plate].ExD * 1000, 1);
+            EXPECT_GE(StrToFloat(grid[r][4]), 0.0);
+            sum += StrToFloat(grid[r][4]);
+            ++plate;
+        }
+        EXPECT_EQ(plate, Col().Plateaux.size());
+        const std::string prefix = "Exergie détruite dans la colonne : ";
+        ASSERT_EQ(w.ExergyTotal().rfind(prefix, 0), 0u) << w.ExergyTotal();
+        ASSERT_EQ(w.ExergyTotal().substr(w.ExergyTotal().size() - 2), " W");
+        const double total =
+            StrToFloat(w.ExergyTotal().substr(prefix.size(), w.ExergyTotal().size() - prefix.size() - 2));
+        EXPECT_NEAR(total, e.total * 1000, 0.05);
+        EXPECT_NEAR(sum, total, 0.05 * static_cast<double>(plate) + 0.05);  // each cell rounded
+        EXPECT_GT(total, 0.0);
+    }
+
+    // A column the window cannot balance shows no figure, and says why.
+    TColonne col;
+    const TColonne& c = Col();
+    col.Initialiser(c.P, c.XAlim, c.HAlim, std::numeric_limits<double>::quiet_NaN(), c.HPied, c.YTete,
+                    c.HTete);
+    col.CalculReflux(1.05);
+    w.Afficher(col, kDebitRef, kT0);
+    EXPECT_EQ(w.Grid()[1][4], "N/A");
+    EXPECT_EQ(w.ExergyTotal().find("Exergie détruite dans la colonne : N/A ("), 0u) << w.ExergyTotal();
+}
+
+// No plate destroys a negative amount of exergy in what the user can build
+// from the defaults of cycles 4 and 5 (the latter after "Ajuster GAX"): the
+// column as the cycle leaves it, the track bar along its range, plate counts.
+TEST(FicheColonneExergy, NoPlateDestroysANegativeAmount) {
+    for (int index : {4, 5}) {
+        SCOPED_TRACE(index);
+        test::StartedFlow s;
+        s.flow.SelectCycle(index);
+        s.flow.CheckGroup1ItemClick(0, true);
+        if (index == 5) s.flow.ButtonEqClick();
+        ASSERT_TRUE(s.Valide());
+        TColonne* colonne = s.flow.BtnColClick();
+        ASSERT_NE(colonne, nullptr);
+        TFicheColonneModel w;
+        auto check = [&](const std::string& what) {
+            SCOPED_TRACE(what);
+            const TColonneExergy& e = w.Exergy();
+            ASSERT_TRUE(e.valid) << e.reason;
+            for (std::size_t n = 0; n < e.plates.size(); ++n) {
+                // The operating lines hold to the solver's tolerance (|dH| ~ 1e-9 kJ/kg).
+                EXPECT_GE(e.plates[n].Sgen, -(std::fabs(e.plates[n].dH) / 273.15 + 1e-13)) << "plate " << n;
+                EXPECT_NEAR(e.plates[n].dH, 0.0, 1e-6) << "plate " << n;
+            }
+        };
+        w.Afficher(*colonne, s.flow.DebitRef(), s.flow.T0());
+        check("as the cycle leaves it");
+        for (int position = 1; position <= TFicheColonneModel::kAlphaMax; position += 37) {
+            w.MoveAlphafactor(position);
+            check("track bar at " + std::to_string(position));
+        }
+        for (const char* plates : {"1", "2", "6", "10"}) {
+            w.SetNpText(plates);
+            w.LabeledEditNpEditingDone();
+            check(std::string(plates) + " plates");
+        }
+    }
+}
+
 TEST_F(FicheColonneTest, CountAtItsLimitWarnsOnce) {
     // A bottom composition that cannot be compared runs the count to its limit.
     const TColonne& c = Col();
@@ -409,7 +502,7 @@ TEST_F(FicheColonneTest, CountAtItsLimitWarnsOnce) {
     col.Initialiser(c.P, c.XAlim, c.HAlim, std::numeric_limits<double>::quiet_NaN(), c.HPied, c.YTete,
                     c.HTete);
     col.CalculReflux(1.05);
-    w.Afficher(col);
+    w.Afficher(col, kDebitRef, kT0);
     messages.Discard();
     w.MoveAlphafactor(1);
     EXPECT_EQ(w.Np(), TColonne::kNpMax);

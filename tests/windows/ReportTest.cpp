@@ -187,11 +187,14 @@ TEST(Report, PlateRowsAreTheColumnWindowsTable) {
     const std::vector<std::vector<std::string>> rows = ReportPlateRows(s.flow);
 
     TFicheColonneModel window;
-    window.Afficher(*s.flow.Colonne());
+    window.Afficher(*s.flow.Colonne(), s.flow.DebitRef(), s.flow.T0());
     const auto& grid = window.Grid();
     ASSERT_EQ(rows.size(), grid.size());
+    // The plate table; the window adds each plate's destruction after it.
     for (std::size_t r = 0; r < rows.size(); ++r)
-        EXPECT_EQ(rows[r], std::vector<std::string>(grid[r].begin(), grid[r].end())) << "row " << r;
+        EXPECT_EQ(rows[r], std::vector<std::string>(grid[r].begin(),
+                                                    grid[r].begin() + TFicheColonneModel::kPlateColumns))
+            << "row " << r;
     EXPECT_EQ(rows[1][0], "Rectifieur");
     EXPECT_EQ(rows.back()[0], "Bouilleur");
 }
