@@ -145,14 +145,16 @@ TEST(NH3CycleRobustTest, NoRefluxStopsTheSolvesBuiltOnTheColumn) {
     c->InitCycle();
     const auto start = std::chrono::steady_clock::now();
     c->Verifier();  // the GAX checks run the calculation
-    EXPECT_LT(Seconds(start), 0.5 * kSlowBuild);
+    // About 0.2 s alone; the limit leaves room for a loaded machine and still
+    // tells the runaway (tens of seconds) apart.
+    EXPECT_LT(Seconds(start), 2.0 * kSlowBuild);
     EXPECT_TRUE(c->Colonne->RefluxIntrouvable);
     EXPECT_EQ(std::count(messages.texts.begin(), messages.texts.end(), std::string(kMessageRefluxIntrouvable)), 1);
 
     messages.Discard();
     const auto balance = std::chrono::steady_clock::now();
     c->Equilibrer(5.0);
-    EXPECT_LT(Seconds(balance), 0.5 * kSlowBuild);
+    EXPECT_LT(Seconds(balance), 2.0 * kSlowBuild);
     EXPECT_EQ(std::count(messages.texts.begin(), messages.texts.end(), std::string(kMessageRefluxIntrouvable)), 1);
 }
 
