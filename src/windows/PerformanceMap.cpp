@@ -143,7 +143,7 @@ bool TPerformanceMap::Start(int input1, const std::string& from1, const std::str
     running_ = true;
     const int run = ++run_;
     worker_ = std::thread(
-        [this, run, base = base_, axes = std::move(axes), name = std::string(ControlName(shown_.control))] {
+        [this, run, base = base_, axes = std::move(axes), name = shown_.name] {
             TSweepControl control;
             control.cancel = &cancelled_;
             if (Progressed) control.progress = [this, run](int done) { Progressed(run, done); };
@@ -267,7 +267,7 @@ std::string TPerformanceMap::Caption() const {
     if (!map_ || running_) return {};
     const std::string n1 = std::to_string(map_->axes[0].values.size());
     const std::string n2 = std::to_string(map_->axes[1].values.size());
-    return shown_.caption + " (" + shown_.unit + ") selon " + axes_[0].caption + " et " + axes_[1].caption +
+    return StudyLabel(shown_) + " selon " + axes_[0].caption + " et " + axes_[1].caption +
            " ; " + n1 + " × " + n2 + " cellules : " + StatusText() + ".";
 }
 

@@ -636,6 +636,24 @@ private slots:
         QCOMPARE(study->Table()->item(4, 1)->text(), QStringLiteral("✖ contrôle non passé"));
         QVERIFY(!study->Chart()->Drawn().curves.empty());
 
+        // ηII is offered with the second-law figures: ticked, it is plotted
+        // over the valid points and shown in the table (nothing where the
+        // point is not valid).
+        int eta = -1;
+        for (int i = 0; i < study->Quantities()->count(); ++i)
+            if (study->Quantities()->item(i)->text() == QStringLiteral("ηII (-)")) eta = i;
+        QVERIFY(eta > 0);
+        QVERIFY(study->Quantities()->findItems(QStringLiteral("ExD Absorbeur (kW)"), Qt::MatchExactly).size() == 1);
+        study->Quantities()->item(eta)->setCheckState(Qt::Checked);
+        int etaPoints = -1;
+        for (const auto& curve : study->Chart()->Drawn().curves)
+            if (curve.legend == QStringLiteral("ηII (-)")) etaPoints = curve.points;
+        QCOMPARE(etaPoints, 3);  // 80, 85 and 90 °C in one run
+        QCOMPARE(study->Table()->item(0, eta + 2)->text(),
+                 QString::fromStdString(kelvara::FloatToStrF(study->Points()[0].exergy->etaII, 3)));
+        QCOMPARE(study->Table()->item(4, eta + 2)->text(), QString());
+        study->Quantities()->item(eta)->setCheckState(Qt::Unchecked);
+
         // The CSV is the table, under the quantities' names with their units.
         const QString csvPath = dir_.filePath(QStringLiteral("etude.csv"));
         study->CsvDialog = [&](QWidget*) { return csvPath; };
