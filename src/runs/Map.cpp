@@ -205,8 +205,9 @@ TMap RunMap(const ScenarioArgs& base, const std::array<TMapAxis, 2>& axes,
             throw MapError("--vary: '" + a.key + "' is not a field of cycle " +
                            std::to_string(CycleIndex(baseFlow.CycleKind())));
     const std::vector<TNamedValue> baseFields = baseFlow.CycleFields();
-    // The components of the second-law figures follow from the cycle and its
-    // options, which every cell shares with the scenario.
+    // The components of the second-law figures follow from the cycle's
+    // arrangement alone, which every cell shares with the scenario (an option
+    // that a cell's check unticks renames none of them).
     const std::vector<std::string> components = baseFlow.ExergyComponents();
     bool exergyAsked = false;
     std::vector<TSource> sources;
