@@ -228,7 +228,9 @@ std::vector<TMapLine> TPerformanceMap::IsoLines() const {
         lo = std::isnan(lo) ? field[c] : std::min(lo, field[c]);
         hi = std::isnan(hi) ? field[c] : std::max(hi, field[c]);
     }
-    if (std::isnan(lo) || !(hi > lo)) return out;
+    // A field flat but for rounding (the destruction of a component whose
+    // boundary is its own stream's temperature) has no lines to draw.
+    if (std::isnan(lo) || !(hi - lo > 1e-9 * std::max({1.0, std::fabs(lo), std::fabs(hi)}))) return out;
     const double step = NiceStep(lo, hi, 6);
     const int decimals = DecimalsOf(step);
     for (double level = std::ceil(lo / step) * step; level <= hi; level += step) {

@@ -21,6 +21,7 @@
 #include <QTextBrowser>
 #include <QWheelEvent>
 #include <QtTest>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -779,6 +780,22 @@ private slots:
         QCOMPARE(Text(C::LeditTEvap), QStringLiteral("3"));
         const double cop = map->Model().Map()->Quantity(1 * 5 + 2, 0);
         QCOMPARE(Text(C::LEditCOP), QString::fromStdString(kelvara::FloatToStrF(cop, 3)));
+        QVERIFY(boxes_.isEmpty());
+
+        // A second-law figure is mapped like the COP: colours, scale, cells.
+        const int eta = map->Quantity()->findText(QStringLiteral("ηII (-)"));
+        QVERIFY(eta > 0);
+        QVERIFY(map->Quantity()->findText(QStringLiteral("ExD Absorbeur (kW)")) > eta);
+        map->Quantity()->setCurrentIndex(eta);
+        QTest::mouseClick(map->Calculer(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!map->Running(), 20000);
+        QCOMPARE(map->Chart()->Drawn().scaleTitle, QStringLiteral("ηII (-)"));
+        QCOMPARE(map->Chart()->Drawn().gridCells, 25);
+        QCOMPARE(QString::fromStdString(map->Model().Csv()).section('\n', 0, 0),
+                 QStringLiteral("TDes,TEvap,valide,reason,etaII"));
+        const double etaII = map->Model().Map()->Quantity(1 * 5 + 2, 0);
+        QVERIFY2(etaII > 0 && etaII < 1, qPrintable(QString::number(etaII)));
+        QVERIFY(std::isnan(map->Model().Value(4 * 5 + 0)));  // 100 °C crystallises
         QVERIFY(boxes_.isEmpty());
 
         // Opened again while a run is under way: the run is dropped.

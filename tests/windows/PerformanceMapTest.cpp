@@ -202,6 +202,21 @@ TEST_F(PerformanceMapTest, ASecondLawFigureIsShownLikeTheCOP) {
     EXPECT_EQ(map.Csv().substr(0, map.Csv().find('\n')), "TDes,TEvap,valide,reason,ExD:Absorbeur");
     EXPECT_EQ(map.Caption().rfind("ExD Absorbeur (kW) selon ", 0), 0u) << map.Caption();
     EXPECT_NE(map.CellText(1 * 5 + 2).find("ExD Absorbeur (kW) = "), std::string::npos);
+
+    // The desorber at its own stream's temperature destroys nothing: zero but
+    // for rounding in every valid cell, and no iso-line drawn from the rounding.
+    std::size_t desorber = map.Quantities().size();
+    for (std::size_t q = 0; q < map.Quantities().size(); ++q)
+        if (map.Quantities()[q].name == "ExD:Désorbeur") desorber = q;
+    ASSERT_LT(desorber, map.Quantities().size());
+    ASSERT_TRUE(map.Start(tdes, "80", "100", tevap, "1", "5", 5, static_cast<int>(desorber)));
+    ASSERT_TRUE(WaitUntil([&] { return outcomes.size() == 2; }));
+    ASSERT_TRUE(map.Finish(std::move(outcomes[1])));
+    for (std::size_t c = 0; c < 25; ++c)
+        if (map.Map()->cells[c].valide) {
+            EXPECT_NEAR(map.Value(c), 0, 1e-9) << c;
+        }
+    EXPECT_TRUE(map.IsoLines().empty());
     EXPECT_TRUE(s.messages.texts.empty());
 }
 
