@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "runs/Map.h"
 
@@ -52,5 +53,47 @@ void BM_MapGAXColumn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MapGAXColumn)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same single-effect grid asking for second-law figures as well: what
+// working them out in every cell adds to the process.
+void BM_MapSingleEffectSecondLawProcess(benchmark::State& state) {
+    RunProcess(state,
+               "--cycle 0 --vary TDes=75:95:50 --vary TCond=28:40:50 --quantity COP --quantity etaII "
+               "--quantity ExD --quantity ExD:Absorbeur");
+}
+BENCHMARK(BM_MapSingleEffectSecondLawProcess)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// One thread in the process, the COP alone (0) or with ηII and two
+// destructions (1): the difference over the cells is the figures' cost per
+// cell. Cycle 0 (single effect, 50 × 50) and cycle 5 (GAX without its column,
+// 20 × 20).
+void BM_MapSecondLawCost(benchmark::State& state) {
+    const bool gax = state.range(0) == 5;
+    kelvara::ScenarioArgs base;
+    base.cycle.assign(1, gax ? '5' : '0');
+    const int n = gax ? 20 : 50;
+    const std::array<kelvara::TMapAxis, 2> axes =
+        gax ? std::array<kelvara::TMapAxis, 2>{kelvara::TMapAxis{"TDes", kelvara::SweepValues(150, 170, n)},
+                                               kelvara::TMapAxis{"TAbs", kelvara::SweepValues(28, 40, n)}}
+            : std::array<kelvara::TMapAxis, 2>{kelvara::TMapAxis{"TDes", kelvara::SweepValues(75, 95, n)},
+                                               kelvara::TMapAxis{"TCond", kelvara::SweepValues(28, 40, n)}};
+    std::vector<std::string> quantities{"COP"};
+    if (state.range(1))
+        quantities.insert(quantities.end(), {"etaII", "ExD", gax ? "ExD:Echangeur GAX" : "ExD:Absorbeur"});
+    kelvara::TSweepControl control;
+    control.jobs = 1;
+    for (auto _ : state) {
+        const kelvara::TMap map = kelvara::RunMap(base, axes, quantities, control);
+        benchmark::DoNotOptimize(map.q.data());
+    }
+    state.SetItemsProcessed(state.iterations() * n * n);
+}
+BENCHMARK(BM_MapSecondLawCost)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({5, 0})
+    ->Args({5, 1})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

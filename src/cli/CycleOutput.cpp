@@ -62,33 +62,6 @@ void PanelRow(std::ostringstream& out, const TMainFlow& flow, C left, std::optio
     out << TrimRight(std::move(line)) << "\n";
 }
 
-json ExergyJson(const std::optional<TExergy>& ex) {
-    if (!ex) return nullptr;
-    json components = json::array();
-    for (const TExergyComponent& c : ex->components) {
-        json o = json::object();
-        o["name"] = c.name;
-        o["Q"] = Number(c.Q);
-        if (c.Tb) o["Tb"] = Number(*c.Tb);
-        if (c.W != 0) o["W"] = Number(c.W);
-        o["Sgen"] = Number(c.Sgen);
-        o["ExD"] = Number(c.ExD);
-        o["share"] = Number(c.share);
-        components.push_back(std::move(o));
-    }
-    json j = {{"T0", Number(ex->T0)},
-              {"boundary", ex->external ? "external" : "internal"},
-              {"components", std::move(components)},
-              {"supplied", Number(ex->supplied)},
-              {"produced", Number(ex->produced)},
-              {"rejected", Number(ex->rejected)},
-              {"destroyed", Number(ex->destroyed)},
-              {"etaII", Number(ex->etaII)},
-              {"COPrev", Number(ex->COPrev)}};
-    if (!ex->warnings.empty()) j["warnings"] = ex->warnings;
-    return j;
-}
-
 }  // namespace
 
 json CycleJson(const TMainFlow& flow, const std::vector<std::string>& messages,

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/NumberText.h"
+#include "exergy/Exergy.h"
 
 namespace kelvara::cli {
 
@@ -37,6 +38,34 @@ nlohmann::ordered_json ControlStateJson(const TControlState& s, bool enabled) {
                                 {"visible", s.visible}, {"enabled", enabled},
                                 {"caption", s.caption}, {"redText", s.redText}};
     if (!s.hint.empty()) j["hint"] = s.hint;
+    return j;
+}
+
+nlohmann::ordered_json ExergyJson(const std::optional<TExergy>& ex) {
+    if (!ex) return nullptr;
+    using json = nlohmann::ordered_json;
+    json components = json::array();
+    for (const TExergyComponent& c : ex->components) {
+        json o = json::object();
+        o["name"] = c.name;
+        o["Q"] = Number(c.Q);
+        if (c.Tb) o["Tb"] = Number(*c.Tb);
+        if (c.W != 0) o["W"] = Number(c.W);
+        o["Sgen"] = Number(c.Sgen);
+        o["ExD"] = Number(c.ExD);
+        o["share"] = Number(c.share);
+        components.push_back(std::move(o));
+    }
+    json j = {{"T0", Number(ex->T0)},
+              {"boundary", ex->external ? "external" : "internal"},
+              {"components", std::move(components)},
+              {"supplied", Number(ex->supplied)},
+              {"produced", Number(ex->produced)},
+              {"rejected", Number(ex->rejected)},
+              {"destroyed", Number(ex->destroyed)},
+              {"etaII", Number(ex->etaII)},
+              {"COPrev", Number(ex->COPrev)}};
+    if (!ex->warnings.empty()) j["warnings"] = ex->warnings;
     return j;
 }
 

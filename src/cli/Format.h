@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the command line: usage errors, message collection, JSON numbers.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,10 @@
 #include "common/NumberText.h"
 #include "mainwindow/Controls.h"
 #include "messages/Messages.h"
+
+namespace kelvara {
+struct TExergy;
+}
 
 namespace kelvara::cli {
 
@@ -46,5 +51,8 @@ nlohmann::ordered_json ControlStateJson(const TControlState& s, bool enabled);
 // The lines after a text or CSV output: "note: ..." for each note, then
 // "! ..." for each message.
 std::string NotesAndMessages(const std::vector<std::string>& messages, const std::vector<std::string>& notes);
+
+// The second-law figures as the cycle and the sweep print them; null for none.
+nlohmann::ordered_json ExergyJson(const std::optional<TExergy>& exergy);
 
 }  // namespace kelvara::cli

@@ -9,6 +9,7 @@
 #include "cli/ScenarioOptions.h"
 #include "cli/Vary.h"
 #include "common/NumberText.h"
+#include "exergy/Exergy.h"
 #include "mainwindow/CycleTable.h"
 #include "runs/Sweep.h"
 
@@ -32,6 +33,7 @@ std::string Json(const TVary& vary, const std::vector<TSweepPoint>& points) {
                         {"valide", p.valide},
                         {"results", std::move(results)},
                         {"panel", std::move(panel)},
+                        {"exergy", ExergyJson(p.exergy)},
                         {"notes", p.notes},
                         {"messages", p.messages}});
     }

@@ -267,21 +267,32 @@ double ReversibleCOP(double Ts, double Tr, double Te) {
     return (1 - Tr / Ts) * Te / (Tr - Te);
 }
 
+namespace {
+
+std::vector<TComponentDef> ComponentDefs(const TSingleEffect& cycle, TExergyLayout layout) {
+    switch (layout) {
+        case TExergyLayout::LiBrSingleEffect:
+            return LiBrSingleEffectComponents(cycle);
+        case TExergyLayout::LiBrDoubleEffect:
+            return DoubleEffectComponents(dynamic_cast<const Tdoubleeffect&>(cycle));
+        case TExergyLayout::NH3:
+            return NH3Components(dynamic_cast<const TNH3Cycle&>(cycle));
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string> ExergyComponentNames(const TSingleEffect& cycle, TExergyLayout layout) {
+    std::vector<std::string> names;
+    for (const TComponentDef& d : ComponentDefs(cycle, layout)) names.emplace_back(d.name);
+    return names;
+}
+
 std::optional<TExergy> ComputeExergy(const TSingleEffect& cycle, TExergyLayout layout, double debitRef,
                                      double T0, const TExergyBoundaries& boundaries) {
     if (!cycle.Valide) return std::nullopt;
-    std::vector<TComponentDef> defs;
-    switch (layout) {
-        case TExergyLayout::LiBrSingleEffect:
-            defs = LiBrSingleEffectComponents(cycle);
-            break;
-        case TExergyLayout::LiBrDoubleEffect:
-            defs = DoubleEffectComponents(dynamic_cast<const Tdoubleeffect&>(cycle));
-            break;
-        case TExergyLayout::NH3:
-            defs = NH3Components(dynamic_cast<const TNH3Cycle&>(cycle));
-            break;
-    }
+    const std::vector<TComponentDef> defs = ComponentDefs(cycle, layout);
     const Tcycle& p = cycle.Points;
     TExergy r;
     r.components.reserve(defs.size());

@@ -67,6 +67,11 @@ struct TExergyBoundaries {
 std::optional<TExergy> ComputeExergy(const TSingleEffect& cycle, TExergyLayout layout, double debitRef,
                                      double T0, const TExergyBoundaries& boundaries = {});
 
+// The names of the components ComputeExergy lists for a cycle of this layout,
+// in its order. They follow from the arrangement alone (the double effect's
+// type, GAX or not), not from the figures: a cycle not computed has them too.
+std::vector<std::string> ExergyComponentNames(const TSingleEffect& cycle, TExergyLayout layout);
+
 // Reversible COP of a heat-driven cooler taking heat at Ts, rejecting at Tr,
 // cooling at Te: (1 - Tr/Ts) * Te / (Tr - Te).
 double ReversibleCOP(double Ts, double Tr, double Te);

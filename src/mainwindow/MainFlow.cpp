@@ -143,19 +143,31 @@ void TMainFlow::MenuOptionClick(const TPreferences& prefs) {
     t0_ = prefs.T0 + kZeroCelsius;
 }
 
+namespace {
+
+TExergyLayout ExergyLayoutOf(TCycleKind kind) {
+    switch (kind) {
+        case TCycleKind::LiBrSingleEffect: return TExergyLayout::LiBrSingleEffect;
+        case TCycleKind::LiBrDoubleParallel:
+        case TCycleKind::LiBrDoubleSeriesHPMP:
+        case TCycleKind::LiBrDoubleSeriesMPHP: return TExergyLayout::LiBrDoubleEffect;
+        case TCycleKind::NH3SingleEffect:
+        case TCycleKind::NH3GAX: return TExergyLayout::NH3;
+    }
+    return TExergyLayout::LiBrSingleEffect;
+}
+
+}  // namespace
+
 std::optional<TExergy> TMainFlow::Exergy() const {
     const TSingleEffect* cycle = CurrentCycle();
     if (!cycle || !cycle->Valide || !Control(C::PanelCycleRes).enabled) return std::nullopt;
-    TExergyLayout layout = TExergyLayout::LiBrSingleEffect;
-    switch (cycle_) {
-        case TCycleKind::LiBrSingleEffect: layout = TExergyLayout::LiBrSingleEffect; break;
-        case TCycleKind::LiBrDoubleParallel:
-        case TCycleKind::LiBrDoubleSeriesHPMP:
-        case TCycleKind::LiBrDoubleSeriesMPHP: layout = TExergyLayout::LiBrDoubleEffect; break;
-        case TCycleKind::NH3SingleEffect:
-        case TCycleKind::NH3GAX: layout = TExergyLayout::NH3; break;
-    }
-    return ComputeExergy(*cycle, layout, debitRef_, t0_, exergyBoundaries_);
+    return ComputeExergy(*cycle, ExergyLayoutOf(cycle_), debitRef_, t0_, exergyBoundaries_);
+}
+
+std::vector<std::string> TMainFlow::ExergyComponents() const {
+    const TSingleEffect* cycle = CurrentCycle();
+    return cycle ? ExergyComponentNames(*cycle, ExergyLayoutOf(cycle_)) : std::vector<std::string>{};
 }
 
 void TMainFlow::SelectCycle(TCycleKind cycle) {

@@ -210,6 +210,9 @@ public:
     // The second-law figures of the cycle on show: none when it is not valid
     // or its results are not on show (a refused or failed calculation).
     std::optional<TExergy> Exergy() const;
+    // The names of the components those figures list for the cycle on show,
+    // in their order, whether it is computed or not (none without a cycle).
+    std::vector<std::string> ExergyComponents() const;
 
     const std::string& Caption() const { return caption_; }
     int Picture() const { return picture_; }

@@ -10,6 +10,7 @@
 #include "cycles/NH3Cycle.h"
 #include "mainwindow/CycleTable.h"
 #include "mainwindow/MainFlow.h"
+#include "runs/ExergyQuantity.h"
 
 namespace kelvara {
 
@@ -77,7 +78,15 @@ double LimitOf(const TMainFlow& flow, std::string_view name) {
 struct TSource {
     std::size_t field = 0;  // index in CycleFields
     std::optional<C> control;
+    std::optional<TExergyQuantity> exergy;
 };
+
+// The names a quantity may take besides the results' keys and the panel's controls.
+std::string ExergyNamesText(const std::vector<std::string>& components) {
+    std::string text;
+    for (const std::string& name : ExergyQuantityNames(components)) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
 
 std::optional<std::size_t> FieldIndex(const std::vector<TNamedValue>& fields, std::string_view name) {
     for (std::size_t k = 0; k < fields.size(); ++k)
@@ -196,6 +205,11 @@ TMap RunMap(const ScenarioArgs& base, const std::array<TMapAxis, 2>& axes,
             throw MapError("--vary: '" + a.key + "' is not a field of cycle " +
                            std::to_string(CycleIndex(baseFlow.CycleKind())));
     const std::vector<TNamedValue> baseFields = baseFlow.CycleFields();
+    // The components of the second-law figures follow from the cycle's
+    // arrangement alone, which every cell shares with the scenario (an option
+    // that a cell's check unticks renames none of them).
+    const std::vector<std::string> components = baseFlow.ExergyComponents();
+    bool exergyAsked = false;
     std::vector<TSource> sources;
     for (std::size_t k = 0; k < quantities.size(); ++k) {
         const std::string& name = quantities[k];
@@ -208,10 +222,13 @@ TMap RunMap(const ScenarioArgs& base, const std::array<TMapAxis, 2>& axes,
             s.field = *k;
         else if (ControlByName(name, c) && PanelIndex(c) < kPanelControls.size())
             s.control = c;
+        else if ((s.exergy = ExergyQuantityByName(name, components)))
+            exergyAsked = true;
         else
             throw MapError("--quantity: unknown name '" + name +
-                           "' (a key of the cycle's results or a panel control)");
-        sources.push_back(s);
+                           "' (a key of the cycle's results, a panel control or a second-law figure: " +
+                           ExergyNamesText(components) + ")");
+        sources.push_back(std::move(s));
     }
     struct TLimitSource {
         const TLimitRule* rule;
@@ -245,9 +262,12 @@ TMap RunMap(const ScenarioArgs& base, const std::array<TMapAxis, 2>& axes,
         out.reason = DecideReason(facts);
         out.levels = facts.levels;
         const std::vector<TNamedValue> fields = flow.CycleFields();
+        const std::optional<TExergy> exergy = exergyAsked ? flow.Exergy() : std::nullopt;
         for (std::size_t k = 0; k < nq; ++k) {
             double v = kNaN;
-            if (sources[k].control) {
+            if (sources[k].exergy) {
+                if (exergy) v = ExergyValue(*exergy, *sources[k].exergy);
+            } else if (sources[k].control) {
                 if (!TryStrToFloat(flow.Text(*sources[k].control), v)) v = kNaN;
             } else {
                 v = FieldValue(fields, sources[k].field, quantities[k]);

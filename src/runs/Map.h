@@ -115,8 +115,10 @@ struct TMap {
 inline constexpr std::size_t kMaxMapCells = 250000;
 
 // Every cell of the grid, then the limits' lines. quantities: keys of the
-// cycle's fields (CycleFields) or panel control names (their number as
-// shown). Raises ScenarioError or MapError before any cell runs when the
+// cycle's fields (CycleFields), panel control names (their number as shown)
+// or names of second-law figures (ExergyQuantity.h: "etaII", "ExD:Absorbeur",
+// NaN for a cell that is not valid); the figures are worked out only for a
+// map that asks for one. Raises ScenarioError or MapError before any cell runs when the
 // request is wrong.
 TMap RunMap(const ScenarioArgs& base, const std::array<TMapAxis, 2>& axes,
             const std::vector<std::string>& quantities, const TSweepControl& control = {});

@@ -51,6 +51,7 @@ TSweepPoint RunSweepPoint(const ScenarioArgs& base, const std::string& key, doub
     p.why = flow.NotComputedWhy();
     p.cop = cycle && !p.refused ? cycle->COP : std::numeric_limits<double>::quiet_NaN();
     p.results = flow.CycleFields();
+    p.exergy = flow.Exergy();
     for (std::size_t i = 0; i < kPanelControls.size(); ++i) {
         p.panel[i] = flow.Control(kPanelControls[i]);
         p.panel[i].enabled = flow.EffectiveEnabled(kPanelControls[i]);

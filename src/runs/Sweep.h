@@ -9,10 +9,12 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "mainwindow/Controls.h"
+#include "exergy/Exergy.h"
 #include "mainwindow/CycleDriver.h"
 #include "runs/Scenario.h"
 
@@ -32,6 +34,8 @@ struct TSweepPoint {
     // The controls of the control and result panels (kPanelControls), enabled
     // as the user sees them.
     std::array<TControlState, kPanelControls.size()> panel{};
+    // Its second-law figures; none when it is not valid.
+    std::optional<TExergy> exergy;
     std::vector<std::string> messages, notes;
     int status = 0;  // 1 when the project file could not be read
 };

@@ -212,11 +212,11 @@ void TStudyWindow::FillTable() {
         table_->setItem(r, 1, stateItem);
         if (!p.computed) continue;
         for (std::size_t q = 0; q < columns.size(); ++q) {
-            if (columns[q] >= p.panel.size()) continue;
-            const TControlState& st = p.panel[columns[q]];
-            auto* item = new QTableWidgetItem(Q(st.text));
+            // A panel field keeps its flag's colours; a second-law figure has none.
+            const bool panel = columns[q] < p.panel.size();
+            auto* item = new QTableWidgetItem(Q(StudyText(p, study_.Quantities()[q])));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            Paint(item, st);
+            if (panel) Paint(item, p.panel[columns[q]]);
             table_->setItem(r, static_cast<int>(q) + 2, item);
         }
     }

@@ -143,7 +143,7 @@ bool TPerformanceMap::Start(int input1, const std::string& from1, const std::str
     running_ = true;
     const int run = ++run_;
     worker_ = std::thread(
-        [this, run, base = base_, axes = std::move(axes), name = std::string(ControlName(shown_.control))] {
+        [this, run, base = base_, axes = std::move(axes), name = shown_.name] {
             TSweepControl control;
             control.cancel = &cancelled_;
             if (Progressed) control.progress = [this, run](int done) { Progressed(run, done); };
@@ -228,7 +228,9 @@ std::vector<TMapLine> TPerformanceMap::IsoLines() const {
         lo = std::isnan(lo) ? field[c] : std::min(lo, field[c]);
         hi = std::isnan(hi) ? field[c] : std::max(hi, field[c]);
     }
-    if (std::isnan(lo) || !(hi > lo)) return out;
+    // A field flat but for rounding (the destruction of a component whose
+    // boundary is its own stream's temperature) has no lines to draw.
+    if (std::isnan(lo) || !(hi - lo > 1e-9 * std::max({1.0, std::fabs(lo), std::fabs(hi)}))) return out;
     const double step = NiceStep(lo, hi, 6);
     const int decimals = DecimalsOf(step);
     for (double level = std::ceil(lo / step) * step; level <= hi; level += step) {
@@ -267,7 +269,7 @@ std::string TPerformanceMap::Caption() const {
     if (!map_ || running_) return {};
     const std::string n1 = std::to_string(map_->axes[0].values.size());
     const std::string n2 = std::to_string(map_->axes[1].values.size());
-    return shown_.caption + " (" + shown_.unit + ") selon " + axes_[0].caption + " et " + axes_[1].caption +
+    return StudyLabel(shown_) + " selon " + axes_[0].caption + " et " + axes_[1].caption +
            " ; " + n1 + " × " + n2 + " cellules : " + StatusText() + ".";
 }
 

@@ -4,11 +4,15 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "common/NumberText.h"
+#include "common/Units.h"
 #include "mainwindow/CycleTable.h"
 #include "mainwindow/InputDomains.h"
 #include "mainwindow/MainFlow.h"
+#include "runs/ExergyQuantity.h"
 #include "windows/FieldLabels.h"
 
 namespace kelvara {
@@ -36,13 +40,20 @@ std::vector<TStudyInput> StudyInputs(const TMainFlow& flow) {
 }
 
 std::vector<TStudyQuantity> StudyQuantities(const TMainFlow& flow) {
-    std::vector<TStudyQuantity> out{{C::LEditCOP, "COP", "-"}};
+    std::vector<TStudyQuantity> out{{C::LEditCOP, "COP", "-", std::string(ControlName(C::LEditCOP))}};
     for (C c : kPanelControls) {
         if (c == C::LEditCOP || c == C::ButtonEq || c == C::LEditQEvap || !flow.Control(c).visible) continue;
         std::string caption = TrimRight(FieldCaption(flow, c));
         if (caption.empty()) continue;
-        out.push_back({c, caption, std::string(PanelUnit(c))});
+        out.push_back({c, caption, std::string(PanelUnit(c)), std::string(ControlName(c))});
     }
+    const std::vector<std::string> components = flow.ExergyComponents();
+    if (components.empty()) return out;
+    out.push_back({C::Count, "ηII", "-", "etaII"});
+    out.push_back({C::Count, "COP réversible", "-", "COPrev"});
+    out.push_back({C::Count, "Exergie détruite (kW)", "kW", "ExD"});
+    for (const std::string& c : components)
+        out.push_back({C::Count, "ExD " + c + " (kW)", "kW", std::string(kExDPrefix) + c});
     return out;
 }
 
@@ -61,6 +72,12 @@ ScenarioArgs StudyBase(const TMainFlow& flow, const TPreferences& prefs) {
     }
     for (const TPrefFieldInfo& info : PrefFields())
         a.prefs.push_back(std::string(info.key) + "=" + prefs.Text(info.field));
+    // The outside temperatures the second-law figures are worked out against.
+    const TExergyBoundaries& b = flow.ExergyBoundaries();
+    const std::pair<const char*, const std::optional<double>*> boundaries[] = {
+        {"source", &b.source}, {"absorbeur", &b.absorber}, {"condenseur", &b.condenser}, {"evaporateur", &b.chilled}};
+    for (const auto& [name, t] : boundaries)
+        if (*t) a.boundaries.push_back(std::string(name) + "=" + FloatToStrShortest(WithoutNoise(**t - kZeroCelsius)));
     return a;
 }
 
@@ -107,6 +124,21 @@ double StudyValue(const TSweepPoint& p, C control) {
     const std::size_t i = PanelIndex(control);
     double v = 0;
     return i < p.panel.size() && TryStrToFloat(p.panel[i].text, v) ? v : nan;
+}
+
+double StudyValue(const TSweepPoint& p, const TStudyQuantity& q) {
+    if (!q.Exergy()) return StudyValue(p, q.control);
+    if (!p.computed || !p.valide || !p.exergy) return std::numeric_limits<double>::quiet_NaN();
+    return ExergyValue(*p.exergy, q.name);
+}
+
+std::string StudyText(const TSweepPoint& p, const TStudyQuantity& q) {
+    if (!q.Exergy()) {
+        const std::size_t i = PanelIndex(q.control);
+        return i < p.panel.size() ? p.panel[i].text : std::string();
+    }
+    const double v = StudyValue(p, q);
+    return std::isfinite(v) ? FloatToStrF(v, 3) : std::string();
 }
 
 }  // namespace kelvara

@@ -28,11 +28,17 @@ struct TStudyInput {
     double lo = 0, hi = 0;
 };
 
-// A quantity that can be plotted: the COP or a field of the control or result panel.
+// A quantity that can be plotted: the COP, a field of the control or result
+// panel, or a second-law figure.
 struct TStudyQuantity {
-    C control;
+    C control;  // C::Count for a second-law figure
     std::string caption;
     std::string unit;  // "-", "°C", "%", "kW", "kg/s"
+    // What a map asks for (runs/Map.h): the control's name, or the figure's
+    // ("etaII", "ExD:Absorbeur", ...).
+    std::string name;
+
+    bool Exergy() const { return control == C::Count; }
 };
 
 // How a quantity is named in the study: its caption, with its unit when the
@@ -41,7 +47,9 @@ std::string StudyLabel(const TStudyQuantity& q);
 
 // The fields of the pair's panel that the current cycle uses, in the window's order.
 std::vector<TStudyInput> StudyInputs(const TMainFlow& flow);
-// The COP first, then the other quantities the current cycle shows.
+// The COP first, then the other quantities the current cycle shows, then its
+// second-law figures: ηII, the reversible COP, the exergy destroyed in the
+// cycle and in each of its components.
 std::vector<TStudyQuantity> StudyQuantities(const TMainFlow& flow);
 // The scenario that rebuilds the main window as it stands.
 ScenarioArgs StudyBase(const TMainFlow& flow, const TPreferences& prefs);
@@ -61,5 +69,9 @@ bool DefaultBounds(const std::vector<TStudyInput>& inputs, int input, std::strin
 // The number a point shows for a quantity; NaN when the point was not computed,
 // failed its check, or shows no number there.
 double StudyValue(const TSweepPoint& point, C control);
+double StudyValue(const TSweepPoint& point, const TStudyQuantity& quantity);
+// The text a point shows for a quantity: the panel field's text, or the
+// figure with three decimals ("" when the point has none).
+std::string StudyText(const TSweepPoint& point, const TStudyQuantity& quantity);
 
 }  // namespace kelvara

@@ -160,10 +160,7 @@ std::string TStudyRun::Csv() const {
     for (const TSweepPoint& p : points_) {
         if (!p.computed) continue;
         std::vector<std::string> cells{p.text, RowState(p)};
-        for (const TStudyQuantity& q : quantities_) {
-            const std::size_t i = PanelIndex(q.control);
-            cells.push_back(i < p.panel.size() ? p.panel[i].text : std::string());
-        }
+        for (const TStudyQuantity& q : quantities_) cells.push_back(StudyText(p, q));
         line(cells);
     }
     return out;

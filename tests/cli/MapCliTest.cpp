@@ -54,6 +54,22 @@ TEST(MapCli, CellsAreTheSingleRunsOfTheirValues) {
          "TAbs=20:30:2",
          {"COP", "PincementGAX"},
          {{0, 0, "titre"}, {0, 1, "pincement"}, {1, 0, "domaine"}}},
+        // Second-law figures: the cycle's own, null where it is not valid.
+        {{"--cycle", "0"},
+         "TDes=70:100:4",
+         "TCond=30:40:3",
+         {"etaII", "ExD:Absorbeur", "COP", "ExD", "COPrev"},
+         {{0, 0, nullptr}, {2, 0, "cristallisation"}}},
+        {{"--cycle", "3", "--boundary", "source=150"},
+         "TDes_HP=140:160:2",
+         "TCond=30:36:2",
+         {"ExD:Condenseur HP / Désorbeur BP", "etaII"},
+         {}},
+        {{"--cycle", "5", "--option", "recup"},
+         "TDes=170:190:2",
+         "TAbs=30:40:2",
+         {"ExD:Echangeur GAX", "etaII", "ExD:Rectifieur"},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scenario[1] + " " + c.vary1 + " " + c.vary2);
@@ -70,6 +86,7 @@ TEST(MapCli, CellsAreTheSingleRunsOfTheirValues) {
         EXPECT_EQ(map["quantities"], json(c.quantities));
         const json& values = map["values"];
         ASSERT_EQ(map["cells"].size(), values[0].size() * values[1].size());
+        int exergyChecked[2] = {0, 0};  // second-law quantities of valid cells, of the others
 
         for (const json& cell : map["cells"]) {
             const std::size_t i = cell["i"], j = cell["j"];
@@ -88,7 +105,23 @@ TEST(MapCli, CellsAreTheSingleRunsOfTheirValues) {
                 EXPECT_EQ(cell["levels"][name], state["level"]) << name;
             EXPECT_EQ(cell["levels"].size(), cycle["panel"].size());
             for (const auto& q : c.quantities) {
-                if (cycle["results"].contains(q)) {
+                const json& exergy = cycle["exergy"];
+                if (q == "etaII" || q == "COPrev" || q == "ExD" || q.rfind("ExD:", 0) == 0) {
+                    ++exergyChecked[exergy.is_null()];
+                    if (exergy.is_null()) {
+                        EXPECT_TRUE(cell["q"][q].is_null()) << q;
+                    } else if (q == "ExD") {
+                        EXPECT_EQ(cell["q"][q], exergy["destroyed"]);
+                    } else if (q.rfind("ExD:", 0) == 0) {
+                        json expected;
+                        for (const json& component : exergy["components"])
+                            if (component["name"] == q.substr(4)) expected = component["ExD"];
+                        ASSERT_FALSE(expected.is_null()) << q;
+                        EXPECT_EQ(cell["q"][q], expected) << q;
+                    } else {
+                        EXPECT_EQ(cell["q"][q], exergy[q]) << q;
+                    }
+                } else if (cycle["results"].contains(q)) {
                     EXPECT_EQ(cell["q"][q], cycle["results"][q]) << q;
                 } else {
                     const std::string text = cycle["panel"][q]["text"];
@@ -101,6 +134,16 @@ TEST(MapCli, CellsAreTheSingleRunsOfTheirValues) {
                 }
             }
         }
+        // A map that asks for second-law figures has cells with and, on the
+        // first grid, cells without them.
+        for (const auto& q : c.quantities)
+            if (q.rfind("ExD", 0) == 0 || q == "etaII") {
+                EXPECT_GT(exergyChecked[0], 0);
+                if (c.scenario[1] == "0") {
+                    EXPECT_GT(exergyChecked[1], 0);
+                }
+                break;
+            }
         for (const auto& e : c.reasons) {
             const json& cell = map["cells"][e.i * values[1].size() + e.j];
             SCOPED_TRACE(values[0][e.i].dump() + ", " + values[1][e.j].dump());
@@ -219,12 +262,24 @@ TEST(MapCli, UsageErrors) {
         {"map", "--vary", "TDes=80:100:3", "--vary", "TCond=30:40:3", "--quantity", "Nope"},
         {"map", "--vary", "TDes=80:100:3", "--vary", "TCond=30:40:3", "--quantity", "RC", "--quantity", "RC"},
         {"map", "--vary", "TDes=80:100:3", "--vary", "TCond=30:40:3", "--quantity", "LeditTDes"},
+        // A component the cycle does not have, a figure's name in the wrong case, "ExD:" alone.
+        {"map", "--cycle", "0", "--vary", "TDes=80:100:3", "--vary", "TCond=30:40:3", "--quantity",
+         "ExD:Echangeur GAX"},
+        {"map", "--vary", "TDes=80:100:3", "--vary", "TCond=30:40:3", "--quantity", "etaii"},
+        {"map", "--vary", "TDes=80:100:3", "--vary", "TCond=30:40:3", "--quantity", "ExD:"},
         {"map", "--vary", "TDes=80:100:3", "--vary", "TCond=30:40:3", "--jobs", "0"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));
         test::ExpectUsageError(RunCli(args));
     }
+    // The message names what may be asked, the cycle's second-law figures included.
+    const auto r = RunCli({"map", "--cycle", "5", "--vary", "TDes=160:200:2", "--vary", "TAbs=20:30:2",
+                           "--quantity", "ExD:Echangeur"});
+    test::ExpectUsageError(r);
+    for (const char* name : {"'ExD:Echangeur'", "etaII", "COPrev", "ExD,", "ExD:Absorbeur", "ExD:Echangeur GAX",
+                             "ExD:Rectifieur", "ExD:Echangeur L/V"})
+        EXPECT_NE(r.err.find(name), std::string::npos) << name;
 }
 
 }  // namespace

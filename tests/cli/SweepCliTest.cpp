@@ -19,7 +19,7 @@ TEST(SweepCli, RowsAreTheSingleRunsOfTheirValues) {
         std::string vary;
         std::vector<std::string> values;  // as the sweep types them
     } cases[] = {
-        {{"--cycle", "0"}, "TDes=80:100:3", {"80", "90", "100"}},
+        {{"--cycle", "0"}, "TDes=80:100:3", {"80", "90", "100"}},  // 100: crystallisation, not valid
         {{"--cycle", "4", "--set", "TCond=32"}, "TEvap=-12:-8:3", {"-12", "-10", "-8"}},
     };
     for (const auto& c : cases) {
@@ -45,6 +45,10 @@ TEST(SweepCli, RowsAreTheSingleRunsOfTheirValues) {
             EXPECT_EQ(row["valide"], cycle["valide"]);
             EXPECT_EQ(row["results"], cycle["results"]);
             EXPECT_EQ(row["panel"], cycle["panel"]);
+            // The second-law figures as the cycle gives them; null for a point that is not valid.
+            ASSERT_TRUE(row.contains("exergy"));
+            EXPECT_EQ(row["exergy"], cycle["exergy"]);
+            EXPECT_EQ(row["exergy"].is_null(), !row["valide"].get<bool>());
             EXPECT_EQ(row["messages"], cycle["messages"]);
         }
     }
@@ -82,6 +86,7 @@ TEST(SweepCli, APointWhoseInputIsRefusedIsNotComputed) {
         for (const char* c : {"LEditDT1", "LEditRC", "LEditQAbs", "LEditFlowRef"})
             EXPECT_EQ(row["panel"][c]["text"], "") << c;
         EXPECT_EQ(row["panel"]["LEditCOP"]["text"], "N/A");
+        EXPECT_TRUE(row["exergy"].is_null());
     }
 }
 

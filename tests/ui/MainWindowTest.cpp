@@ -21,6 +21,7 @@
 #include <QTextBrowser>
 #include <QWheelEvent>
 #include <QtTest>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -645,6 +646,24 @@ private slots:
         QCOMPARE(study->Table()->item(4, 1)->text(), QStringLiteral("✖ contrôle non passé"));
         QVERIFY(!study->Chart()->Drawn().curves.empty());
 
+        // ηII is offered with the second-law figures: ticked, it is plotted
+        // over the valid points and shown in the table (nothing where the
+        // point is not valid).
+        int eta = -1;
+        for (int i = 0; i < study->Quantities()->count(); ++i)
+            if (study->Quantities()->item(i)->text() == QStringLiteral("ηII (-)")) eta = i;
+        QVERIFY(eta > 0);
+        QVERIFY(study->Quantities()->findItems(QStringLiteral("ExD Absorbeur (kW)"), Qt::MatchExactly).size() == 1);
+        study->Quantities()->item(eta)->setCheckState(Qt::Checked);
+        int etaPoints = -1;
+        for (const auto& curve : study->Chart()->Drawn().curves)
+            if (curve.legend == QStringLiteral("ηII (-)")) etaPoints = curve.points;
+        QCOMPARE(etaPoints, 3);  // 80, 85 and 90 °C in one run
+        QCOMPARE(study->Table()->item(0, eta + 2)->text(),
+                 QString::fromStdString(kelvara::FloatToStrF(study->Points()[0].exergy->etaII, 3)));
+        QCOMPARE(study->Table()->item(4, eta + 2)->text(), QString());
+        study->Quantities()->item(eta)->setCheckState(Qt::Unchecked);
+
         // The CSV is the table, under the quantities' names with their units.
         const QString csvPath = dir_.filePath(QStringLiteral("etude.csv"));
         study->CsvDialog = [&](QWidget*) { return csvPath; };
@@ -770,6 +789,22 @@ private slots:
         QCOMPARE(Text(C::LeditTEvap), QStringLiteral("3"));
         const double cop = map->Model().Map()->Quantity(1 * 5 + 2, 0);
         QCOMPARE(Text(C::LEditCOP), QString::fromStdString(kelvara::FloatToStrF(cop, 3)));
+        QVERIFY(boxes_.isEmpty());
+
+        // A second-law figure is mapped like the COP: colours, scale, cells.
+        const int eta = map->Quantity()->findText(QStringLiteral("ηII (-)"));
+        QVERIFY(eta > 0);
+        QVERIFY(map->Quantity()->findText(QStringLiteral("ExD Absorbeur (kW)")) > eta);
+        map->Quantity()->setCurrentIndex(eta);
+        QTest::mouseClick(map->Calculer(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!map->Running(), 20000);
+        QCOMPARE(map->Chart()->Drawn().scaleTitle, QStringLiteral("ηII (-)"));
+        QCOMPARE(map->Chart()->Drawn().gridCells, 25);
+        QCOMPARE(QString::fromStdString(map->Model().Csv()).section('\n', 0, 0),
+                 QStringLiteral("TDes,TEvap,valide,reason,etaII"));
+        const double etaII = map->Model().Map()->Quantity(1 * 5 + 2, 0);
+        QVERIFY2(etaII > 0 && etaII < 1, qPrintable(QString::number(etaII)));
+        QVERIFY(std::isnan(map->Model().Value(4 * 5 + 0)));  // 100 °C crystallises
         QVERIFY(boxes_.isEmpty());
 
         // Opened again while a run is under way: the run is dropped.

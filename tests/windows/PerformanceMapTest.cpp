@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/NumberText.h"
 #include "mainwindow/FlowFixture.h"
 #include "windows/PerformanceMap.h"
 
@@ -159,6 +160,63 @@ TEST_F(PerformanceMapTest, ARunGivesTheMapComputedDirectlyAndItsCellsSayWhatThey
         crist |= l.label.rfind("DT crist. = ", 0) == 0 && !l.lines.empty();
     EXPECT_TRUE(crist);
     EXPECT_FALSE(map.IsoLines().empty());
+    EXPECT_TRUE(s.messages.texts.empty());
+}
+
+TEST_F(PerformanceMapTest, ASecondLawFigureIsShownLikeTheCOP) {
+    // The exergy destroyed in the absorber over TDes x TEvap: the cells' values
+    // are the figures of the cycle computed there alone.
+    std::size_t absorber = map.Quantities().size();
+    for (std::size_t q = 0; q < map.Quantities().size(); ++q)
+        if (map.Quantities()[q].name == "ExD:Absorbeur") absorber = q;
+    ASSERT_LT(absorber, map.Quantities().size());
+    EXPECT_EQ(StudyLabel(map.Quantities()[absorber]), "ExD Absorbeur (kW)");
+    const int tdes = map.DefaultInput(0), tevap = map.DefaultInput(1);
+    ASSERT_TRUE(map.Start(tdes, "80", "100", tevap, "1", "5", 5, static_cast<int>(absorber)));
+    ASSERT_TRUE(WaitUntil([&] { return outcomes.size() == 1; }));
+    ASSERT_TRUE(map.Finish(std::move(outcomes[0])));
+    ASSERT_TRUE(map.Map());
+    const TMap& shown = *map.Map();
+    EXPECT_EQ(shown.quantities, std::vector<std::string>{"ExD:Absorbeur"});
+
+    int valid = 0;
+    for (std::size_t c = 0; c < shown.cells.size(); ++c) {
+        SCOPED_TRACE(c);
+        if (!shown.cells[c].valide) {
+            EXPECT_TRUE(std::isnan(map.Value(c)));
+            continue;
+        }
+        ++valid;
+        test::StartedFlow alone;
+        alone.Enter(C::LeditTDes, FloatToStrShortest(shown.axes[0].values[c / 5]));
+        alone.Enter(C::LeditTEvap, FloatToStrShortest(shown.axes[1].values[c % 5]));
+        const std::optional<TExergy> ex = alone.flow.Exergy();
+        ASSERT_TRUE(ex);
+        ASSERT_EQ(ex->components[0].name, "Absorbeur");
+        EXPECT_EQ(map.Value(c), ex->components[0].ExD);
+        EXPECT_GT(map.Value(c), 0);
+    }
+    EXPECT_GT(valid, 0);
+    EXPECT_LT(valid, 25);
+    EXPECT_FALSE(map.IsoLines().empty());
+    EXPECT_EQ(map.Csv().substr(0, map.Csv().find('\n')), "TDes,TEvap,valide,reason,ExD:Absorbeur");
+    EXPECT_EQ(map.Caption().rfind("ExD Absorbeur (kW) selon ", 0), 0u) << map.Caption();
+    EXPECT_NE(map.CellText(1 * 5 + 2).find("ExD Absorbeur (kW) = "), std::string::npos);
+
+    // The desorber at its own stream's temperature destroys nothing: zero but
+    // for rounding in every valid cell, and no iso-line drawn from the rounding.
+    std::size_t desorber = map.Quantities().size();
+    for (std::size_t q = 0; q < map.Quantities().size(); ++q)
+        if (map.Quantities()[q].name == "ExD:Désorbeur") desorber = q;
+    ASSERT_LT(desorber, map.Quantities().size());
+    ASSERT_TRUE(map.Start(tdes, "80", "100", tevap, "1", "5", 5, static_cast<int>(desorber)));
+    ASSERT_TRUE(WaitUntil([&] { return outcomes.size() == 2; }));
+    ASSERT_TRUE(map.Finish(std::move(outcomes[1])));
+    for (std::size_t c = 0; c < 25; ++c)
+        if (map.Map()->cells[c].valide) {
+            EXPECT_NEAR(map.Value(c), 0, 1e-9) << c;
+        }
+    EXPECT_TRUE(map.IsoLines().empty());
     EXPECT_TRUE(s.messages.texts.empty());
 }
 

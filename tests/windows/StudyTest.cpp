@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/NumberText.h"
+#include "exergy/Exergy.h"
 #include "mainwindow/FlowFixture.h"
 #include "windows/Study.h"
 #include "windows/StudyRun.h"
@@ -158,8 +159,8 @@ TEST(Study, QuantitiesAndValues) {
         if (x.control == C::LEditQCond_HP) hpCondenser = x.caption == "Condenseur HP" && x.unit == "kW";
     }
     EXPECT_TRUE(hpCondenser);
-    EXPECT_EQ(StudyLabel({C::LEditQAbs, "Absorbeur", "kW"}), "Absorbeur (kW)");
-    EXPECT_EQ(StudyLabel({C::LEditRC, "Taux de recirculation (-)", "-"}), "Taux de recirculation (-)");
+    EXPECT_EQ(StudyLabel({C::LEditQAbs, "Absorbeur", "kW", "LEditQAbs"}), "Absorbeur (kW)");
+    EXPECT_EQ(StudyLabel({C::LEditRC, "Taux de recirculation (-)", "-", "LEditRC"}), "Taux de recirculation (-)");
 
     double from = 0, to = 0;
     DefaultRange(89.1, from, to);
@@ -177,6 +178,99 @@ TEST(Study, QuantitiesAndValues) {
     const auto values = SweepValues(0.1, 0.3, 3);
     ASSERT_EQ(values.size(), 3u);
     EXPECT_EQ(values[2], 0.3);  // the end exactly as typed
+}
+
+TEST(Study, SecondLawFiguresAreOfferedAndValuedPerPoint) {
+    // After the panel's quantities: ηII, the reversible COP, the exergy
+    // destroyed, then each component of the cycle's figures, by the names
+    // the figures give.
+    const struct {
+        int cycle;
+        const char* component;  // one the cycle has
+    } cases[] = {{0, "Absorbeur"}, {1, "Condenseur HP / Désorbeur BP"}, {4, "Rectifieur"}, {5, "Echangeur GAX"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cycle);
+        StartedFlow s;
+        s.flow.SelectCycle(c.cycle);
+        // The names, whether the cycle is computed (the GAX cycle is not
+        // before its adjustment) or not, are those its figures list.
+        const std::vector<std::string> names = s.flow.ExergyComponents();
+        if (const std::optional<TExergy> ex = s.flow.Exergy()) {
+            ASSERT_EQ(ex->components.size(), names.size());
+            for (std::size_t k = 0; k < names.size(); ++k) EXPECT_EQ(ex->components[k].name, names[k]);
+        }
+        const std::vector<TStudyQuantity> q = StudyQuantities(s.flow);
+        ASSERT_GT(q.size(), 3 + names.size());
+        const std::size_t first = q.size() - 3 - names.size();
+        EXPECT_FALSE(q[first - 1].Exergy());
+        EXPECT_EQ(StudyLabel(q[first]), "ηII (-)");
+        EXPECT_EQ(StudyLabel(q[first + 1]), "COP réversible (-)");
+        EXPECT_EQ(StudyLabel(q[first + 2]), "Exergie détruite (kW)");
+        EXPECT_EQ(q[first].name, "etaII");
+        EXPECT_EQ(q[first + 1].name, "COPrev");
+        EXPECT_EQ(q[first + 2].name, "ExD");
+        bool has = false;
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            const TStudyQuantity& x = q[first + 3 + k];
+            EXPECT_TRUE(x.Exergy());
+            EXPECT_EQ(x.name, "ExD:" + names[k]);
+            EXPECT_EQ(StudyLabel(x), "ExD " + names[k] + " (kW)");
+            EXPECT_EQ(x.unit, "kW");
+            has |= names[k] == c.component;
+        }
+        EXPECT_TRUE(has);
+    }
+
+    // A point's values are its own cycle's figures; a point that is not valid has none.
+    StartedFlow s;
+    const ScenarioArgs base = StudyBase(s.flow, TPreferences());
+    const TSweepPoint p = RunSweepPoint(base, "TDes", 85);
+    ASSERT_TRUE(p.valide);
+    s.Enter(C::LeditTDes, "85");
+    const std::optional<TExergy> ex = s.flow.Exergy();
+    ASSERT_TRUE(ex && p.exergy);
+    const std::vector<TStudyQuantity> q = StudyQuantities(s.flow);
+    const auto value = [&](const TSweepPoint& point, const std::string& name) {
+        for (const TStudyQuantity& x : q)
+            if (x.name == name) return StudyValue(point, x);
+        ADD_FAILURE() << name;
+        return 0.0;
+    };
+    EXPECT_EQ(value(p, "etaII"), ex->etaII);
+    EXPECT_EQ(value(p, "COPrev"), ex->COPrev);
+    EXPECT_EQ(value(p, "ExD"), ex->destroyed);
+    EXPECT_EQ(value(p, "ExD:Echangeur"), ex->components[2].ExD);
+    EXPECT_EQ(value(p, "LEditCOP"), p.cop);
+    EXPECT_GT(value(p, "etaII"), 0);
+    EXPECT_LT(value(p, "etaII"), 1);
+    for (const TStudyQuantity& x : q)
+        if (x.name == "etaII") {
+            EXPECT_EQ(StudyText(p, x), FloatToStrF(ex->etaII, 3));
+        }
+
+    const TSweepPoint crystallised = RunSweepPoint(base, "TDes", 100);
+    ASSERT_TRUE(crystallised.computed && !crystallised.valide);
+    EXPECT_FALSE(crystallised.exergy);
+    EXPECT_TRUE(std::isnan(value(crystallised, "etaII")));
+    EXPECT_TRUE(std::isnan(value(crystallised, "ExD:Absorbeur")));
+    for (const TStudyQuantity& x : q)
+        if (x.Exergy()) {
+            EXPECT_EQ(StudyText(crystallised, x), "") << x.name;
+        }
+}
+
+TEST(Study, TheOutsideTemperaturesOfTheFiguresAreReplayed) {
+    StartedFlow s;
+    s.flow.SetExergyBoundaries({333.15 + 30, std::nullopt, 303.15, std::nullopt});
+    s.Enter(C::LeditTDes, "85");
+    const ScenarioArgs base = StudyBase(s.flow, TPreferences());
+    EXPECT_EQ(base.boundaries, (std::vector<std::string>{"source=90", "condenseur=30"}));
+    const TSweepPoint p = RunSweepPoint(base, "TDes", 85);
+    const std::optional<TExergy> ex = s.flow.Exergy();
+    ASSERT_TRUE(ex && p.exergy);
+    EXPECT_TRUE(p.exergy->external);
+    EXPECT_NEAR(p.exergy->etaII, ex->etaII, 1e-12);
+    EXPECT_NEAR(p.exergy->destroyed, ex->destroyed, 1e-12);
 }
 
 // A study run whose news are gathered as the window's event loop would queue

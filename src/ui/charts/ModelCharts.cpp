@@ -279,7 +279,7 @@ TChart StudyChart(const std::string& inputCaption, const std::vector<TSweepPoint
         run.marker = 5;
         run.onY2 = axis == 1;
         for (const TSweepPoint& p : points) {
-            const double v = StudyValue(p, quantity.control);
+            const double v = StudyValue(p, quantity);
             if (!std::isfinite(v)) {
                 flush();
                 continue;
