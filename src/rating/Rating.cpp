@@ -15,6 +15,7 @@
 #include "common/Units.h"
 #include "cycles/DoubleEffect.h"
 #include "cycles/SingleEffect.h"
+#include "mainwindow/InputDomains.h"
 #include "mainwindow/MainFlow.h"
 #include "messages/Messages.h"
 #include "properties/WorkingPair.h"
@@ -598,6 +599,27 @@ TRatingPoint RateMachine(const TMachine& machine, const TLoops& at) {
         }
     }
 
+    // The temperatures found are inputs of the cycle like typed ones: the
+    // same domains hold (no evaporation below freezing, the orderings).
+    TInputValues values = NoInputValues();
+    auto put = [&values](C field, double v) { values[static_cast<std::size_t>(field)] = v; };
+    put(C::LeditTEvap, t.TEvap - kZeroCelsius);
+    put(C::LeditTCond, t.TCond - kZeroCelsius);
+    put(C::LeditTAbs, t.TAbs - kZeroCelsius);
+    put(C::LeditTDes, t.TDes - kZeroCelsius);
+    put(C::LeditEff, machine.Eff);
+    put(C::LeditRdtPompe, machine.RdtPompe);
+    if (dbl) {
+        put(C::LeditTCond_HP, t.TCond_HP - kZeroCelsius);
+        put(C::LeditTDes_HP, t.TDes_HP - kZeroCelsius);
+        put(C::LeditEff_HP, machine.Eff_HP);
+        put(C::LeditRdtPompe_HP, machine.RdtPompe_HP);
+    }
+    if (const std::optional<TInputRefusal> refusal = CheckInputs(machine.cycle, values, TEditStamps{})) {
+        r.solved = false;
+        return fail(TMapReason::Domaine, "Pas de point de fonctionnement dans le domaine du cycle : " + refusal->message);
+    }
+
     c.InitCycle();
     c.Verifier();
     if (c.Valide) c.Calculer();  // a double effect judges its balance there
@@ -639,6 +661,9 @@ void ShowInFlow(TMainFlow& flow, TRatingPoint& point) {
     const TCellFacts facts = FactsOf(flow, seen.Messages());
     point.messages.insert(point.messages.end(), seen.Messages().begin(), seen.Messages().end());
     const TMapReason reason = DecideReason(facts);
+    if (point.valide && reason != TMapReason::None)
+        point.messages.push_back("Au point de fonctionnement trouvé, le cycle calculé comme dans la fenêtre principale "
+                                 "n'est pas valide (" + std::string(ReasonCode(reason)) + ").");
     if (point.valide || reason != TMapReason::None) {
         point.valide = facts.valide;
         point.reason = reason;
