@@ -75,4 +75,17 @@ struct MapArgs : ScenarioArgs {
 void AddMapCommand(CLI::App& app, MapArgs& args);
 int RunMap(const MapArgs& args);
 
+// kelvara-cli rate [scenario options] --loop NAME=TIN:FLOW... [--cooling series|parallel]
+// [--cp KJKGK] [--at COND]... [--format json|csv]: the machine sized at the
+// design point with its external loops, then rated at each condition.
+struct RateArgs : ScenarioArgs {
+    std::vector<std::string> loops;  // NAME=TIN:FLOW
+    std::string cooling = "series";
+    std::string cp;                  // empty: water, 4.18 kJ/(kg.K)
+    std::vector<std::string> at;     // comma-separated NAME=VALUE ("": the design)
+    std::string format = "json";
+};
+void AddRateCommand(CLI::App& app, RateArgs& args);
+int RunRate(const RateArgs& args);
+
 }  // namespace kelvara::cli

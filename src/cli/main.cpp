@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
     AddSweepCommand(app, sweep);
     MapArgs map;
     AddMapCommand(app, map);
+    RateArgs rate;
+    AddRateCommand(app, rate);
 
     // The arguments of prop are numbers, negative ones included ("-50" is an
     // enthalpy, not an option): they are taken as they stand.
@@ -71,6 +73,7 @@ int main(int argc, char** argv) {
         if (app.got_subcommand("column")) return RunColumn(column);
         if (app.got_subcommand("sweep")) return RunSweep(sweep);
         if (app.got_subcommand("map")) return RunMap(map);
+        if (app.got_subcommand("rate")) return RunRate(rate);
     } catch (const UsageError& e) {
         return UsageFailure(e.what());
     } catch (const std::exception& e) {
