@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cycles/SingleEffect.h"
@@ -30,6 +31,7 @@
 #include "mainwindow/DriverPanel.h"
 #include "mainwindow/InputDomains.h"
 #include "mainwindow/PointsTable.h"
+#include "storage/Machine.h"
 #include "storage/Preferences.h"
 #include "storage/ProjectFile.h"
 
@@ -207,6 +209,12 @@ public:
     // Outside temperatures typed for the second-law figures (none: internal).
     const TExergyBoundaries& ExergyBoundaries() const { return exergyBoundaries_; }
     void SetExergyBoundaries(const TExergyBoundaries& b) { exergyBoundaries_ = b; }
+    // The machine sized by "Dimensionner" (off-design window) and the loops
+    // typed there: part of the project, saved and opened with it.
+    const std::optional<TMachine>& Machine() const { return machine_; }
+    void SetMachine(std::optional<TMachine> m) { machine_ = std::move(m); }
+    const TLoops& Loops() const { return loops_; }
+    void SetLoops(const TLoops& l) { loops_ = l; }
     // The second-law figures of the cycle on show: none when it is not valid
     // or its results are not on show (a refused or failed calculation).
     std::optional<TExergy> Exergy() const;
@@ -322,6 +330,8 @@ private:
     bool opening_ = false;
     double dtCristMin_ = 2, rcMax_ = 15, pinchMin_ = 5, toleranceBilan_ = 0.01, t0_ = 298.15;
     TExergyBoundaries exergyBoundaries_;
+    std::optional<TMachine> machine_;
+    TLoops loops_;
     std::string caption_;
     int picture_ = 0;
     TDiagramSettings diagram_;
