@@ -171,6 +171,13 @@ json PointJson(const TRated& r, bool dbl) {
             internal["TDes_HP"] = Number(p.temps.TDes_HP);
         }
         j["internal"] = std::move(internal);
+    } else {
+        j["internal"] = nullptr;
+    }
+    // A point the cycle's check refuses (crystallisation, ...) keeps the
+    // temperatures where it was found and its panel, which say why; its
+    // duties and outlets are not a result.
+    if (p.solved && p.valide) {
         j["outlets"] = {{"hot", Number(p.outlets.hot)},
                         {"cooling", Number(p.outlets.cooling)},
                         {"chilled", Number(p.outlets.chilled)}};
@@ -181,7 +188,6 @@ json PointJson(const TRated& r, bool dbl) {
         results["DebitRef"] = Number(p.debitRef);
         j["results"] = std::move(results);
     } else {
-        j["internal"] = nullptr;
         j["outlets"] = nullptr;
         j["results"] = nullptr;
     }
@@ -202,7 +208,7 @@ std::string Csv(const std::vector<TRated>& rated, bool dbl) {
         TLoops at = r.at;
         for (const char* k : kAtKeys) out += CsvNumber(AtValue(at, k)) + ",";
         const TRatingPoint& p = r.point;
-        const bool shown = p.solved;
+        const bool shown = p.solved && p.valide;
         auto cell = [&](double v) {
             std::string c(1, ',');
             if (shown) c.append(CsvNumber(v));

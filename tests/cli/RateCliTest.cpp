@@ -77,6 +77,20 @@ TEST(RateCli, CsvHasOneLinePerCondition) {
     EXPECT_EQ(lines, 2);
 }
 
+// A point found but refused by the cycle's check: where it was found and why,
+// no duty or outlet shown as a result.
+TEST(RateCli, ACrystallisingPointShowsNoResult) {
+    const auto j = RunCli(Args("0", {"--at", "hot=108"})).Json();
+    const json& p = j["points"][0];
+    EXPECT_FALSE(p["valide"].get<bool>());
+    EXPECT_EQ(p["reason"], "cristallisation");
+    EXPECT_TRUE(p["internal"].is_object());
+    EXPECT_TRUE(p["results"].is_null());
+    EXPECT_TRUE(p["outlets"].is_null());
+    const auto csv = RunCli(Args("0", {"--at", "hot=108", "--format", "csv"}));
+    EXPECT_NE(csv.out.find(",false,,,,,,,,,\n"), std::string::npos) << csv.out;
+}
+
 TEST(RateCli, UsageErrorsExitTwo) {
     const std::vector<std::vector<std::string>> cases = {
         Args("4", {"--at", ""}),                                                  // ammonia-water cycle
