@@ -164,7 +164,12 @@ TSecondLawWindow::TSecondLawWindow(TMainFlow& flow, QString settingsIni, QWidget
     Remplir();
 }
 
-TSecondLawWindow::~TSecondLawWindow() = default;
+TSecondLawWindow::~TSecondLawWindow() {
+    // An edit that has the focus says "editing finished" as it is destroyed,
+    // after this window's own part is gone: it must not reach OnBoundary.
+    for (QLineEdit* edit : edits_)
+        if (edit) edit->disconnect(this);
+}
 
 void TSecondLawWindow::Remplir() {
     model_.Remplir(flow_);
