@@ -165,6 +165,33 @@ TLoops TOffDesign::SuggestLoops(const TMainFlow& flow) {
     return l;
 }
 
+namespace {
+bool SameLoop(const TLoop& a, const TLoop& b) { return a.Tin == b.Tin && a.flow == b.flow && a.cp == b.cp; }
+bool SameLoops(const TLoops& a, const TLoops& b) {
+    return SameLoop(a.hot, b.hot) && SameLoop(a.cooling, b.cooling) && SameLoop(a.chilled, b.chilled) &&
+           a.arrangement == b.arrangement;
+}
+bool SameMachine(const std::optional<TMachine>& a, const std::optional<TMachine>& b) {
+    if (!a || !b) return a.has_value() == b.has_value();
+    return a->cycle == b->cycle && a->UA == b->UA && a->pumpFlow == b->pumpFlow && a->Eff == b->Eff &&
+           a->Eff_HP == b->Eff_HP && a->splitHP == b->splitHP && a->bilan == b->bilan &&
+           a->coolingToAbsorber == b->coolingToAbsorber && SameLoops(a->design, b->design);
+}
+}  // namespace
+
+bool TOffDesign::Take(const TMainFlow& flow, const TPreferences& prefs) {
+    bool changed = false;
+    if (Typed(flow.Loops()) && !SameLoops(flow.Loops(), loops_)) {
+        LoadLoops(flow.Loops());
+        changed = true;
+    }
+    if (!SameMachine(flow.Machine(), machine_)) {
+        SetMachine(flow.Machine(), prefs);
+        changed = true;
+    }
+    return changed;
+}
+
 // --- Dimensionner ------------------------------------------------------------------
 
 void TOffDesign::Follow(const TMainFlow& flow) {
@@ -258,7 +285,15 @@ std::string TOffDesign::RateWhy() const {
 
 bool TOffDesign::Simuler() {
     if (!CanRate()) return false;
-    TRatingPoint point = RateMachine(*machine_, loops_);
+    TRatingPoint point;
+    {
+        // What the cycle's check says at the point found joins the point's messages.
+        ScopedMessageSink own(ScopedMessageSink::Policy::Capture);
+        point = RateMachine(*machine_, loops_);
+        for (const std::string& m : own.Messages())
+            if (std::find(point.messages.begin(), point.messages.end(), m) == point.messages.end())
+                point.messages.push_back(m);
+    }
     std::vector<TOffDesignFlag> flags;
     if (point.solved) {
         try {
@@ -276,8 +311,11 @@ bool TOffDesign::Simuler() {
             }
             for (C c : kPanelControls) {
                 if (c == C::ButtonEq) break;  // the control panel ends there
-                const TControlState& st = flow.Control(c);
-                if (st.visible) flags.push_back({c, st});
+                TOffDesignFlag f{c, flow.Control(c)};
+                if (!f.state.visible) continue;
+                // The double effects' HP fields stand beside their LP one, without a caption of their own.
+                if (f.state.caption.empty() && !flags.empty()) f.state.caption = flags.back().state.caption + " : HP";
+                flags.push_back(std::move(f));
             }
         } catch (const std::exception& e) {
             point.valide = false;
@@ -334,8 +372,9 @@ std::vector<TOffDesignRow> TOffDesign::ResultRows() const {
     }
     kw(dbl ? "Échangeur de solution BP" : "Échangeur de solution", q.QHX);
     if (dbl) kw("Échangeur de solution HP", q.QHX_HP);
-    kw(dbl ? "Pompe BP" : "Pompe", q.Wp);
-    if (dbl) kw("Pompe HP", q.Wp_HP);
+    // The pumps' work is small: a decimal more.
+    rows.push_back({dbl ? "Pompe BP" : "Pompe", Fixed(q.Wp, 3), "kW"});
+    if (dbl) rows.push_back({"Pompe HP", Fixed(q.Wp_HP, 3), "kW"});
     celsius("Sortie eau chaude", p.outlets.hot);
     celsius(resultLoops_.arrangement == TCoolingArrangement::Parallel ? "Sortie eau de refroidissement (mélange)"
                                                                        : "Sortie eau de refroidissement",

@@ -99,6 +99,11 @@ public:
     // Loops a user typed: every flow positive (a flow never given holds 0).
     static bool Typed(const TLoops& loops);
 
+    // What the flow holds (a project opened, the window opened again): its
+    // loops when it holds typed ones that differ from those in force, its
+    // machine when it differs from the window's. True when something came in.
+    bool Take(const TMainFlow& flow, const TPreferences& prefs);
+
     // --- Dimensionner ---------------------------------------------------------------
     // Whether the cycle on show can be sized, and why not (the button's tooltip).
     void Follow(const TMainFlow& flow);

@@ -48,11 +48,10 @@ std::vector<TCurve> ComputeCurves(const TMachine& machine, const ScenarioArgs& b
             TLoops l = at;
             l.cooling.Tin = curve.cooling;
             l.hot.Tin = p.hot;
+            // A curve's point tells its verdict, not its messages.
+            ScopedMessageSink quiet(ScopedMessageSink::Policy::Drop);
             TRatingPoint r = RateMachine(machine, l);
-            if (r.solved) {
-                ScopedMessageSink own(ScopedMessageSink::Policy::Drop);
-                ShowInFlow(flow, r);
-            }
+            if (r.solved) ShowInFlow(flow, r);
             p.computed = true;
             p.valide = r.valide;
             p.reason = r.reason;
