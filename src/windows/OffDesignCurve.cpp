@@ -135,7 +135,10 @@ bool TOffDesignCurve::Finish(TCurveOutcome outcome) {
     }
     state_ = State::Shown;
     curves_ = std::move(outcome.curves);
-    endedCancelled_ = cancelled_;
+    // Cut short only when some point was left.
+    endedCancelled_ = false;
+    for (const TCurve& c : curves_)
+        for (const TCurvePoint& p : c.points) endedCancelled_ = endedCancelled_ || !p.computed;
     return true;
 }
 
