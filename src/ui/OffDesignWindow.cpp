@@ -249,8 +249,7 @@ TOffDesignWindow::~TOffDesignWindow() {
 }
 
 void TOffDesignWindow::Start() {
-    if (!model_.Take(flow_, prefs_) && !TOffDesign::Typed(flow_.Loops()) && !model_.Machine())
-        model_.LoadLoops(TOffDesign::SuggestLoops(flow_));
+    model_.Take(flow_, prefs_);
     ShowFields();
     ShowMachine();
     ShowPoint();
@@ -266,6 +265,11 @@ void TOffDesignWindow::Follow() {
         ShowCurves();
     }
     model_.Follow(flow_);
+    // Loops the user never typed follow the design point on show.
+    if (!TOffDesign::Typed(flow_.Loops()) && !model_.Machine() && model_.CanSize()) {
+        model_.LoadLoops(TOffDesign::SuggestLoops(flow_));
+        ShowFields();
+    }
     ShowButtons();
 }
 

@@ -41,7 +41,7 @@ public:
     void Start();
     // The main window computed or opened something: the button follows the
     // cycle on show; loops or a machine the flow was given (a project opened)
-    // come in.
+    // come in; loops never typed follow the design point (SuggestLoops).
     void Follow();
 
     // Opens the help at a keyword; the main window sets it.

@@ -156,6 +156,17 @@ private slots:
     void dimensionnerFollowsTheCycleOnShow() {
         TOffDesignWindow* o = Open();
         QVERIFY(o->Dimensionner()->isEnabled());
+        // Loops never typed follow the design point: hot water for the double effect's HP desorber.
+        QLineEdit* hot = o->Field(TLoopField::HotTin);
+        QVERIFY(hot->text().toDouble() < 100);
+        w_->CycleAction(1)->trigger();
+        QVERIFY(hot->text().toDouble() > 140);
+        QTest::mouseClick(o->Dimensionner(), Qt::LeftButton);
+        QVERIFY(o->SizingStatus()->text().startsWith(QStringLiteral("Machine dimensionnée")));
+        // Typed ones stay.
+        Type(hot, QStringLiteral("185"));
+        w_->CycleAction(2)->trigger();
+        QCOMPARE(hot->text(), QStringLiteral("185"));
         w_->CycleAction(4)->trigger();
         QVERIFY(!o->Dimensionner()->isEnabled());
         QVERIFY(o->Dimensionner()->toolTip().contains(QStringLiteral("ammoniac")));
