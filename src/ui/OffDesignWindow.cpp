@@ -209,10 +209,15 @@ TOffDesignWindow::TOffDesignWindow(TMainFlow& flow, const TPreferences& prefs, Q
     capacityChart_->setObjectName(QStringLiteral("CapacityChart"));
     copChart_ = new TChartView(this);
     copChart_->setObjectName(QStringLiteral("CopChart"));
-    for (TChartView* chart : {capacityChart_, copChart_}) chart->setMinimumSize(420, 300);
+    for (TChartView* chart : {capacityChart_, copChart_}) chart->setMinimumSize(380, 280);
     auto* right = new QVBoxLayout;
     right->addLayout(curveRow);
     right->addWidget(curveStatus_);
+    auto* note = new QLabel(QStringLiteral("Une courbe par entrée d'eau de refroidissement (légende) ; en rouge, les "
+                                           "points où la solution cristallise."),
+                            this);
+    note->setWordWrap(true);
+    right->addWidget(note);
     right->addWidget(capacityChart_, 1);
     right->addWidget(copChart_, 1);
 
@@ -239,7 +244,7 @@ TOffDesignWindow::TOffDesignWindow(TMainFlow& flow, const TPreferences& prefs, Q
     ShowMachine();
     ShowPoint();
     ShowCurves();
-    resize(1440, 860);
+    resize(1360, 730);
 }
 
 TOffDesignWindow::~TOffDesignWindow() {

@@ -445,7 +445,6 @@ TChart OffDesignChart(const std::vector<TCurve>& curves, bool cop) {
     chart.yUnit = cop ? "-" : "kW";
     chart.legend = true;
     chart.legendPlace = TLegendPlace::Below;
-    chart.caption = "Une courbe par entrée d'eau de refroidissement ; points rouges : la solution cristallise";
     std::vector<double> xs, ys;
     TChartSerie crist;
     crist.name = "Cristallisation";
