@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "ui/GuiMessages.h"
 #include "ui/HelpWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/OffDesignWindow.h"
 #include "ui/PerformanceMapWindow.h"
 #include "ui/PointsTableWindow.h"
 #include "ui/PreferencesWindow.h"
@@ -138,6 +140,40 @@ int main(int argc, char** argv) {
         window.Button(kelvara::C::ButtonEq)->click();
         ok &= SaveShot(window.SecondLawWindow(), dir, QStringLiteral("secondlaw-gax"));
         window.SecondLawWindow()->close();
+        // The off-design window: the machine sized at the cycle's defaults with
+        // the loops it suggests, rated with hotter cooling water and colder hot
+        // water, and its curves; the single effect in series, the parallel
+        // double effect with its cooling water split.
+        const struct {
+            int cycle;
+            bool parallel;
+            const char* shot;
+        } offDesigns[] = {{0, false, "offdesign-cycle0"}, {1, true, "offdesign-cycle1"}};
+        for (const auto& o : offDesigns) {
+            window.CycleAction(o.cycle)->trigger();
+            window.ActionOffDesign()->trigger();
+            kelvara::ui::TOffDesignWindow* od = window.OffDesignWindow();
+            const kelvara::TLoops l = kelvara::TOffDesign::SuggestLoops(window.Flow());
+            auto type = [od](kelvara::TLoopField f, double v) {
+                od->Field(f)->setText(QString::number(v));
+                emit od->Field(f)->editingFinished();
+            };
+            type(kelvara::TLoopField::HotTin, l.hot.Tin);
+            type(kelvara::TLoopField::HotFlow, l.hot.flow);
+            type(kelvara::TLoopField::CoolingTin, l.cooling.Tin);
+            type(kelvara::TLoopField::CoolingFlow, l.cooling.flow);
+            type(kelvara::TLoopField::ChilledTin, l.chilled.Tin);
+            type(kelvara::TLoopField::ChilledFlow, l.chilled.flow);
+            (o.parallel ? od->Parallel() : od->Series())->click();
+            od->Dimensionner()->click();
+            type(kelvara::TLoopField::HotTin, l.hot.Tin - 5);
+            type(kelvara::TLoopField::CoolingTin, l.cooling.Tin + 1);
+            od->Simuler()->click();
+            od->Tracer()->click();
+            while (od->CurvesRunning()) QApplication::processEvents(QEventLoop::AllEvents, 50);
+            ok &= SaveShot(od, dir, QString::fromUtf8(o.shot));
+            od->close();
+        }
         window.CycleAction(1)->trigger();
         window.Button(kelvara::C::ButtonTab)->click();
         ok &= SaveShot(window.PointsWindow(), dir, QStringLiteral("points-table"));

@@ -37,6 +37,7 @@
 #include "ui/PreferencesWindow.h"
 #include "ui/ReportExport.h"
 #include "ui/SchematicView.h"
+#include "ui/OffDesignWindow.h"
 #include "ui/SecondLawWindow.h"
 #include "ui/StudyWindow.h"
 #include "ui/charts/ChartView.h"
@@ -176,6 +177,7 @@ void TFMain::Refresh() {
     // The points table is refilled while it is open (and when it opens).
     if (tab_->isVisible()) tab_->Remplir(flow_.PointsTable());
     if (secondLaw_->isVisible()) secondLaw_->Remplir();
+    if (offDesign_ && offDesign_->isVisible()) offDesign_->Follow();
     if (diagramChanged_) {
         chart_->Draw(DiagramChart(flow_.Oldham()));
         diagramChanged_ = false;
@@ -311,6 +313,17 @@ void TFMain::OnSecondLaw() {
     secondLaw_->show();
     secondLaw_->raise();
     secondLaw_->activateWindow();
+}
+
+void TFMain::OnOffDesign() {
+    if (!offDesign_) {
+        offDesign_ = new TOffDesignWindow(flow_, pref_->Prefs(), this);
+        offDesign_->ShowHelp = [this](const QString& keyword) { help_->ShowTopic(keyword); };
+    }
+    offDesign_->Start();
+    offDesign_->show();
+    offDesign_->raise();
+    offDesign_->activateWindow();
 }
 
 void TFMain::TypeBothAndEnter(C c1, const QString& text1, C c2, const QString& text2) {
@@ -615,6 +628,7 @@ void TFMain::closeEvent(QCloseEvent* event) {
     help_->close();
     tab_->close();
     secondLaw_->close();
+    if (offDesign_) offDesign_->close();
     QMainWindow::closeEvent(event);
 }
 

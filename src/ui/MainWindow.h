@@ -31,6 +31,7 @@ class TFPref;
 class TFTab;
 class TPerformanceMapWindow;
 class TSecondLawWindow;
+class TOffDesignWindow;
 class TStudyWindow;
 }  // namespace kelvara::ui
 
@@ -97,6 +98,9 @@ public:
     TPerformanceMapWindow* PerformanceMapWindow() const { return map_; }
     QAction* ActionSecondLaw() const { return actSecondLaw_; }
     TSecondLawWindow* SecondLawWindow() const { return secondLaw_; }
+    QAction* ActionOffDesign() const { return actOffDesign_; }
+    // nullptr until "Hors dimensionnement…" was first chosen.
+    TOffDesignWindow* OffDesignWindow() const { return offDesign_; }
     // Types text into an input field and presses Enter there, as the user does.
     void TypeAndEnter(C c, const QString& text);
     // Types two input fields, then presses Enter in the second: the cycle is computed once, with both.
@@ -155,6 +159,7 @@ private:
     void OnStudy();
     void OnMap();
     void OnSecondLaw();
+    void OnOffDesign();
     void OnReport();
     void OnPointsCsv();
     QString AskExport(const QString& title, const QString& suffix, const QString& filter);
@@ -174,12 +179,14 @@ private:
     QAction *actAbout_ = nullptr, *actHelp_ = nullptr, *actCalc_ = nullptr;
     QAction *actReport_ = nullptr, *actCsv_ = nullptr, *actStudy_ = nullptr, *actMap_ = nullptr;
     QAction* actSecondLaw_ = nullptr;
+    QAction* actOffDesign_ = nullptr;
     QAction *actSaveAs_ = nullptr, *actUndo_ = nullptr, *actRedo_ = nullptr, *actDefaults_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     int wheelRest_ = 0;  // wheel angle not yet turned into steps (eighths of a degree)
     TStudyWindow* study_ = nullptr;
     TPerformanceMapWindow* map_ = nullptr;
     TSecondLawWindow* secondLaw_ = nullptr;
+    TOffDesignWindow* offDesign_ = nullptr;
     QString projectFile_;  // the project last opened or saved
     TChartView* chart_ = nullptr;
     bool diagramChanged_ = false;  // the flow redrew the diagram since the chart was drawn

@@ -385,6 +385,7 @@ void TFMain::BuildMenus() {
     actStudy_ = tools->addAction(QStringLiteral("Étude paramétrique…"), this, [this] { OnStudy(); });
     actMap_ = tools->addAction(QStringLiteral("Carte de performance…"), this, [this] { OnMap(); });
     actSecondLaw_ = tools->addAction(QStringLiteral("Second principe…"), this, [this] { OnSecondLaw(); });
+    actOffDesign_ = tools->addAction(QStringLiteral("Hors dimensionnement…"), this, [this] { OnOffDesign(); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("?"));
     actAbout_ = help->addAction(QStringLiteral("A propos"), this, [this] { OnAbout(); });

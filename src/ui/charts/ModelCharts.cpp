@@ -7,6 +7,7 @@
 #include "mainwindow/Diagram.h"
 #include "windows/FicheColonneModel.h"
 #include "windows/GaxProfile.h"
+#include "windows/OffDesignCurve.h"
 #include "windows/PerformanceMap.h"
 #include "windows/SecondLaw.h"
 #include "windows/Study.h"
@@ -428,6 +429,59 @@ TChart SecondLawChart(const TSecondLaw& model) {
     }
     chart.series.push_back(std::move(destroyed));
     chart.series.push_back(std::move(values));
+    return chart;
+}
+
+TChart OffDesignChart(const std::vector<TCurve>& curves, bool cop) {
+    // Cold to warm cooling water: blue to red through the greens.
+    static constexpr TRgb kColours[] = {colour::Blue, colour::Teal, colour::Green, colour::Olive, colour::Maroon,
+                                        colour::Purple, colour::Navy};
+    TChart chart;
+    chart.xTitle = "Entrée eau chaude (°C)";
+    chart.yTitle = cop ? "COP (-)" : "Puissance frigorifique (kW)";
+    chart.xName = "eau chaude";
+    chart.xUnit = "°C";
+    chart.yName = cop ? "COP" : "puissance";
+    chart.yUnit = cop ? "-" : "kW";
+    chart.legend = true;
+    chart.legendPlace = TLegendPlace::Below;
+    std::vector<double> xs, ys;
+    TChartSerie crist;
+    crist.name = "Cristallisation";
+    crist.legend = "Cristallisation";
+    crist.line = TLine::None;
+    crist.colour = colour::Red;
+    crist.marker = 7;
+    for (std::size_t k = 0; k < curves.size(); ++k) {
+        const TCurve& c = curves[k];
+        for (const TCurvePoint& p : c.points) xs.push_back(p.hot);
+        bool first = true;
+        for (std::vector<TPlotPoint>& run : ValidRuns(c, cop)) {
+            TChartSerie s;
+            s.name = "Refroidissement " + FloatToStrShortest(c.cooling) + " °C";
+            s.legend = FloatToStrShortest(c.cooling) + " °C";
+            s.inLegend = first;
+            first = false;
+            s.width = 2;
+            s.colour = kColours[k % std::size(kColours)];
+            s.marker = 4;
+            for (const TPlotPoint& p : run) ys.push_back(p.y);
+            s.points = std::move(run);
+            chart.series.push_back(std::move(s));
+        }
+        for (TPlotPoint& p : CrystallisationPoints(c, cop)) {
+            ys.push_back(p.y);
+            crist.points.push_back(std::move(p));
+        }
+    }
+    if (!crist.points.empty()) {
+        crist.inLegend = true;
+        chart.series.push_back(std::move(crist));
+    }
+    Range(xs, 0, chart.xmin, chart.xmax);
+    Range(ys, 0.08, chart.ymin, chart.ymax);
+    if (cop || ys.empty()) return chart;
+    chart.ymin = std::max(0.0, chart.ymin);  // no negative capacity below the curves
     return chart;
 }
 

@@ -16,6 +16,7 @@ class TSecondLaw;
 struct TColonneChart;
 struct TSweepPoint;
 struct TStudyQuantity;
+struct TCurve;
 
 // The main window's cycle diagram: every series of the model in its order,
 // with its colour and style, on the model's fixed extent.
@@ -45,5 +46,11 @@ TChart MapChart(const TPerformanceMap& map);
 // bars, largest at the top, each with its value and share beside it; empty
 // axes when the cycle is not computed.
 TChart SecondLawChart(const TSecondLaw& model);
+
+// The off-design window's performance curves: the capacity (cop false, kW)
+// or the COP against the hot-water inlet, one coloured curve per cooling-water
+// inlet, broken where a point is not valid; the points found crystallising as
+// red markers (one legend entry); empty axes without curves.
+TChart OffDesignChart(const std::vector<TCurve>& curves, bool cop);
 
 }  // namespace kelvara
