@@ -22,8 +22,11 @@
 // skipped). Tags added since: 5 the external water loops (73 bytes: for hot,
 // cooling and chilled water in turn Tin, flow and cp as doubles, then the
 // cooling arrangement, 1 byte), 6 the sized machine (338 bytes: its cycle
-// index, 1 byte, then the doubles of TMachine in MachineFieldsOrder, its
-// design loops laid out as tag 5 in the middle; see ProjectFile.cpp). Both are
+// index, 1 byte, then 16 doubles from UA to coolingToAbsorber, its design
+// loops laid out as tag 5, 17 doubles from designTemps to designCOP; the
+// order is MachineHead and MachineTail in ProjectFile.cpp). A machine or loops
+// field of another size, with a number that is not finite or a machine that
+// cannot be rated (MachineDefect) is left out and said (ignored). Both are
 // written only when there is something to keep: a project without rating
 // data reads in earlier versions exactly as they wrote it.
 
