@@ -37,6 +37,16 @@ void BM_MapGAXColumnProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_MapGAXColumnProcess)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A 5 × 40 map of the single effect in rating mode: the machine sized at the
+// defaults with its loops, then rated over hot and cooling water inlet
+// temperatures, each cell shown on its own flow.
+void BM_MapSingleEffectRatedProcess(benchmark::State& state) {
+    RunProcess(state,
+               "--cycle 0 --loop hot=100:5 --loop cooling=25:10 --loop chilled=12:4.78 --vary hot=80:100:5 "
+               "--vary cooling=20:30:40");
+}
+BENCHMARK(BM_MapSingleEffectRatedProcess)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 // The GAX map in the process, on one thread and on two.
 void BM_MapGAXColumn(benchmark::State& state) {
     kelvara::ScenarioArgs base;

@@ -53,9 +53,17 @@ struct ColumnArgs : ScenarioArgs {
 void AddColumnCommand(CLI::App& app, ColumnArgs& args);
 int RunColumn(const ColumnArgs& args);
 
+// The external loops of the rating (rate, and sweep and map in rating mode):
+// --loop NAME=TIN:FLOW (hot, cooling, chilled), --cooling, --cp.
+struct LoopArgs {
+    std::vector<std::string> loops;  // NAME=TIN:FLOW
+    std::string cooling = "series";
+    std::string cp;                  // empty: water, 4.18 kJ/(kg.K)
+};
+
 // kelvara-cli sweep [scenario options] --vary KEY=FROM:TO:N [--jobs J] [--format csv|json]:
 // a parametric study, each point computed alone as cycle would compute it.
-struct SweepArgs : ScenarioArgs {
+struct SweepArgs : ScenarioArgs, LoopArgs {
     std::string vary;  // KEY=FROM:TO:N
     int jobs = 0;      // 0: one thread per core
     std::string format = "csv";
@@ -66,7 +74,7 @@ int RunSweep(const SweepArgs& args);
 // kelvara-cli map [scenario options] --vary KEY1=FROM:TO:N1 --vary KEY2=FROM:TO:N2
 // [--quantity NAME]... [--jobs J] [--format json|csv]: a performance map, each
 // cell computed alone as cycle would compute it.
-struct MapArgs : ScenarioArgs {
+struct MapArgs : ScenarioArgs, LoopArgs {
     std::vector<std::string> vary;        // the two KEY=FROM:TO:N
     std::vector<std::string> quantities;  // --quantity NAME (default: COP)
     int jobs = 0;                         // 0: one thread per core
@@ -78,10 +86,7 @@ int RunMap(const MapArgs& args);
 // kelvara-cli rate [scenario options] --loop NAME=TIN:FLOW... [--cooling series|parallel]
 // [--cp KJKGK] [--at COND]... [--format json|csv]: the machine sized at the
 // design point with its external loops, then rated at each condition.
-struct RateArgs : ScenarioArgs {
-    std::vector<std::string> loops;  // NAME=TIN:FLOW
-    std::string cooling = "series";
-    std::string cp;                  // empty: water, 4.18 kJ/(kg.K)
+struct RateArgs : ScenarioArgs, LoopArgs {
     std::vector<std::string> at;     // comma-separated NAME=VALUE ("": the design)
     std::string format = "json";
 };

@@ -7,10 +7,12 @@
 
 #include "cli/Commands.h"
 #include "cli/Format.h"
+#include "cli/Loops.h"
 #include "cli/ScenarioOptions.h"
 #include "cli/Vary.h"
 #include "common/NumberText.h"
 #include "runs/Map.h"
+#include "runs/RatedRuns.h"
 
 namespace kelvara::cli {
 
@@ -92,13 +94,15 @@ void AddMapCommand(CLI::App& app, MapArgs& args) {
         ->allow_extra_args(false);
     cmd->add_option("--jobs", args.jobs, "threads (default: one per core)")->check(CLI::PositiveNumber);
     cmd->add_option("--format", args.format, "json or csv")->check(CLI::IsMember({"json", "csv"}));
+    AddLoopOptions(*cmd, args);
 }
 
 int RunMap(const MapArgs& a) {
+    const bool rating = LoopsGiven(a);
     if (a.vary.size() != 2)
         throw UsageError("--vary: expected twice (KEY1=FROM:TO:N1 --vary KEY2=FROM:TO:N2), got " +
                          std::to_string(a.vary.size()));
-    const TVary v1 = ParseVary(a.vary[0]), v2 = ParseVary(a.vary[1]);
+    const TVary v1 = ParseVary(a.vary[0], rating), v2 = ParseVary(a.vary[1], rating);
     if (v1.key == v2.key) throw UsageError("--vary: '" + v1.key + "' is given twice");
     if (static_cast<long long>(v1.n) * v2.n > static_cast<long long>(kMaxMapCells))
         throw UsageError("--vary: " + std::to_string(v1.n) + " x " + std::to_string(v2.n) +
@@ -107,10 +111,28 @@ int RunMap(const MapArgs& a) {
     control.jobs = a.jobs;
     const std::vector<std::string> quantities =
         a.quantities.empty() ? std::vector<std::string>{"COP"} : a.quantities;
-    const TMap map = kelvara::RunMap(a,
-                                     {TMapAxis{v1.key, SweepValues(v1.from, v1.to, v1.n)},
-                                      TMapAxis{v2.key, SweepValues(v2.from, v2.to, v2.n)}},
-                                     quantities, control);
+    const std::array<TMapAxis, 2> axes = {TMapAxis{v1.key, SweepValues(v1.from, v1.to, v1.n)},
+                                          TMapAxis{v2.key, SweepValues(v2.from, v2.to, v2.n)}};
+    TMap map;
+    if (rating) {
+        // The machine sized once from the scenario's design point; each cell
+        // a rating of it at the loops with the two values changed.
+        CheckRatedCycle(a, "map");
+        const TLoops loops = ParseLoops(a);
+        const TScenario check(a);
+        const TRatedBase base = SizeFromScenario(a, loops);
+        if (base.machine) {
+            map = RunRatedMap(a, *base.machine, loops, axes, quantities, control);
+        } else {
+            map.axes = axes;
+            map.quantities = quantities;
+            map.messages = base.played.messages;
+            map.messages.push_back(base.message);
+            map.status = 1;
+        }
+    } else {
+        map = kelvara::RunMap(a, axes, quantities, control);
+    }
     if (a.format == "csv")
         WriteMapCsv(std::cout, map);
     else

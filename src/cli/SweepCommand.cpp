@@ -6,11 +6,13 @@
 
 #include "cli/Commands.h"
 #include "cli/Format.h"
+#include "cli/Loops.h"
 #include "cli/ScenarioOptions.h"
 #include "cli/Vary.h"
 #include "common/NumberText.h"
 #include "exergy/Exergy.h"
 #include "mainwindow/CycleTable.h"
+#include "runs/RatedRuns.h"
 #include "runs/Sweep.h"
 
 namespace kelvara::cli {
@@ -21,7 +23,7 @@ using json = nlohmann::ordered_json;
 
 json ControlJson(const TControlState& s) { return ControlStateJson(s, s.enabled); }
 
-std::string Json(const TVary& vary, const std::vector<TSweepPoint>& points) {
+json Rows(const std::vector<TSweepPoint>& points, bool rated) {
     json rows = json::array();
     for (const TSweepPoint& p : points) {
         json results = json::object();
@@ -29,15 +31,46 @@ std::string Json(const TVary& vary, const std::vector<TSweepPoint>& points) {
         json panel = json::object();
         for (std::size_t i = 0; i < kPanelControls.size(); ++i)
             panel[std::string(ControlName(kPanelControls[i]))] = ControlJson(p.panel[i]);
-        rows.push_back({{"value", Number(p.value)},
-                        {"valide", p.valide},
-                        {"results", std::move(results)},
-                        {"panel", std::move(panel)},
-                        {"exergy", ExergyJson(p.exergy)},
-                        {"notes", p.notes},
-                        {"messages", p.messages}});
+        json row = {{"value", Number(p.value)}, {"valide", p.valide}};
+        if (rated) row["reason"] = p.valide ? json() : json(p.reason);
+        row["results"] = std::move(results);
+        row["panel"] = std::move(panel);
+        row["exergy"] = ExergyJson(p.exergy);
+        row["notes"] = p.notes;
+        row["messages"] = p.messages;
+        rows.push_back(std::move(row));
     }
-    return Dump({{"vary", vary.key}, {"rows", std::move(rows)}});
+    return rows;
+}
+
+std::string Json(const TVary& vary, const std::vector<TSweepPoint>& points) {
+    return Dump({{"vary", vary.key}, {"rows", Rows(points, false)}});
+}
+
+// Rating mode: the machine sized once from the scenario's design point, each
+// point a rating of it with one loop value changed.
+int RunRatedSweep(const SweepArgs& a, const TVary& vary) {
+    CheckRatedCycle(a, "sweep");
+    const TLoops loops = ParseLoops(a);
+    TSweepControl control;
+    control.jobs = a.jobs;
+    const TRatedBase base = SizeFromScenario(a, loops);
+    std::vector<std::string> messages = base.played.messages;
+    if (!base.machine) messages.push_back(base.message);
+    std::vector<TSweepPoint> points;
+    if (base.machine)
+        points = kelvara::RunRatedSweep(a, *base.machine, loops, *LoopKeyByName(vary.key),
+                                        SweepValues(vary.from, vary.to, vary.n), control);
+    if (a.format == "json") {
+        std::cout << Dump({{"vary", vary.key},
+                           {"machine", base.machine ? MachineJson(*base.machine) : json()},
+                           {"rows", Rows(points, true)},
+                           {"messages", messages}});
+    } else {
+        std::cout << SweepCsv(vary.key, points);
+        for (const std::string& m : messages) std::cerr << "kelvara-cli: " << m << "\n";
+    }
+    return base.machine ? base.played.status : 1;
 }
 
 }  // namespace
@@ -45,14 +78,20 @@ std::string Json(const TVary& vary, const std::vector<TSweepPoint>& points) {
 void AddSweepCommand(CLI::App& app, SweepArgs& args) {
     CLI::App* cmd = app.add_subcommand("sweep", "A parametric study: one input field over N values (CSV or JSON out)");
     AddScenarioOptions(*cmd, args);
-    cmd->add_option("--vary", args.vary, "KEY=FROM:TO:N: N values of input field KEY from FROM to TO")->required();
+    cmd->add_option("--vary", args.vary,
+                    "KEY=FROM:TO:N: N values of input field KEY from FROM to TO (with --loop: a loop value, "
+                    "hot, cooling, chilled, hotflow, coolingflow or chilledflow)")
+        ->required();
+    AddLoopOptions(*cmd, args);
     cmd->add_option("--jobs", args.jobs, "threads (default: one per core)")->check(CLI::PositiveNumber);
     cmd->add_option("--format", args.format, "csv or json")->check(CLI::IsMember({"csv", "json"}));
 }
 
 int RunSweep(const SweepArgs& a) {
-    const TVary vary = ParseVary(a.vary);
+    const bool rating = LoopsGiven(a);
+    const TVary vary = ParseVary(a.vary, rating);
     const TScenario check(a);  // the scenario's own mistakes first, before any point runs
+    if (rating) return RunRatedSweep(a, vary);
     TSweepControl control;
     control.jobs = a.jobs;
     const std::vector<TSweepPoint> points =

@@ -5,21 +5,32 @@
 #include <vector>
 
 #include "cli/Format.h"
+#include "cli/Loops.h"
 #include "common/NumberText.h"
 #include "mainwindow/CycleTable.h"
+#include "runs/RatedRuns.h"
 
 namespace kelvara::cli {
 
 // "KEY=FROM:TO:N".
-TVary ParseVary(const std::string& text) {
+TVary ParseVary(const std::string& text, bool rating) {
     const std::string what = "--vary";
     const auto eq = text.find('=');
     if (eq == std::string::npos || eq == 0)
         throw UsageError(what + ": expected KEY=FROM:TO:N, got '" + text + "'");
     TVary v;
     v.key = text.substr(0, eq);
-    if (!InputFieldByKey(TWorkingPair::H2OLiBr, v.key) && !InputFieldByKey(TWorkingPair::NH3H2O, v.key))
-        throw UsageError(what + ": unknown key '" + v.key + "'");
+    const std::optional<TLoopKey> loop = LoopKeyByName(v.key);
+    const bool field = InputFieldByKey(TWorkingPair::H2OLiBr, v.key) || InputFieldByKey(TWorkingPair::NH3H2O, v.key);
+    if (rating && field)
+        throw UsageError(what + ": '" + v.key +
+                         "' is an input field, and the machine rated with --loop is fixed: only the loops vary "
+                         "(hot, cooling, chilled, hotflow, coolingflow, chilledflow)");
+    if (!rating && loop)
+        throw UsageError(what + ": '" + v.key +
+                         "' is a value of the loops: it varies when a machine is rated (give --loop hot=TIN:FLOW, "
+                         "--loop cooling=TIN:FLOW and --loop chilled=TIN:FLOW)");
+    if (!field && !loop) throw UsageError(what + ": unknown key '" + v.key + "'");
     std::vector<std::string> parts;
     std::string rest = text.substr(eq + 1);
     for (std::size_t at; (at = rest.find(':')) != std::string::npos; rest.erase(0, at + 1))
@@ -34,6 +45,10 @@ TVary ParseVary(const std::string& text) {
         throw UsageError(what + ": N '" + parts[2] + "' is not a whole number");
     }
     if (v.n < 2) throw UsageError(what + ": N must be 2 or more, got " + parts[2]);
+    if (loop) {
+        LoopNumber(parts[0], IsFlowKey(*loop), what + " " + v.key + " FROM");
+        LoopNumber(parts[1], IsFlowKey(*loop), what + " " + v.key + " TO");
+    }
     return v;
 }
 

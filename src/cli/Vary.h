@@ -12,8 +12,10 @@ struct TVary {
     int n = 0;
 };
 
-// Reads "KEY=FROM:TO:N" (KEY an input field key of either pair, N >= 2);
-// UsageError otherwise.
-TVary ParseVary(const std::string& text);
+// Reads "KEY=FROM:TO:N" (N >= 2); UsageError otherwise. KEY is an input field
+// key of either pair, or in rating mode (the machine fixed, --loop given) a
+// value of the loops (hot, cooling, chilled: inlet temperatures in °C;
+// hotflow, coolingflow, chilledflow: kg/s), FROM and TO then checked as such.
+TVary ParseVary(const std::string& text, bool rating = false);
 
 }  // namespace kelvara::cli

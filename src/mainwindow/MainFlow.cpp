@@ -211,6 +211,13 @@ void TMainFlow::DoSelect(TCycleKind cycle) {
     // A chosen cycle starts with its options unticked; a project sets them,
     // with the column's plate count.
     const TProjectExtras extras = opening_ && openingExtras_ ? *openingExtras_ : TProjectExtras{};
+    // A project brings its machine and loops; a cycle chosen has no machine yet.
+    if (opening_) {
+        machine_ = extras.machine;
+        loops_ = extras.loops.value_or(TLoops{});
+    } else {
+        machine_.reset();
+    }
     checkGroup1_[0].checked = !libr && extras.colonne.value_or(false);
     checkGroup1_[1].checked = !libr && extras.recup.value_or(false);
     if (TColonne* column = driver_->Colonne(); column && extras.plates)

@@ -106,8 +106,9 @@ public:
     // The file the project was opened from or last saved to; empty for a
     // project not saved yet (a cycle chosen from the menu starts one).
     const std::filesystem::path& ProjectPath() const { return projectPath_; }
-    // Inputs changed since the project was opened, saved or started.
-    bool Modified() const { return Inputs() != saved_; }
+    // Inputs changed since the project was opened, saved or started, or the
+    // machine or the loops (a machine sized, dropped, loops typed).
+    bool Modified() const { return Inputs() != saved_ || machine_ != savedMachine_ || loops_ != savedLoops_; }
     // The window's title: the cycle's caption, then the project's file name,
     // then " *" while modified.
     std::string WindowTitle() const;
@@ -210,7 +211,10 @@ public:
     const TExergyBoundaries& ExergyBoundaries() const { return exergyBoundaries_; }
     void SetExergyBoundaries(const TExergyBoundaries& b) { exergyBoundaries_ = b; }
     // The machine sized by "Dimensionner" (off-design window) and the loops
-    // typed there: part of the project, saved and opened with it.
+    // typed there: part of the project, saved and opened with it. Choosing a
+    // cycle from the menu starts a new project and drops the machine with the
+    // design point it was sized at; the loops, the site's water whatever the
+    // cycle, stay. A machine is always one of the cycle on show.
     const std::optional<TMachine>& Machine() const { return machine_; }
     void SetMachine(std::optional<TMachine> m) { machine_ = std::move(m); }
     const TLoops& Loops() const { return loops_; }
@@ -350,6 +354,8 @@ private:
     TEditStamps edited_{};  // when each input field was last typed in
     std::filesystem::path projectPath_;
     TInputState saved_;      // as opened, saved or started
+    std::optional<TMachine> savedMachine_;  // likewise
+    TLoops savedLoops_;
     TInputState committed_;  // as the last undo entry left it
     std::vector<TInputState> undo_, redo_;
     // The section of the project being opened: applied by the selection.

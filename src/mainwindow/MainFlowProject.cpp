@@ -77,6 +77,10 @@ bool TMainFlow::MenuEnregistrerClick(const std::filesystem::path& file) {
         extras.recup = checkGroup1_[1].checked;
         extras.plates = driver_ ? driver_->PlateCount() : 0;
     }
+    // The rating's data only when there is some: a project without it reads
+    // in earlier versions exactly as they wrote it.
+    if (machine_ || loops_ != TLoops{}) extras.loops = loops_;
+    extras.machine = machine_;
     projectData_ = record;
     if (auto why = WriteProjectFile(file, projectData_, &extras)) {
         ShowWriteFailure(file.string(), *why);
@@ -84,6 +88,8 @@ bool TMainFlow::MenuEnregistrerClick(const std::filesystem::path& file) {
     }
     projectPath_ = file;
     saved_ = Inputs();
+    savedMachine_ = machine_;
+    savedLoops_ = loops_;
     return true;
 }
 
@@ -115,6 +121,14 @@ bool TMainFlow::MenuOpenClick(const std::filesystem::path& file) {
         ShowMessage("Cycle non disponible dans cette version : " + std::string(CycleInfo(*cycle).caption));
         return false;
     }
+    // A machine of another cycle than the record's (a file put together by
+    // hand) cannot be rated on this one: left out, and said.
+    std::vector<std::string> ignored = section.ignored;
+    if (extras.machine && extras.machine->cycle != *cycle) {
+        ignored.push_back("machine dimensionnée pour le cycle " + std::to_string(CycleIndex(extras.machine->cycle)) +
+                          ", pas pour celui du projet : ignorée");
+        extras.machine.reset();
+    }
     projectData_ = record;
     openingExtras_ = extras;
     opening_ = true;
@@ -130,6 +144,8 @@ bool TMainFlow::MenuOpenClick(const std::filesystem::path& file) {
         ShowMessage(Quoted(file) + " vient d'une version plus récente de Kelvara (réglages version " +
                     std::to_string(section.version) + ") : les réglages connus ont été lus, " +
                     std::to_string(section.skipped) + " autre(s) ignoré(s).");
+    for (const std::string& why : ignored)
+        ShowMessage(Quoted(file) + " : " + why + " ; le reste du projet a été lu.");
     return true;
 }
 
@@ -155,6 +171,8 @@ void TMainFlow::StartHistory() {
     undo_.clear();
     redo_.clear();
     committed_ = saved_ = Inputs();
+    savedMachine_ = machine_;
+    savedLoops_ = loops_;
 }
 
 void TMainFlow::Commit() {

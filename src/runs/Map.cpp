@@ -178,8 +178,11 @@ TCellFacts FactsOf(const TMainFlow& flow, const std::vector<std::string>& messag
     return f;
 }
 
-TMap RunMap(const ScenarioArgs& base, const std::array<TMapAxis, 2>& axes,
-            const std::vector<std::string>& quantities, const TSweepControl& control) {
+namespace {
+
+TMap RunMapCells(const ScenarioArgs& base, const std::array<TMapAxis, 2>& axes,
+                 const std::vector<std::string>& quantities, const TSweepControl& control,
+                 const TCellPlayer* player) {
     const TScenario check(base);  // the scenario's own mistakes first
     if (axes[0].key == axes[1].key) throw MapError("--vary: '" + axes[0].key + "' is given twice");
     for (const TMapAxis& a : axes)
@@ -201,7 +204,7 @@ TMap RunMap(const ScenarioArgs& base, const std::array<TMapAxis, 2>& axes,
     map.status = played.status;
     const TWorkingPair pair = baseFlow.Fluide();
     for (const TMapAxis& a : axes)
-        if (!InputFieldByKey(pair, a.key))
+        if (!player && !InputFieldByKey(pair, a.key))
             throw MapError("--vary: '" + a.key + "' is not a field of cycle " +
                            std::to_string(CycleIndex(baseFlow.CycleKind())));
     const std::vector<TNamedValue> baseFields = baseFlow.CycleFields();
@@ -254,13 +257,24 @@ TMap RunMap(const ScenarioArgs& base, const std::array<TMapAxis, 2>& axes,
     std::atomic<int> status{map.status};
     RunPoints(cells, control, [&](std::size_t cell) {
         TMainFlow flow;
-        const TPlayedPoint point = PlayPoint(base, {typed[0][cell / n2], typed[1][cell % n2]}, flow);
-        if (point.status) status = point.status;
-        const TCellFacts facts = FactsOf(flow, point.messages);
         TMapCell& out = map.cells[cell];
-        out.valide = facts.valide;
-        out.reason = DecideReason(facts);
-        out.levels = facts.levels;
+        if (player) {
+            flow.DrawDiagram = false;
+            const TCellOutcome o = (*player)(axes[0].values[cell / n2], axes[1].values[cell % n2], flow);
+            if (o.status) status = o.status;
+            out.valide = o.valide;
+            out.reason = o.reason;
+            if (!o.shown) return;
+            for (std::size_t k = 0; k < kPanelControls.size(); ++k)
+                out.levels[k] = flow.Control(kPanelControls[k]).level;
+        } else {
+            const TPlayedPoint point = PlayPoint(base, {typed[0][cell / n2], typed[1][cell % n2]}, flow);
+            if (point.status) status = point.status;
+            const TCellFacts facts = FactsOf(flow, point.messages);
+            out.valide = facts.valide;
+            out.reason = DecideReason(facts);
+            out.levels = facts.levels;
+        }
         const std::vector<TNamedValue> fields = flow.CycleFields();
         const std::optional<TExergy> exergy = exergyAsked ? flow.Exergy() : std::nullopt;
         for (std::size_t k = 0; k < nq; ++k) {
@@ -290,6 +304,19 @@ TMap RunMap(const ScenarioArgs& base, const std::array<TMapAxis, 2>& axes,
         map.limits[k].lines = ContourLines(axes[0].values, axes[1].values, field, map.limits[k].value);
     }
     return map;
+}
+
+}  // namespace
+
+TMap RunMap(const ScenarioArgs& base, const std::array<TMapAxis, 2>& axes,
+            const std::vector<std::string>& quantities, const TSweepControl& control) {
+    return RunMapCells(base, axes, quantities, control, nullptr);
+}
+
+TMap RunMapWith(const ScenarioArgs& base, const std::array<TMapAxis, 2>& axes,
+                const std::vector<std::string>& quantities, const TSweepControl& control,
+                const TCellPlayer& player) {
+    return RunMapCells(base, axes, quantities, control, &player);
 }
 
 void WriteMapCsv(std::ostream& out, const TMap& map) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <stdexcept>
@@ -122,6 +123,22 @@ inline constexpr std::size_t kMaxMapCells = 250000;
 // request is wrong.
 TMap RunMap(const ScenarioArgs& base, const std::array<TMapAxis, 2>& axes,
             const std::vector<std::string>& quantities, const TSweepControl& control = {});
+
+// How a cell of a map over something other than two input fields is
+// computed (runs/RatedRuns.h): on flow, fresh, at the axes' values v1 and v2.
+struct TCellOutcome {
+    bool shown = true;  // flow holds the cell: its levels, quantities and limits are read there
+    bool valide = false;
+    TMapReason reason = TMapReason::None;
+    int status = 0;
+};
+using TCellPlayer = std::function<TCellOutcome(double v1, double v2, TMainFlow& flow)>;
+
+// RunMap with each cell computed by player; the axes' keys are the player's
+// to check. A cell not shown keeps no level, no quantity and no limit value.
+TMap RunMapWith(const ScenarioArgs& base, const std::array<TMapAxis, 2>& axes,
+                const std::vector<std::string>& quantities, const TSweepControl& control,
+                const TCellPlayer& player);
 
 // The cells as CSV: the two keys, valide, reason and each quantity, then one
 // line per cell, row by row.

@@ -29,6 +29,7 @@ struct TSweepPoint {
     bool refused = false;
     bool valide = false;
     std::string why;  // why a point whose inputs were read is not computed (NotComputedWhy)
+    std::string reason;  // a rated point (RatedRuns.h) not valid: why, as a map cell's (ReasonCode)
     double cop = 0;
     std::vector<TNamedValue> results;  // every numeric field of the cycle object
     // The controls of the control and result panels (kPanelControls), enabled

@@ -19,6 +19,7 @@ struct TLoop {
     double Tin = 0;     // inlet temperature, °C
     double flow = 0;    // mass flow, kg/s
     double cp = 4.18;   // specific heat, kJ/(kg.K) (liquid water)
+    bool operator==(const TLoop&) const = default;
 };
 
 // How the cooling water goes through the absorber and the condenser.
@@ -30,12 +31,14 @@ enum class TCoolingArrangement : std::uint8_t {
 struct TLoops {
     TLoop hot, cooling, chilled;
     TCoolingArrangement arrangement = TCoolingArrangement::Series;
+    bool operator==(const TLoops&) const = default;
 };
 
 // The internal temperatures a rating solves for, K (the HP pair only for the
 // double effects: 0 otherwise).
 struct TInternalTemps {
     double TEvap = 0, TCond = 0, TAbs = 0, TDes = 0, TCond_HP = 0, TDes_HP = 0;
+    bool operator==(const TInternalTemps&) const = default;
 };
 
 // Heat exchanged by each component, kW, all positive. For the double effects
@@ -45,6 +48,7 @@ struct TDuties {
     double QEvap = 0, QCond = 0, QAbs = 0, QDes = 0, QDes_HP = 0, QCond_HP = 0;
     double QHX = 0, QHX_HP = 0;  // solution exchangers
     double Wp = 0, Wp_HP = 0;    // solution pumps, kW
+    bool operator==(const TDuties&) const = default;
 };
 
 // Outlet temperatures of the loops, °C. coolingMid: the cooling water between
@@ -82,6 +86,7 @@ struct TMachine {
     double designCOP = 0;
 
     double UAOf(TExchanger e) const { return UA[static_cast<std::size_t>(e)]; }
+    bool operator==(const TMachine&) const = default;
 };
 
 }  // namespace kelvara

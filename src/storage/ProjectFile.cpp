@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -45,7 +46,10 @@ namespace {
 constexpr std::array<std::uint8_t, 4> kSectionMagic = {'K', 'V', 'X', 'S'};
 constexpr std::size_t kSectionHeader = 4 + 2 + 4;
 
-enum class Tag : std::uint16_t { Colonne = 1, Recup = 2, QEvap = 3, Plates = 4 };
+enum class Tag : std::uint16_t { Colonne = 1, Recup = 2, QEvap = 3, Plates = 4, Loops = 5, Machine = 6 };
+
+constexpr std::size_t kLoopsSize = 3 * 3 * 8 + 1;
+constexpr std::size_t kMachineSize = 1 + 16 * 8 + kLoopsSize + 17 * 8;
 
 void PutLE(std::vector<std::uint8_t>& out, std::uint64_t v, int bytes) {
     for (int j = 0; j < bytes; ++j) out.push_back(static_cast<std::uint8_t>(v >> (8 * j)));
@@ -63,7 +67,116 @@ void PutField(std::vector<std::uint8_t>& out, Tag tag, std::uint64_t payload, in
     PutLE(out, payload, size);
 }
 
+void PutDouble(std::vector<std::uint8_t>& out, double v) { PutLE(out, std::bit_cast<std::uint64_t>(v), 8); }
+
+// A field's bytes read in order.
+struct Reader {
+    std::span<const std::uint8_t> b;
+    std::size_t at = 0;
+    double Double() {
+        const double v = std::bit_cast<double>(GetLE(b, at, 8));
+        at += 8;
+        return v;
+    }
+    std::uint8_t Byte() { return b[at++]; }
+};
+
+// The doubles of a machine in the order a file keeps them, before and after
+// its design loops.
+template <typename M>
+auto MachineHead(M& m) {
+    return std::array{&m.UA[0],  &m.UA[1],          &m.UA[2],        &m.UA[3],     &m.UA[4],   &m.UAEch,
+                      &m.UAEch_HP, &m.pumpFlow,     &m.Eff,          &m.RdtPompe,  &m.Eff_HP,  &m.RdtPompe_HP,
+                      &m.ToleranceBilan, &m.splitHP, &m.bilan,       &m.coolingToAbsorber};
+}
+template <typename M>
+auto MachineTail(M& m) {
+    auto& t = m.designTemps;
+    auto& d = m.designDuties;
+    return std::array{&t.TEvap, &t.TCond,  &t.TAbs,     &t.TDes, &t.TCond_HP, &t.TDes_HP,
+                      &d.QEvap, &d.QCond,  &d.QAbs,     &d.QDes, &d.QDes_HP,  &d.QCond_HP,
+                      &d.QHX,   &d.QHX_HP, &d.Wp,       &d.Wp_HP, &m.designCOP};
+}
+
+void PutLoops(std::vector<std::uint8_t>& out, const TLoops& l) {
+    for (const TLoop* loop : {&l.hot, &l.cooling, &l.chilled}) {
+        PutDouble(out, loop->Tin);
+        PutDouble(out, loop->flow);
+        PutDouble(out, loop->cp);
+    }
+    out.push_back(static_cast<std::uint8_t>(l.arrangement));
+}
+
+// False when the arrangement byte is none this reader knows.
+bool GetLoops(Reader& r, TLoops& l) {
+    for (TLoop* loop : {&l.hot, &l.cooling, &l.chilled}) {
+        loop->Tin = r.Double();
+        loop->flow = r.Double();
+        loop->cp = r.Double();
+    }
+    const std::uint8_t arrangement = r.Byte();
+    if (arrangement > static_cast<std::uint8_t>(TCoolingArrangement::Parallel)) return false;
+    l.arrangement = static_cast<TCoolingArrangement>(arrangement);
+    return true;
+}
+
+std::vector<std::uint8_t> MachineBytes(const TMachine& m) {
+    std::vector<std::uint8_t> out;
+    out.push_back(static_cast<std::uint8_t>(m.cycle));
+    for (const double* v : MachineHead(m)) PutDouble(out, *v);
+    PutLoops(out, m.design);
+    for (const double* v : MachineTail(m)) PutDouble(out, *v);
+    return out;
+}
+
+std::vector<std::uint8_t> LoopsBytes(const TLoops& l) {
+    std::vector<std::uint8_t> out;
+    PutLoops(out, l);
+    return out;
+}
+
+void PutBytes(std::vector<std::uint8_t>& out, Tag tag, const std::vector<std::uint8_t>& payload) {
+    PutLE(out, static_cast<std::uint16_t>(tag), 2);
+    PutLE(out, payload.size(), 2);
+    out.insert(out.end(), payload.begin(), payload.end());
+}
+
+bool Finite(const TLoops& l) {
+    for (const TLoop* loop : {&l.hot, &l.cooling, &l.chilled})
+        if (!std::isfinite(loop->Tin) || !std::isfinite(loop->flow) || !std::isfinite(loop->cp)) return false;
+    return true;
+}
+
+std::string SizeText(std::size_t got, std::size_t expected) {
+    return std::to_string(got) + " octets au lieu de " + std::to_string(expected);
+}
+
 }  // namespace
+
+std::optional<std::string> MachineDefect(const TMachine& m) {
+    if (static_cast<int>(m.cycle) > static_cast<int>(TCycleKind::LiBrDoubleSeriesMPHP))
+        return "cycle " + std::to_string(static_cast<int>(m.cycle)) + " sans machine (0 à 3)";
+    for (const double* v : MachineHead(m))
+        if (!std::isfinite(*v)) return std::string("valeur non finie");
+    for (const double* v : MachineTail(m))
+        if (!std::isfinite(*v)) return std::string("valeur non finie");
+    if (!Finite(m.design)) return std::string("valeur non finie");
+    const bool dbl = m.cycle != TCycleKind::LiBrSingleEffect;
+    constexpr const char* kNames[] = {"l'absorbeur", "le condenseur", "le désorbeur", "l'évaporateur",
+                                      "le récupérateur"};
+    for (TExchanger e : kExchangers)
+        if ((e != TExchanger::Recuperateur || dbl) && !(m.UAOf(e) > 0))
+            return std::string("conductance UA de ") + kNames[static_cast<std::size_t>(e)] + " non positive";
+    if (!(m.pumpFlow > 0)) return std::string("débit de pompe non positif");
+    if (!(m.Eff >= 0 && m.Eff <= 1) || !(m.RdtPompe > 0 && m.RdtPompe <= 1))
+        return std::string("efficacité ou rendement hors de 0 à 1");
+    if (!(m.coolingToAbsorber > 0 && m.coolingToAbsorber <= 1))
+        return std::string("part de l'eau de refroidissement à l'absorbeur hors de 0 à 1");
+    for (const TLoop* loop : {&m.design.hot, &m.design.cooling, &m.design.chilled})
+        if (!(loop->flow > 0) || !(loop->cp > 0) || !(loop->Tin > -273.15))
+            return std::string("boucle d'eau de dimensionnement sans débit ou sans chaleur massique");
+    return std::nullopt;
+}
 
 std::vector<std::uint8_t> EncodeSection(const TProjectExtras& extras) {
     std::vector<std::uint8_t> fields;
@@ -72,6 +185,8 @@ std::vector<std::uint8_t> EncodeSection(const TProjectExtras& extras) {
     if (extras.qevap) PutField(fields, Tag::QEvap, std::bit_cast<std::uint64_t>(*extras.qevap), 8);
     if (extras.plates)
         PutField(fields, Tag::Plates, static_cast<std::uint32_t>(static_cast<std::int32_t>(*extras.plates)), 4);
+    if (extras.loops) PutBytes(fields, Tag::Loops, LoopsBytes(*extras.loops));
+    if (extras.machine) PutBytes(fields, Tag::Machine, MachineBytes(*extras.machine));
     std::vector<std::uint8_t> out(kSectionMagic.begin(), kSectionMagic.end());
     PutLE(out, kProjectSectionVersion, 2);
     PutLE(out, fields.size(), 4);
@@ -124,6 +239,37 @@ std::optional<std::string> DecodeSection(std::span<const std::uint8_t> b, TProje
                 else
                     known = false;
                 break;
+            case Tag::Loops: {
+                TLoops loops;
+                Reader r{fields.subspan(at, size)};
+                if (size != kLoopsSize)
+                    info.ignored.push_back("boucles d'eau illisibles (" + SizeText(size, kLoopsSize) + ") : ignorées");
+                else if (!GetLoops(r, loops) || !Finite(loops))
+                    info.ignored.push_back("boucles d'eau illisibles (valeur non finie ou montage inconnu) : ignorées");
+                else
+                    extras.loops = loops;
+                break;
+            }
+            case Tag::Machine: {
+                TMachine m;
+                Reader r{fields.subspan(at, size)};
+                std::optional<std::string> defect;
+                if (size != kMachineSize) {
+                    defect = SizeText(size, kMachineSize);
+                } else {
+                    const std::uint8_t cycle = r.Byte();
+                    m.cycle = static_cast<TCycleKind>(cycle);
+                    for (double* v : MachineHead(m)) *v = r.Double();
+                    const bool arrangement = GetLoops(r, m.design);
+                    for (double* v : MachineTail(m)) *v = r.Double();
+                    defect = arrangement ? MachineDefect(m) : std::optional<std::string>("montage inconnu");
+                }
+                if (defect)
+                    info.ignored.push_back("machine dimensionnée illisible (" + *defect + ") : ignorée");
+                else
+                    extras.machine = m;
+                break;
+            }
             default: known = false;
         }
         if (!known) ++info.skipped;

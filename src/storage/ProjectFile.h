@@ -17,8 +17,18 @@
 // Tags of version 1: 1 "Colonne de rectification" (1 byte, 0/1), 2 "Récup
 // Qrectification" (1 byte), 3 the evaporator duty (double, kW), 4 the column's
 // plate count (int32). A reader skips the fields it does not know by their
-// size, so later versions add tags (the rated machine, the map's settings)
-// without breaking earlier readers.
+// size, so later versions add tags without breaking earlier readers (which
+// open such a file, read what they know and say that some settings were
+// skipped). Tags added since: 5 the external water loops (73 bytes: for hot,
+// cooling and chilled water in turn Tin, flow and cp as doubles, then the
+// cooling arrangement, 1 byte), 6 the sized machine (338 bytes: its cycle
+// index, 1 byte, then 16 doubles from UA to coolingToAbsorber, its design
+// loops laid out as tag 5, 17 doubles from designTemps to designCOP; the
+// order is MachineHead and MachineTail in ProjectFile.cpp). A machine or loops
+// field of another size, with a number that is not finite or a machine that
+// cannot be rated (MachineDefect) is left out and said (ignored). Both are
+// written only when there is something to keep: a project without rating
+// data reads in earlier versions exactly as they wrote it.
 
 #include <array>
 #include <cstddef>
@@ -28,6 +38,8 @@
 #include <span>
 #include <string>
 #include <vector>
+
+#include "storage/Machine.h"
 
 namespace kelvara {
 
@@ -58,6 +70,8 @@ struct TProjectExtras {
     std::optional<bool> recup;    // "Récup Qrectification" ticked
     std::optional<double> qevap;  // evaporator duty, kW
     std::optional<int> plates;    // the column's plate count
+    std::optional<TLoops> loops;      // the external water loops typed for the rating
+    std::optional<TMachine> machine;  // the machine sized ("Dimensionner")
 
     bool operator==(const TProjectExtras&) const = default;
 };
@@ -68,7 +82,16 @@ struct TProjectSectionInfo {
     bool present = false;
     std::uint16_t version = 0;
     int skipped = 0;
+    // Fields this reader knows but found unusable (a damaged machine or
+    // loops): left out of the extras, each said in French ("machine
+    // dimensionnée illisible (...) : ignorée").
+    std::vector<std::string> ignored;
 };
+
+// Why a machine read from a file cannot be used (French), or nothing: its
+// cycle must be a water-lithium bromide one, every number finite, the
+// conductances, flows and specific heats positive.
+std::optional<std::string> MachineDefect(const TMachine& machine);
 
 // The record as stored: little-endian whatever the machine.
 TProjectBytes EncodeProject(const TProjectData& data);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/NumberText.h"
+#include "mainwindow/MainFlow.h"
 #include "messages/Messages.h"
 
 namespace kelvara {
@@ -80,6 +81,9 @@ void TPerformanceMap::Reset(const TMainFlow& flow, const TPreferences& prefs) {
     endedCancelled_ = false;
     failed_.clear();
     base_ = StudyBase(flow, prefs);
+    const TMachine* machine = StudyMachine(flow);
+    machine_ = machine ? std::optional<TMachine>(*machine) : std::nullopt;
+    loops_ = flow.Loops();
     inputs_ = StudyInputs(flow);
     quantities_ = StudyQuantities(flow);
     map_.reset();
@@ -118,6 +122,13 @@ bool TPerformanceMap::Start(int input1, const std::string& from1, const std::str
         ShowMessage("Nombre de points par axe : de 2 à " + std::to_string(kMaxCount) + ".");
         return false;
     }
+    const bool loop1 = inputs_[static_cast<std::size_t>(input1)].loop.has_value();
+    const bool loop2 = inputs_[static_cast<std::size_t>(input2)].loop.has_value();
+    if (loop1 != loop2) {
+        ShowMessage("La machine dimensionnée est fixée : une carte de ses boucles varie deux températures d'entrée "
+                    "d'eau, pas une donnée du cycle.");
+        return false;
+    }
     double f1 = 0, t1 = 0, f2 = 0, t2 = 0;
     try {
         f1 = StrToFloat(from1);
@@ -142,14 +153,19 @@ bool TPerformanceMap::Start(int input1, const std::string& from1, const std::str
     cancelled_ = false;
     running_ = true;
     const int run = ++run_;
+    std::optional<TMachine> machine = loop1 ? machine_ : std::nullopt;
     worker_ = std::thread(
-        [this, run, base = base_, axes = std::move(axes), name = shown_.name] {
+        [this, run, base = base_, axes = std::move(axes), name = shown_.name, machine = std::move(machine),
+         loops = loops_] {
             TSweepControl control;
             control.cancel = &cancelled_;
             if (Progressed) control.progress = [this, run](int done) { Progressed(run, done); };
             TMapOutcome outcome{run, {}, {}};
             try {
-                outcome.map = RunMap(base, axes, {name}, control);
+                if (machine)
+                    outcome.map = RunRatedMap(RatedStudyBase(base, *machine), *machine, loops, axes, {name}, control);
+                else
+                    outcome.map = RunMap(base, axes, {name}, control);
             } catch (const std::exception& e) {
                 outcome.error = e.what();
             }
@@ -208,7 +224,7 @@ std::string TPerformanceMap::CellText(std::size_t cell) const {
 
 bool TPerformanceMap::CellValues(std::size_t cell, C& field1, std::string& text1, C& field2,
                                  std::string& text2) const {
-    if (!map_ || cell >= map_->cells.size()) return false;
+    if (!map_ || cell >= map_->cells.size() || axes_[0].loop || axes_[1].loop) return false;
     const std::size_t n2 = map_->axes[1].values.size();
     field1 = axes_[0].control;
     field2 = axes_[1].control;

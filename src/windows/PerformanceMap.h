@@ -64,7 +64,9 @@ public:
 
     // Runs count × count cells of the two inputs over their bounds, showing
     // quantity. False, doing nothing, while a run is under way, for inputs out
-    // of range or the same twice, or bounds that are not numbers (said as a message).
+    // of range or the same twice, or bounds that are not numbers (said as a
+    // message). Two loops' temperatures rate the flow's machine in each cell;
+    // a loop with an input field is refused (the machine is fixed).
     bool Start(int input1, const std::string& from1, const std::string& to1, int input2,
                const std::string& from2, const std::string& to2, int count, int quantity);
     void Cancel() { cancelled_ = true; }
@@ -84,7 +86,8 @@ public:
     std::optional<std::size_t> CellAt(double x, double y) const;
     // The two inputs and the quantity of a cell, or why it is not valid.
     std::string CellText(std::size_t cell) const;
-    // The fields and texts a click on a cell puts into the main window.
+    // The fields and texts a click on a cell puts into the main window (none
+    // for a map over the loops).
     bool CellValues(std::size_t cell, C& field1, std::string& text1, C& field2, std::string& text2) const;
 
     // Iso-lines of the quantity over the valid cells, labelled with their values.
@@ -107,6 +110,8 @@ private:
     void Stop();
 
     ScenarioArgs base_;
+    std::optional<TMachine> machine_;  // the flow's, when its inputs offer the loops
+    TLoops loops_;
     std::vector<TStudyInput> inputs_;
     std::vector<TStudyQuantity> quantities_;
     TStudyInput axes_[2];

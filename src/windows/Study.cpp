@@ -26,7 +26,7 @@ std::vector<TStudyInput> StudyInputs(const TMainFlow& flow) {
     std::vector<TStudyInput> out;
     const TInputValues values = flow.InputValues();
     for (const TInputField* f : UsedInputFields(flow)) {
-        TStudyInput in{f->control, std::string(f->key), InputLabel(flow, f->control), flow.Text(f->control)};
+        TStudyInput in{f->control, std::string(f->key), InputLabel(flow, f->control), flow.Text(f->control), 0, 0, {}};
         TEffectiveDomain range = EffectiveDomain(flow.CycleKind(), f->control, values);
         const TInputDomain* own = InputDomain(f->control);
         // The other fields leave it no room: the study may still vary it within its own domain.
@@ -36,7 +36,33 @@ std::vector<TStudyInput> StudyInputs(const TMainFlow& flow) {
         in.hi = range.hi.value - (range.hi.inclusive ? 0 : step);
         out.push_back(std::move(in));
     }
+    if (StudyMachine(flow)) {
+        const std::pair<TLoopKey, const char*> loops[] = {{TLoopKey::Hot, "Eau chaude entrée (°C)"},
+                                                          {TLoopKey::Cooling, "Eau de refroidissement entrée (°C)"},
+                                                          {TLoopKey::Chilled, "Eau glacée entrée (°C)"}};
+        for (const auto& [key, caption] : loops) {
+            // Liquid water at the pressures of a plant's loops.
+            TStudyInput in{C::Count, std::string(LoopKeyName(key)), caption,
+                           FloatToStrF(LoopValue(flow.Loops(), key), 1), 1, 200, key};
+            out.push_back(std::move(in));
+        }
+    }
     return out;
+}
+
+const TMachine* StudyMachine(const TMainFlow& flow) {
+    const std::optional<TMachine>& m = flow.Machine();
+    return m && m->cycle == flow.CycleKind() ? &*m : nullptr;
+}
+
+ScenarioArgs RatedStudyBase(ScenarioArgs base, const TMachine& m) {
+    std::vector<std::pair<const char*, double>> typed = {{"Eff", m.Eff}, {"RdtPompe", m.RdtPompe}};
+    if (m.cycle != TCycleKind::LiBrSingleEffect) {
+        typed.emplace_back("Eff_HP", m.Eff_HP);
+        typed.emplace_back("RdtPompe_HP", m.RdtPompe_HP);
+    }
+    for (const auto& [key, v] : typed) base.sets.push_back(std::string(key) + "=" + FloatToStrShortest(v));
+    return base;
 }
 
 std::vector<TStudyQuantity> StudyQuantities(const TMainFlow& flow) {

@@ -4,10 +4,12 @@
 // (the main window as it stands: cycle, every input field's text, options,
 // evaporator duty, limits), and the numbers it plots.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "mainwindow/Controls.h"
+#include "runs/RatedRuns.h"
 #include "runs/Scenario.h"
 #include "runs/Sweep.h"
 
@@ -26,6 +28,10 @@ struct TStudyInput {
     // what they show (its domain, narrowed by the cycle's orderings), each
     // excluded end brought inside by one step of the field's last decimal.
     double lo = 0, hi = 0;
+    // A loop's inlet temperature (the flow holds a machine sized for its
+    // cycle): no field (control is C::Count); a point is then the rating of
+    // that machine at the flow's loops with this temperature changed.
+    std::optional<TLoopKey> loop;
 };
 
 // A quantity that can be plotted: the COP, a field of the control or result
@@ -45,8 +51,15 @@ struct TStudyQuantity {
 // caption does not already give one.
 std::string StudyLabel(const TStudyQuantity& q);
 
-// The fields of the pair's panel that the current cycle uses, in the window's order.
+// The fields of the pair's panel that the current cycle uses, in the window's
+// order; then, when the flow holds a machine sized for the cycle on show, the
+// inlet temperatures of its three loops ("Eau chaude entrée (°C)", ...).
 std::vector<TStudyInput> StudyInputs(const TMainFlow& flow);
+// The machine the studies rate: the flow's, when sized for the cycle on show.
+const TMachine* StudyMachine(const TMainFlow& flow);
+// What a rated point replays: base with the machine's efficiencies typed, so
+// that its panels are computed with the machine's own.
+ScenarioArgs RatedStudyBase(ScenarioArgs base, const TMachine& machine);
 // The COP first, then the other quantities the current cycle shows, then its
 // second-law figures: ηII, the reversible COP, the exergy destroyed in the
 // cycle and in each of its components.

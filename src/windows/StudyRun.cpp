@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/NumberText.h"
+#include "mainwindow/MainFlow.h"
 #include "messages/Messages.h"
 
 namespace kelvara {
@@ -20,6 +21,9 @@ void TStudyRun::Reset(const TMainFlow& flow, const TPreferences& prefs) {
     ++run_;
     state_ = State::Idle;
     base_ = StudyBase(flow, prefs);
+    const TMachine* machine = StudyMachine(flow);
+    machine_ = machine ? std::optional<TMachine>(*machine) : std::nullopt;
+    loops_ = flow.Loops();
     inputs_ = StudyInputs(flow);
     quantities_ = StudyQuantities(flow);
     points_.clear();
@@ -76,13 +80,19 @@ bool TStudyRun::Start(const std::string& fromText, const std::string& toText, in
     cancelled_ = false;
     state_ = State::Running;
     const int run = ++run_;
-    worker_ = std::thread([this, run, base = base_, key = key_, values] {
+    // A loop's temperature varies the machine's operating point: each point a rating.
+    std::optional<TMachine> machine = in.loop ? machine_ : std::nullopt;
+    worker_ = std::thread([this, run, base = base_, key = key_, values, machine = std::move(machine),
+                           loops = loops_, loop = in.loop] {
         TSweepControl control;
         control.cancel = &cancelled_;
         if (Progressed) control.progress = [this, run](int done) { Progressed(run, done); };
         TStudyOutcome outcome{run, {}, {}};
         try {
-            outcome.points = RunSweep(base, key, values, control);
+            if (machine && loop)
+                outcome.points = RunRatedSweep(RatedStudyBase(base, *machine), *machine, loops, *loop, values, control);
+            else
+                outcome.points = RunSweep(base, key, values, control);
         } catch (const std::exception& e) {
             outcome.error = e.what();
         }

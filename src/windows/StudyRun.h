@@ -112,6 +112,8 @@ private:
     void Stop();
 
     ScenarioArgs base_;
+    std::optional<TMachine> machine_;  // the flow's, when its inputs offer the loops
+    TLoops loops_;
     std::vector<TStudyInput> inputs_;
     std::vector<TStudyQuantity> quantities_;
     std::vector<TSweepPoint> points_;

@@ -288,3 +288,59 @@ TEST(PerformanceMapLabels, LimitLinesAndReasonsAreNamed) {
 
 }  // namespace
 }  // namespace kelvara
+
+namespace kelvara {
+namespace {
+
+TEST_F(PerformanceMapTest, WithAMachineTheLoopsAreMappedByRatingIt) {
+    TLoops loops;
+    loops.hot = {100, 5};
+    loops.cooling = {25, 10};
+    loops.chilled = {12, 4.78};
+    TSizing sizing = SizeMachine(*s.flow.CurrentCycle(), s.flow.CycleKind(), s.flow.DebitRef(), loops);
+    ASSERT_TRUE(sizing.machine) << sizing.message;
+    s.flow.SetMachine(sizing.machine);
+    s.flow.SetLoops(loops);
+    map.Reset(s.flow, TPreferences());
+    int hot = -1, chilled = -1;
+    for (std::size_t i = 0; i < map.Inputs().size(); ++i) {
+        if (map.Inputs()[i].key == "hot") hot = static_cast<int>(i);
+        if (map.Inputs()[i].key == "chilled") chilled = static_cast<int>(i);
+    }
+    ASSERT_GE(hot, 0);
+    ASSERT_GE(chilled, 0);
+    // A fixed machine has no cycle input to vary beside a loop.
+    EXPECT_FALSE(map.Start(hot, "70", "100", map.DefaultInput(0), "80", "90", 3, map.DefaultQuantity()));
+    ASSERT_EQ(s.messages.texts.size(), 1u);
+    s.messages.Discard();
+
+    ASSERT_TRUE(map.Start(hot, "35", "105", chilled, "10", "15", 3, map.DefaultQuantity()));
+    ASSERT_TRUE(WaitUntil([&] { return outcomes.size() == 1; }));
+    ASSERT_TRUE(map.Finish(std::move(outcomes[0])));
+    const TMap& m = *map.Map();
+    int valid = 0;
+    for (std::size_t cell = 0; cell < m.cells.size(); ++cell) {
+        const double h = m.axes[0].values[cell / 3], c = m.axes[1].values[cell % 3];
+        SCOPED_TRACE(std::to_string(h) + " / " + std::to_string(c));
+        TLoops at = loops;
+        at.hot.Tin = h;
+        at.chilled.Tin = c;
+        const TRatingPoint rated = RateMachine(*sizing.machine, at);
+        EXPECT_EQ(m.cells[cell].valide, rated.valide);
+        EXPECT_TRUE(TPerformanceMap::Computed(m.cells[cell]));
+        if (rated.valide) {
+            ++valid;
+            EXPECT_NEAR(map.Value(cell), rated.COP, 1e-3);
+        } else {
+            EXPECT_TRUE(std::isnan(map.Value(cell)));
+        }
+    }
+    EXPECT_GT(valid, 0);
+    EXPECT_LT(valid, 9);
+    C f1{}, f2{};
+    std::string t1, t2;
+    EXPECT_FALSE(map.CellValues(4, f1, t1, f2, t2));
+}
+
+}  // namespace
+}  // namespace kelvara

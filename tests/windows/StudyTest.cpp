@@ -467,3 +467,74 @@ TEST_F(StudyRunTest, BoundsThatAreNoNumbersStartNothing) {
 
 }  // namespace
 }  // namespace kelvara
+
+namespace kelvara {
+namespace {
+
+TLoops RatingLoops() {
+    TLoops l;
+    l.hot = {100, 5};
+    l.cooling = {25, 10};
+    l.chilled = {12, 4.78};
+    return l;
+}
+
+// The flow's machine, sized at the cycle on show with RatingLoops.
+TMachine SizeOn(TMainFlow& flow) {
+    TSizing sizing = SizeMachine(*flow.CurrentCycle(), flow.CycleKind(), flow.DebitRef(), RatingLoops());
+    EXPECT_TRUE(sizing.machine) << sizing.message;
+    flow.SetMachine(sizing.machine);
+    flow.SetLoops(RatingLoops());
+    return sizing.machine.value_or(TMachine{});
+}
+
+std::vector<std::string> LoopInputKeys(const std::vector<TStudyInput>& inputs) {
+    std::vector<std::string> keys;
+    for (const TStudyInput& in : inputs)
+        if (in.loop) keys.push_back(in.key);
+    return keys;
+}
+
+TEST_F(StudyRunTest, TheLoopsAreOfferedWithAMachineOfTheCycleOnShowAndRateIt) {
+    EXPECT_TRUE(LoopInputKeys(StudyInputs(s.flow)).empty());
+    const TMachine machine = SizeOn(s.flow);
+    const std::vector<TStudyInput> inputs = StudyInputs(s.flow);
+    EXPECT_EQ(LoopInputKeys(inputs), (std::vector<std::string>{"hot", "cooling", "chilled"}));
+    EXPECT_EQ(inputs.back().caption, "Eau glacée entrée (°C)");
+    EXPECT_EQ(inputs[inputs.size() - 3].text, "100.0");
+    // A machine sized for another cycle is not this one's.
+    TMachine other = machine;
+    other.cycle = TCycleKind::LiBrDoubleParallel;
+    s.flow.SetMachine(other);
+    EXPECT_TRUE(LoopInputKeys(StudyInputs(s.flow)).empty());
+    s.flow.SetMachine(machine);
+
+    study.Reset(s.flow, TPreferences());
+    const int hot = static_cast<int>(inputs.size() - 3);
+    ASSERT_EQ(study.Inputs()[static_cast<std::size_t>(hot)].key, "hot");
+    ASSERT_TRUE(study.Start("35", "80", 4, hot));
+    ASSERT_TRUE(WaitUntil([&] { return outcomes.size() == 1; }));
+    ASSERT_TRUE(study.Finish(std::move(outcomes[0])));
+    ASSERT_EQ(study.Points().size(), 4u);
+    for (const TSweepPoint& p : study.Points()) {
+        SCOPED_TRACE(p.value);
+        const TRatingPoint rated = RateMachine(machine, LoopsWith(RatingLoops(), TLoopKey::Hot, p.value));
+        EXPECT_EQ(p.valide, rated.valide);
+        if (rated.valide) {
+            EXPECT_NEAR(StudyValue(p, C::LEditCOP), rated.COP, 1e-3);  // as the panel shows it
+            EXPECT_EQ(TStudyRun::RowState(p), "calculé");
+        }
+    }
+    // 35 °C cannot drive the machine: marked, with why.
+    EXPECT_FALSE(study.Points()[0].valide);
+    EXPECT_TRUE(TStudyRun::RowState(study.Points()[0]).starts_with("✖ échec : Pas de point de fonctionnement"));
+    EXPECT_TRUE(std::isnan(StudyValue(study.Points()[0], C::LEditCOP)));
+    EXPECT_EQ(study.Valid(), 3);
+    // A loop's temperature is no field of the main window to put back.
+    C field{};
+    std::string text;
+    EXPECT_FALSE(study.RowValue(1, field, text));
+}
+
+}  // namespace
+}  // namespace kelvara
