@@ -7,7 +7,7 @@
 
 #include "cli/Format.h"
 #include "rating/Rating.h"
-#include "runs/RatedRuns.h"
+#include "rating/RatedRuns.h"
 
 namespace kelvara::cli {
 

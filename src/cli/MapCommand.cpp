@@ -12,7 +12,7 @@
 #include "cli/Vary.h"
 #include "common/NumberText.h"
 #include "runs/Map.h"
-#include "runs/RatedRuns.h"
+#include "rating/RatedRuns.h"
 
 namespace kelvara::cli {
 

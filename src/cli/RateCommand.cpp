@@ -15,7 +15,7 @@
 #include "common/NumberText.h"
 #include "mainwindow/MainFlow.h"
 #include "rating/Rating.h"
-#include "runs/RatedRuns.h"
+#include "rating/RatedRuns.h"
 
 namespace kelvara::cli {
 

@@ -12,7 +12,7 @@
 #include "common/NumberText.h"
 #include "exergy/Exergy.h"
 #include "mainwindow/CycleTable.h"
-#include "runs/RatedRuns.h"
+#include "rating/RatedRuns.h"
 #include "runs/Sweep.h"
 
 namespace kelvara::cli {

@@ -8,7 +8,7 @@
 #include "cli/Loops.h"
 #include "common/NumberText.h"
 #include "mainwindow/CycleTable.h"
-#include "runs/RatedRuns.h"
+#include "rating/RatedRuns.h"
 
 namespace kelvara::cli {
 

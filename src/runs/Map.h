@@ -125,7 +125,7 @@ TMap RunMap(const ScenarioArgs& base, const std::array<TMapAxis, 2>& axes,
             const std::vector<std::string>& quantities, const TSweepControl& control = {});
 
 // How a cell of a map over something other than two input fields is
-// computed (runs/RatedRuns.h): on flow, fresh, at the axes' values v1 and v2.
+// computed (rating/RatedRuns.h): on flow, fresh, at the axes' values v1 and v2.
 struct TCellOutcome {
     bool shown = true;  // flow holds the cell: its levels, quantities and limits are read there
     bool valide = false;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "mainwindow/Controls.h"
-#include "runs/RatedRuns.h"
+#include "rating/RatedRuns.h"
 #include "runs/Scenario.h"
 #include "runs/Sweep.h"
 

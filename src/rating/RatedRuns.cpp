@@ -1,4 +1,4 @@
-#include "runs/RatedRuns.h"
+#include "rating/RatedRuns.h"
 
 #include <limits>
 
