@@ -12,6 +12,7 @@
 #include "mainwindow/MainFlow.h"
 #include "messages/Messages.h"
 #include "storage/Preferences.h"
+#include "windows/Study.h"
 
 namespace kelvara {
 
@@ -157,11 +158,12 @@ TLoops TOffDesign::SuggestLoops(const TMainFlow& flow) {
     auto flowFor = [](double q) {
         const double raw = q / (kCp * 5);
         const double step = std::pow(10.0, std::floor(std::log10(raw)) - 2);
-        return RoundTo(raw, step);
+        return WithoutNoise(RoundTo(raw, step));
     };
-    l.chilled = {RoundTo(c->TEvap - kZeroCelsius + 7, 0.5), flowFor(qEvap), kCp};
-    l.cooling = {RoundTo(std::min(c->TAbs, c->TCond) - kZeroCelsius - 6, 0.5), flowFor(qAbs + qCond), kCp};
-    l.hot = {RoundTo(tDes - kZeroCelsius + 10, 0.5), flowFor(qDes), kCp};
+    l.chilled = {WithoutNoise(RoundTo(c->TEvap - kZeroCelsius + 7, 0.5)), flowFor(qEvap), kCp};
+    l.cooling = {WithoutNoise(RoundTo(std::min(c->TAbs, c->TCond) - kZeroCelsius - 6, 0.5)), flowFor(qAbs + qCond),
+                 kCp};
+    l.hot = {WithoutNoise(RoundTo(tDes - kZeroCelsius + 10, 0.5)), flowFor(qDes), kCp};
     return l;
 }
 

@@ -104,6 +104,8 @@ struct TChart {
     // Where not empty: the vertical axis shows these texts at these values
     // (the categories of a bar chart) in place of numbers.
     std::vector<std::pair<double, std::string>> yTicks;
+    // The same for the horizontal axis.
+    std::vector<std::pair<double, std::string>> xTicks;
     std::vector<TChartSerie> series;  // in drawing and legend order
     std::optional<TChartGrid> grid;   // drawn under the series
 };

@@ -260,16 +260,20 @@ void TChartView::Draw(TChart next) {
 
     plot_->xAxis->setLabel(Q(chart.xTitle));
     plot_->yAxis->setLabel(Q(chart.yTitle));
-    if (chart.yTicks.empty()) {
-        if (plot_->yAxis->ticker().dynamicCast<QCPAxisTickerText>())
-            plot_->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
-    } else {
-        QSharedPointer<QCPAxisTickerText> ticker(new QCPAxisTickerText);
-        for (const auto& [value, text] : chart.yTicks) ticker->addTick(value, Q(text));
-        plot_->yAxis->setTicker(ticker);
-    }
-    // Categories have no grid line of their own.
-    plot_->yAxis->grid()->setVisible(chart.yTicks.empty());
+    auto setTicks = [](QCPAxis* axis, const std::vector<std::pair<double, std::string>>& ticks) {
+        if (ticks.empty()) {
+            if (axis->ticker().dynamicCast<QCPAxisTickerText>())
+                axis->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+        } else {
+            QSharedPointer<QCPAxisTickerText> ticker(new QCPAxisTickerText);
+            for (const auto& [value, text] : ticks) ticker->addTick(value, Q(text));
+            axis->setTicker(ticker);
+        }
+        // Categories have no grid line of their own.
+        axis->grid()->setVisible(ticks.empty());
+    };
+    setTicks(plot_->yAxis, chart.yTicks);
+    setTicks(plot_->xAxis, chart.xTicks);
     plot_->yAxis2->setVisible(chart.y2);
     plot_->yAxis2->setLabel(Q(chart.y2Title));
     // No empty box where no series has an entry (a study with nothing plotted).

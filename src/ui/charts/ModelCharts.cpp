@@ -480,6 +480,13 @@ TChart OffDesignChart(const std::vector<TCurve>& curves, bool cop) {
     }
     Range(xs, 0, chart.xmin, chart.xmax);
     Range(ys, 0.08, chart.ymin, chart.ymax);
+    if (xs.empty()) {
+        // Nothing computed yet: an empty frame, no legend, no number on its axes.
+        chart.legend = false;
+        chart.xTicks.emplace_back(-2.0, "");
+        chart.yTicks.emplace_back(-2.0, "");
+        return chart;
+    }
     if (cop || ys.empty()) return chart;
     chart.ymin = std::max(0.0, chart.ymin);  // no negative capacity below the curves
     return chart;
