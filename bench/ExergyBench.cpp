@@ -73,3 +73,22 @@ BENCHMARK_CAPTURE(BM_NH3, GAX_Cycle, kelvara::kNH3GAX, false)->Unit(benchmark::k
 BENCHMARK_CAPTURE(BM_NH3, GAX_CycleWithExergy, kelvara::kNH3GAX, true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// The figures alone, on a cycle computed once.
+void BM_NH3_FiguresAlone(benchmark::State& state, std::uint8_t type) {
+    kelvara::ScopedMessageSink quiet(kelvara::ScopedMessageSink::Policy::Capture);
+    auto c = kelvara::bench::NewCycle(type, {false, false, 0.7});
+    kelvara::bench::Recompute(*c);
+    if (!c->Valide) state.SkipWithError("the cycle did not compute");
+    for (auto _ : state) {
+        const auto e = kelvara::ComputeExergy(*c, kelvara::TExergyLayout::NH3, 0.1, 298.15);
+        benchmark::DoNotOptimize(e->destroyed);
+    }
+    state.counters["q13"] = c->Points[13].q;
+}
+BENCHMARK_CAPTURE(BM_NH3_FiguresAlone, SimpleEffet, kelvara::kNH3SimpleEffet)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_NH3_FiguresAlone, GAX, kelvara::kNH3GAX)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
