@@ -167,27 +167,13 @@ TLoops TOffDesign::SuggestLoops(const TMainFlow& flow) {
     return l;
 }
 
-namespace {
-bool SameLoop(const TLoop& a, const TLoop& b) { return a.Tin == b.Tin && a.flow == b.flow && a.cp == b.cp; }
-bool SameLoops(const TLoops& a, const TLoops& b) {
-    return SameLoop(a.hot, b.hot) && SameLoop(a.cooling, b.cooling) && SameLoop(a.chilled, b.chilled) &&
-           a.arrangement == b.arrangement;
-}
-bool SameMachine(const std::optional<TMachine>& a, const std::optional<TMachine>& b) {
-    if (!a || !b) return a.has_value() == b.has_value();
-    return a->cycle == b->cycle && a->UA == b->UA && a->pumpFlow == b->pumpFlow && a->Eff == b->Eff &&
-           a->Eff_HP == b->Eff_HP && a->splitHP == b->splitHP && a->bilan == b->bilan &&
-           a->coolingToAbsorber == b->coolingToAbsorber && SameLoops(a->design, b->design);
-}
-}  // namespace
-
 bool TOffDesign::Take(const TMainFlow& flow, const TPreferences& prefs) {
     bool changed = false;
-    if (Typed(flow.Loops()) && !SameLoops(flow.Loops(), loops_)) {
+    if (Typed(flow.Loops()) && flow.Loops() != loops_) {
         LoadLoops(flow.Loops());
         changed = true;
     }
-    if (!SameMachine(flow.Machine(), machine_)) {
+    if (flow.Machine() != machine_) {
         SetMachine(flow.Machine(), prefs);
         changed = true;
     }
