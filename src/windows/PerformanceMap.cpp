@@ -80,39 +80,34 @@ void TPerformanceMap::Reset(const TMainFlow& flow, const TPreferences& prefs) {
     running_ = false;
     endedCancelled_ = false;
     failed_.clear();
-    base_ = StudyBase(flow, prefs);
-    const TMachine* machine = StudyMachine(flow);
-    machine_ = machine ? std::optional<TMachine>(*machine) : std::nullopt;
-    loops_ = flow.Loops();
-    inputs_ = StudyInputs(flow);
-    quantities_ = StudyQuantities(flow);
+    source_ = StudySource(flow, prefs);
     map_.reset();
     total_ = 0;
 }
 
 int TPerformanceMap::DefaultInput(int axis) const {
     const std::string wanted = axis == 0 ? "TDes" : "TEvap";
-    for (std::size_t i = 0; i < inputs_.size(); ++i)
-        if (inputs_[i].key == wanted) return static_cast<int>(i);
-    if (inputs_.size() < 2) return 0;
+    for (std::size_t i = 0; i < source_.inputs.size(); ++i)
+        if (source_.inputs[i].key == wanted) return static_cast<int>(i);
+    if (source_.inputs.size() < 2) return 0;
     return axis == 0 ? 0 : (DefaultInput(0) == 1 ? 0 : 1);
 }
 
 bool TPerformanceMap::DefaultBounds(int input, std::string& from, std::string& to) const {
-    return kelvara::DefaultBounds(inputs_, input, from, to);
+    return kelvara::DefaultBounds(source_.inputs, input, from, to);
 }
 
 int TPerformanceMap::DefaultQuantity() const {
-    for (std::size_t i = 0; i < quantities_.size(); ++i)
-        if (quantities_[i].control == C::LEditCOP) return static_cast<int>(i);
+    for (std::size_t i = 0; i < source_.quantities.size(); ++i)
+        if (source_.quantities[i].control == C::LEditCOP) return static_cast<int>(i);
     return 0;
 }
 
 bool TPerformanceMap::Start(int input1, const std::string& from1, const std::string& to1, int input2,
                             const std::string& from2, const std::string& to2, int count, int quantity) {
-    const int ni = static_cast<int>(inputs_.size());
+    const int ni = static_cast<int>(source_.inputs.size());
     if (running_ || input1 < 0 || input1 >= ni || input2 < 0 || input2 >= ni || quantity < 0 ||
-        quantity >= static_cast<int>(quantities_.size()))
+        quantity >= static_cast<int>(source_.quantities.size()))
         return false;
     if (input1 == input2) {
         ShowMessage("Les deux données variées doivent être différentes.");
@@ -122,8 +117,8 @@ bool TPerformanceMap::Start(int input1, const std::string& from1, const std::str
         ShowMessage("Nombre de points par axe : de 2 à " + std::to_string(kMaxCount) + ".");
         return false;
     }
-    const bool loop1 = inputs_[static_cast<std::size_t>(input1)].loop.has_value();
-    const bool loop2 = inputs_[static_cast<std::size_t>(input2)].loop.has_value();
+    const bool loop1 = source_.inputs[static_cast<std::size_t>(input1)].loop.has_value();
+    const bool loop2 = source_.inputs[static_cast<std::size_t>(input2)].loop.has_value();
     if (loop1 != loop2) {
         ShowMessage("La machine dimensionnée est fixée : une carte de ses boucles varie deux températures d'entrée "
                     "d'eau, pas une donnée du cycle.");
@@ -139,9 +134,9 @@ bool TPerformanceMap::Start(int input1, const std::string& from1, const std::str
         ShowMessage(e.what());
         return false;
     }
-    axes_[0] = inputs_[static_cast<std::size_t>(input1)];
-    axes_[1] = inputs_[static_cast<std::size_t>(input2)];
-    shown_ = quantities_[static_cast<std::size_t>(quantity)];
+    axes_[0] = source_.inputs[static_cast<std::size_t>(input1)];
+    axes_[1] = source_.inputs[static_cast<std::size_t>(input2)];
+    shown_ = source_.quantities[static_cast<std::size_t>(quantity)];
     std::array<TMapAxis, 2> axes{TMapAxis{axes_[0].key, SweepValues(f1, t1, count)},
                                  TMapAxis{axes_[1].key, SweepValues(f2, t2, count)}};
     for (TMapAxis& a : axes)
@@ -153,10 +148,10 @@ bool TPerformanceMap::Start(int input1, const std::string& from1, const std::str
     cancelled_ = false;
     running_ = true;
     const int run = ++run_;
-    std::optional<TMachine> machine = loop1 ? machine_ : std::nullopt;
+    std::optional<TMachine> machine = loop1 ? source_.machine : std::nullopt;
     worker_ = std::thread(
-        [this, run, base = base_, axes = std::move(axes), name = shown_.name, machine = std::move(machine),
-         loops = loops_] {
+        [this, run, base = source_.base, axes = std::move(axes), name = shown_.name, machine = std::move(machine),
+         loops = source_.loops] {
             TSweepControl control;
             control.cancel = &cancelled_;
             if (Progressed) control.progress = [this, run](int done) { Progressed(run, done); };

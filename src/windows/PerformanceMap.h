@@ -49,8 +49,8 @@ public:
     // cancelled and its outcome will be dropped.
     void Reset(const TMainFlow& flow, const TPreferences& prefs);
 
-    const std::vector<TStudyInput>& Inputs() const { return inputs_; }
-    const std::vector<TStudyQuantity>& Quantities() const { return quantities_; }
+    const std::vector<TStudyInput>& Inputs() const { return source_.inputs; }
+    const std::vector<TStudyQuantity>& Quantities() const { return source_.quantities; }
     // The inputs offered first: the desorber temperature, and the evaporator
     // temperature (or the next input).
     int DefaultInput(int axis) const;
@@ -109,11 +109,7 @@ public:
 private:
     void Stop();
 
-    ScenarioArgs base_;
-    std::optional<TMachine> machine_;  // the flow's, when its inputs offer the loops
-    TLoops loops_;
-    std::vector<TStudyInput> inputs_;
-    std::vector<TStudyQuantity> quantities_;
+    TStudySource source_;
     TStudyInput axes_[2];
     TStudyQuantity shown_{};
     std::optional<TMap> map_;

@@ -107,6 +107,12 @@ ScenarioArgs StudyBase(const TMainFlow& flow, const TPreferences& prefs) {
     return a;
 }
 
+TStudySource StudySource(const TMainFlow& flow, const TPreferences& prefs) {
+    const TMachine* machine = StudyMachine(flow);
+    return {StudyBase(flow, prefs), machine ? std::optional<TMachine>(*machine) : std::nullopt, flow.Loops(),
+            StudyInputs(flow), StudyQuantities(flow)};
+}
+
 void DefaultRange(double value, double& from, double& to) {
     if (value == 0) {
         from = -1, to = 1;

@@ -66,6 +66,19 @@ ScenarioArgs RatedStudyBase(ScenarioArgs base, const TMachine& machine);
 std::vector<TStudyQuantity> StudyQuantities(const TMainFlow& flow);
 // The scenario that rebuilds the main window as it stands.
 ScenarioArgs StudyBase(const TMainFlow& flow, const TPreferences& prefs);
+
+// What a study or a map takes from the main window as it is set up: the
+// scenario that replays it, the machine it rates (the flow's, when its inputs
+// offer the loops) with the loops typed, the inputs it can vary and the
+// quantities it can show.
+struct TStudySource {
+    ScenarioArgs base;
+    std::optional<TMachine> machine;
+    TLoops loops;
+    std::vector<TStudyInput> inputs;
+    std::vector<TStudyQuantity> quantities;
+};
+TStudySource StudySource(const TMainFlow& flow, const TPreferences& prefs);
 // The range offered by default around a value: 20 % either side (1 either side of 0).
 void DefaultRange(double value, double& from, double& to);
 // The same, kept within [lo, hi], the range the input may take; around a

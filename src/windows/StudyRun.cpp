@@ -20,25 +20,20 @@ void TStudyRun::Reset(const TMainFlow& flow, const TPreferences& prefs) {
     Stop();
     ++run_;
     state_ = State::Idle;
-    base_ = StudyBase(flow, prefs);
-    const TMachine* machine = StudyMachine(flow);
-    machine_ = machine ? std::optional<TMachine>(*machine) : std::nullopt;
-    loops_ = flow.Loops();
-    inputs_ = StudyInputs(flow);
-    quantities_ = StudyQuantities(flow);
+    source_ = StudySource(flow, prefs);
     points_.clear();
     done_ = valid_ = refused_ = 0;
 }
 
 int TStudyRun::DefaultInput() const {
     int first = 0;
-    for (std::size_t i = 0; i < inputs_.size(); ++i)
-        if (inputs_[i].key == "TDes") first = static_cast<int>(i);
+    for (std::size_t i = 0; i < source_.inputs.size(); ++i)
+        if (source_.inputs[i].key == "TDes") first = static_cast<int>(i);
     return first;
 }
 
 bool TStudyRun::DefaultBounds(int input, std::string& from, std::string& to) const {
-    return kelvara::DefaultBounds(inputs_, input, from, to);
+    return kelvara::DefaultBounds(source_.inputs, input, from, to);
 }
 
 std::string TStudyRun::CountProblem(int count) {
@@ -52,7 +47,7 @@ std::string TStudyRun::CountProblem(int count) {
 }
 
 bool TStudyRun::Start(const std::string& fromText, const std::string& toText, int count, int input) {
-    if (Running() || input < 0 || input >= static_cast<int>(inputs_.size())) return false;
+    if (Running() || input < 0 || input >= static_cast<int>(source_.inputs.size())) return false;
     double from = 0, to = 0;
     try {
         from = StrToFloat(fromText);
@@ -65,7 +60,7 @@ bool TStudyRun::Start(const std::string& fromText, const std::string& toText, in
         ShowMessage(problem);
         return false;
     }
-    const TStudyInput& in = inputs_[static_cast<std::size_t>(input)];
+    const TStudyInput& in = source_.inputs[static_cast<std::size_t>(input)];
     std::vector<double> values = SweepValues(from, to, count);
     // The values between the bounds without noise; the bounds as typed.
     for (std::size_t i = 1; i + 1 < values.size(); ++i) values[i] = WithoutNoise(values[i]);
@@ -81,9 +76,9 @@ bool TStudyRun::Start(const std::string& fromText, const std::string& toText, in
     state_ = State::Running;
     const int run = ++run_;
     // A loop's temperature varies the machine's operating point: each point a rating.
-    std::optional<TMachine> machine = in.loop ? machine_ : std::nullopt;
-    worker_ = std::thread([this, run, base = base_, key = key_, values, machine = std::move(machine),
-                           loops = loops_, loop = in.loop] {
+    std::optional<TMachine> machine = in.loop ? source_.machine : std::nullopt;
+    worker_ = std::thread([this, run, base = source_.base, key = key_, values, machine = std::move(machine),
+                           loops = source_.loops, loop = in.loop] {
         TSweepControl control;
         control.cancel = &cancelled_;
         if (Progressed) control.progress = [this, run](int done) { Progressed(run, done); };
@@ -153,7 +148,7 @@ std::string TStudyRun::RowState(const TSweepPoint& p) {
 
 std::vector<std::string> TStudyRun::TableHeaders() const {
     std::vector<std::string> headers{caption_, "État"};
-    for (const TStudyQuantity& q : quantities_) headers.push_back(StudyLabel(q));
+    for (const TStudyQuantity& q : source_.quantities) headers.push_back(StudyLabel(q));
     return headers;
 }
 
@@ -170,7 +165,7 @@ std::string TStudyRun::Csv() const {
     for (const TSweepPoint& p : points_) {
         if (!p.computed) continue;
         std::vector<std::string> cells{p.text, RowState(p)};
-        for (const TStudyQuantity& q : quantities_) cells.push_back(StudyText(p, q));
+        for (const TStudyQuantity& q : source_.quantities) cells.push_back(StudyText(p, q));
         line(cells);
     }
     return out;

@@ -46,8 +46,8 @@ public:
     // be dropped); the points are forgotten.
     void Reset(const TMainFlow& flow, const TPreferences& prefs);
 
-    const std::vector<TStudyInput>& Inputs() const { return inputs_; }
-    const std::vector<TStudyQuantity>& Quantities() const { return quantities_; }
+    const std::vector<TStudyInput>& Inputs() const { return source_.inputs; }
+    const std::vector<TStudyQuantity>& Quantities() const { return source_.quantities; }
     // The input offered first: the desorber temperature, what engineers vary most.
     int DefaultInput() const;
     // The bounds offered for an input: DefaultRange around the value its field
@@ -111,11 +111,7 @@ private:
     // Cancels the run under way and waits for its thread.
     void Stop();
 
-    ScenarioArgs base_;
-    std::optional<TMachine> machine_;  // the flow's, when its inputs offer the loops
-    TLoops loops_;
-    std::vector<TStudyInput> inputs_;
-    std::vector<TStudyQuantity> quantities_;
+    TStudySource source_;
     std::vector<TSweepPoint> points_;
     std::string key_;      // the input of the points shown
     C field_ = C::Count;   // its control
