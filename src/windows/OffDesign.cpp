@@ -41,7 +41,9 @@ std::string LoopText(const TLoop& l) {
     return FloatToStrShortest(l.Tin) + " °C, " + FloatToStrShortest(l.flow) + " kg/s";
 }
 
-double RoundTo(double v, double step) { return std::round(v / step) * step; }
+// v to the nearest multiple of step, written as typed (0.1 steps leave
+// binary noise in the product: 6.1000000000000005).
+double RoundTo(double v, double step) { return WithoutNoise(std::round(v / step) * step); }
 
 }  // namespace
 
@@ -158,12 +160,11 @@ TLoops TOffDesign::SuggestLoops(const TMainFlow& flow) {
     auto flowFor = [](double q) {
         const double raw = q / (kCp * 5);
         const double step = std::pow(10.0, std::floor(std::log10(raw)) - 2);
-        return WithoutNoise(RoundTo(raw, step));
+        return RoundTo(raw, step);
     };
-    l.chilled = {WithoutNoise(RoundTo(c->TEvap - kZeroCelsius + 7, 0.5)), flowFor(qEvap), kCp};
-    l.cooling = {WithoutNoise(RoundTo(std::min(c->TAbs, c->TCond) - kZeroCelsius - 6, 0.5)), flowFor(qAbs + qCond),
-                 kCp};
-    l.hot = {WithoutNoise(RoundTo(tDes - kZeroCelsius + 10, 0.5)), flowFor(qDes), kCp};
+    l.chilled = {RoundTo(c->TEvap - kZeroCelsius + 7, 0.5), flowFor(qEvap), kCp};
+    l.cooling = {RoundTo(std::min(c->TAbs, c->TCond) - kZeroCelsius - 6, 0.5), flowFor(qAbs + qCond), kCp};
+    l.hot = {RoundTo(tDes - kZeroCelsius + 10, 0.5), flowFor(qDes), kCp};
     return l;
 }
 
