@@ -14,6 +14,7 @@
 
 #include "mainwindow/MainFlow.h"
 #include "ui/GuiMessages.h"
+#include "ui/RunControls.h"
 #include "ui/QtText.h"
 #include "ui/ReportExport.h"
 #include "ui/RunHandOver.h"
@@ -61,25 +62,15 @@ TPerformanceMapWindow::TPerformanceMapWindow(QWidget* parent) : QWidget(parent, 
     quantity_->setObjectName(QStringLiteral("Quantity"));
     form->addRow(QStringLiteral("Grandeur"), quantity_);
     side->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    calc_ = new QPushButton(QStringLiteral("Calculer"), this);
-    cancel_ = new QPushButton(QStringLiteral("Annuler"), this);
-    cancel_->setEnabled(false);
+    const TRunControls run = AddRunControls(this, side, QStringLiteral("Exporter les cellules (CSV)…"));
+    calc_ = run.calc;
+    cancel_ = run.cancel;
+    progress_ = run.progress;
+    status_ = run.status;
+    export_ = run.exportCsv;
     connect(calc_, &QPushButton::clicked, this, [this] { OnCalculer(); });
     connect(cancel_, &QPushButton::clicked, this, [this] { map_.Cancel(); });
-    buttons->addWidget(calc_);
-    buttons->addWidget(cancel_);
-    side->addLayout(buttons);
-    progress_ = new QProgressBar(this);
-    side->addWidget(progress_);
-    status_ = new QLabel(this);
-    status_->setWordWrap(true);
-    status_->setMinimumHeight(2 * status_->fontMetrics().lineSpacing());
-    side->addWidget(status_);
-    export_ = new QPushButton(QStringLiteral("Exporter les cellules (CSV)…"), this);
-    export_->setEnabled(false);
     connect(export_, &QPushButton::clicked, this, [this] { OnExportCsv(); });
-    side->addWidget(export_);
     auto* hint = new QLabel(QStringLiteral("Clic sur une cellule : reporter ses deux valeurs dans la fenêtre "
                                            "principale et la recalculer.\nClic droit : exporter l'image."),
                             this);

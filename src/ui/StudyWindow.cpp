@@ -19,6 +19,7 @@
 #include "mainwindow/MainFlow.h"
 #include "ui/FlagLooks.h"
 #include "ui/GuiMessages.h"
+#include "ui/RunControls.h"
 #include "ui/QtText.h"
 #include "ui/ReportExport.h"
 #include "ui/RunHandOver.h"
@@ -76,26 +77,15 @@ TStudyWindow::TStudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     quantities_->setObjectName(QStringLiteral("Quantities"));
     connect(quantities_, &QListWidget::itemChanged, this, [this] { Replot(); });
     side->addWidget(quantities_, 1);
-    auto* buttons = new QHBoxLayout;
-    calc_ = new QPushButton(QStringLiteral("Calculer"), this);
-    cancel_ = new QPushButton(QStringLiteral("Annuler"), this);
-    cancel_->setEnabled(false);
+    const TRunControls run = AddRunControls(this, side, QStringLiteral("Exporter (CSV)…"));
+    calc_ = run.calc;
+    cancel_ = run.cancel;
+    progress_ = run.progress;
+    status_ = run.status;
+    export_ = run.exportCsv;
     connect(calc_, &QPushButton::clicked, this, [this] { OnCalculer(); });
     connect(cancel_, &QPushButton::clicked, this, [this] { study_.Cancel(); });
-    buttons->addWidget(calc_);
-    buttons->addWidget(cancel_);
-    side->addLayout(buttons);
-    progress_ = new QProgressBar(this);
-    side->addWidget(progress_);
-    status_ = new QLabel(this);
-    status_->setWordWrap(true);
-    // Room for two lines, so that the buttons do not move as the line changes.
-    status_->setMinimumHeight(2 * status_->fontMetrics().lineSpacing());
-    side->addWidget(status_);
-    export_ = new QPushButton(QStringLiteral("Exporter (CSV)…"), this);
-    export_->setEnabled(false);
     connect(export_, &QPushButton::clicked, this, [this] { OnExportCsv(); });
-    side->addWidget(export_);
     auto* sideWidget = new QWidget(this);
     sideWidget->setLayout(side);
     sideWidget->setFixedWidth(380);
