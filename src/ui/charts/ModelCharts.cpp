@@ -75,6 +75,14 @@ constexpr TLook kPinchLook{TLine::Dash, 1.5, colour::Black, 5, kPinch};
 
 // Range of the finite values, widened by a margin on both sides so that the
 // end labels stay in the plot; [-1, 1] around a single value.
+// A chart with nothing computed yet: an empty frame, no legend, no number
+// on its axes (the default 0 to 1 would read as a result).
+void BareFrame(TChart& chart) {
+    chart.legend = false;
+    chart.xTicks.emplace_back(chart.xmin - 1, "");
+    chart.yTicks.emplace_back(chart.ymin - 1, "");
+}
+
 void Range(const std::vector<double>& v, double margin, double& lo, double& hi) {
     lo = INFINITY;
     hi = -INFINITY;
@@ -334,7 +342,10 @@ TChart MapChart(const TPerformanceMap& map) {
     chart.xTitle = map.Axis(0).caption;
     chart.yTitle = map.Axis(1).caption;
     const auto& drawn = map.Map();
-    if (!drawn) return chart;
+    if (!drawn) {
+        BareFrame(chart);
+        return chart;
+    }
     const std::vector<double>& xs = drawn->axes[0].values;
     const std::vector<double>& ys = drawn->axes[1].values;
     // The cells' edges, half a cell beyond the first and last centres.
@@ -481,10 +492,7 @@ TChart OffDesignChart(const std::vector<TCurve>& curves, bool cop) {
     Range(xs, 0, chart.xmin, chart.xmax);
     Range(ys, 0.08, chart.ymin, chart.ymax);
     if (xs.empty()) {
-        // Nothing computed yet: an empty frame, no legend, no number on its axes.
-        chart.legend = false;
-        chart.xTicks.emplace_back(-2.0, "");
-        chart.yTicks.emplace_back(-2.0, "");
+        BareFrame(chart);
         return chart;
     }
     if (cop || ys.empty()) return chart;
