@@ -39,6 +39,7 @@ struct TIPMap {
 };
 
 struct TKind {
+    TQuantity q;
     std::string_view si;
     std::string_view ip;
     TIPMap fromSI;
@@ -48,20 +49,30 @@ struct TKind {
 // temperature difference is written "°F" in IP, as the compound units of the
 // same system write it (Btu/(lb·°F), Btu/(h·°F)) and as the trade's data sheets
 // write an approach or a glide; "R" reads as the absolute Rankine scale.
+using enum TQuantity;
 constexpr TKind kKinds[kQuantityCount] = {
-    {"°C", "°F", {kFahrenheitPerKelvin, kFahrenheitAtZeroCelsius}},
-    {"K", "°F", {kFahrenheitPerKelvin, 0}},
-    {"kPa", "psia", {1 / kPsi, 0}},
-    {"bar", "psia", {100 / kPsi, 0}},
-    {"kW", "Btu/h", {kBtuPerHourPerKW, 0}},
-    {"kW", "TR", {1 / kTon, 0}},
-    {"kJ/kg", "Btu/lb", {1 / kBtuPerLb, 0}},
-    {"kJ/(kg·K)", "Btu/(lb·°F)", {1 / kBtuPerLbF, 0}},
-    {"kg/s", "lb/min", {60 / kPound, 0}},
-    {"kW/K", "Btu/(h·°F)", {kBtuPerHourPerKW / kFahrenheitPerKelvin, 0}},
-    {"-", "-", {1, 0}},
-    {"%", "%", {1, 0}},
+    {Temperature, "°C", "°F", {kFahrenheitPerKelvin, kFahrenheitAtZeroCelsius}},
+    {TemperatureDifference, "K", "°F", {kFahrenheitPerKelvin, 0}},
+    {PressureKPa, "kPa", "psia", {1 / kPsi, 0}},
+    {PressureBar, "bar", "psia", {100 / kPsi, 0}},
+    {HeatRate, "kW", "Btu/h", {kBtuPerHourPerKW, 0}},
+    {HeatRateW, "W", "Btu/h", {kBtuPerHourPerKW / 1000, 0}},
+    {CoolingCapacity, "kW", "TR", {1 / kTon, 0}},
+    {SpecificEnthalpy, "kJ/kg", "Btu/lb", {1 / kBtuPerLb, 0}},
+    {SpecificEntropy, "kJ/(kg·K)", "Btu/(lb·°F)", {1 / kBtuPerLbF, 0}},
+    {MassFlow, "kg/s", "lb/min", {60 / kPound, 0}},
+    {Conductance, "kW/K", "Btu/(h·°F)", {kBtuPerHourPerKW / kFahrenheitPerKelvin, 0}},
+    {EntropyRateW, "W/K", "Btu/(h·°F)", {kBtuPerHourPerKW / kFahrenheitPerKelvin / 1000, 0}},
+    {Ratio, "-", "-", {1, 0}},
+    {Percent, "%", "%", {1, 0}},
 };
+static_assert(
+    [] {
+        for (int i = 0; i < kQuantityCount; ++i)
+            if (static_cast<int>(kKinds[i].q) != i) return false;
+        return true;
+    }(),
+    "kKinds is in the order of TQuantity");
 
 const TKind& Kind(TQuantity q) { return kKinds[static_cast<int>(q)]; }
 
@@ -71,6 +82,8 @@ double ModelToSI(TQuantity q, double model) {
     switch (q) {
         case TQuantity::Temperature: return model - kZeroCelsius;
         case TQuantity::PressureBar: return model / 100;
+        case TQuantity::HeatRateW:
+        case TQuantity::EntropyRateW: return model * 1000;
         default: return model;
     }
 }
@@ -79,6 +92,8 @@ double SIToModel(TQuantity q, double si) {
     switch (q) {
         case TQuantity::Temperature: return si + kZeroCelsius;
         case TQuantity::PressureBar: return si * 100;
+        case TQuantity::HeatRateW:
+        case TQuantity::EntropyRateW: return si / 1000;
         default: return si;
     }
 }

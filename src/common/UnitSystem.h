@@ -31,11 +31,13 @@ enum class TQuantity {
     PressureKPa,            // kPa      -> kPa           | psia (water-lithium bromide, points table)
     PressureBar,            // kPa      -> bar           | psia (ammonia-water)
     HeatRate,               // kW       -> kW            | Btu/h (duties, pump work, exergy)
+    HeatRateW,              // kW       -> W             | Btu/h (the column's exergy destroyed)
     CoolingCapacity,        // kW       -> kW            | TR (the evaporator duty)
     SpecificEnthalpy,       // kJ/kg    -> kJ/kg         | Btu/lb (also heats per kg)
     SpecificEntropy,        // kJ/(kg·K)-> kJ/(kg·K)     | Btu/(lb·°F) (also specific heats)
     MassFlow,               // kg/s     -> kg/s          | lb/min
     Conductance,            // kW/K     -> kW/K          | Btu/(h·°F) (UA)
+    EntropyRateW,           // kW/K     -> W/K           | Btu/(h·°F) (entropy generated)
     Ratio,                  // -        -> -             | - (fractions, ratios, efficiencies, COP)
     Percent,                // %        -> %             | %
 };

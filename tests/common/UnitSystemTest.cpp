@@ -36,12 +36,14 @@ TEST(UnitSystem, FactorsMatchPublishedEquivalents) {
         {PressureKPa, 101.325, 14.6959488, 1e-7, "standard atmosphere"},
         {PressureBar, 6.894757293168, 1, 1e-12, "1 psi in kPa (exact)"},
         {HeatRate, 1, 3412.141633128, 1e-12, "1 kW in Btu/h"},
+        {HeatRateW, 0.001, 3.412141633128, 1e-12, "1 W in Btu/h"},
         {CoolingCapacity, 3.516853, 1, 1e-7, "1 ton of refrigeration"},
         {SpecificEnthalpy, 2.326, 1, 1e-15, "1 Btu/lb = 2.326 kJ/kg exactly"},
         {SpecificEntropy, 4.1868, 1, 1e-15, "1 Btu/(lb·°F) = 4.1868 kJ/(kg·K) exactly"},
         {MassFlow, 0.45359237 / 60, 1, 1e-15, "1 lb/min"},
         {MassFlow, 1, 132.277357311, 1e-11, "1 kg/s in lb/min"},
         {Conductance, 1, 1895.634240627, 1e-12, "1 kW/K in Btu/(h·°F)"},
+        {EntropyRateW, 0.001, 1.895634240627, 1e-12, "1 W/K in Btu/(h·°F)"},
         {Ratio, 0.784, 0.784, 0, "a COP has no unit"},
         {Percent, 0.5, 0.5, 0, "per cent"},
     };
@@ -63,6 +65,8 @@ TEST(UnitSystem, SIShowsWhatTheWindowsAlwaysShowed) {
         EXPECT_EQ(FormatQuantity(Temperature, SI, t, 1), FloatToStrF(t - kZeroCelsius, 1));
     }
     EXPECT_EQ(ToShown(PressureBar, SI, 1234.5), 1234.5 / 100);
+    EXPECT_EQ(ToShown(HeatRateW, SI, 0.0123), 0.0123 * 1000);
+    EXPECT_EQ(ToShown(EntropyRateW, SI, 0.0456), 1000 * 0.0456);
     EXPECT_EQ(FromShown(PressureBar, SI, 12.345), 12.345 * 100);
     for (TQuantity q : {TemperatureDifference, PressureKPa, HeatRate, CoolingCapacity, SpecificEnthalpy,
                         SpecificEntropy, MassFlow, Conductance, Ratio, Percent}) {
@@ -81,6 +85,7 @@ TEST(UnitSystem, UnitTexts) {
         {Temperature, "°C", "°F"},         {TemperatureDifference, "K", "°F"},
         {PressureKPa, "kPa", "psia"},      {PressureBar, "bar", "psia"},
         {HeatRate, "kW", "Btu/h"},         {CoolingCapacity, "kW", "TR"},
+        {HeatRateW, "W", "Btu/h"},         {EntropyRateW, "W/K", "Btu/(h·°F)"},
         {SpecificEnthalpy, "kJ/kg", "Btu/lb"}, {SpecificEntropy, "kJ/(kg·K)", "Btu/(lb·°F)"},
         {MassFlow, "kg/s", "lb/min"},      {Conductance, "kW/K", "Btu/(h·°F)"},
         {Ratio, "-", "-"},                 {Percent, "%", "%"},
@@ -107,7 +112,7 @@ TEST(UnitSystem, IPDecimalsAreNeverCoarserThanSI) {
         {PressureBar, 0, 0},     {HeatRate, 1, 0},         {HeatRate, 3, 0},
         {CoolingCapacity, 1, 2}, {SpecificEnthalpy, 1, 2}, {SpecificEntropy, 4, 5},
         {MassFlow, 3, 1},        {Conductance, 3, 0},      {Ratio, 3, 3},
-        {Percent, 2, 2},
+        {Percent, 2, 2},         {HeatRateW, 1, 1},        {EntropyRateW, 3, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(UnitText(c.q, IP));
@@ -137,6 +142,8 @@ TEST(UnitSystem, IPTextReadsBackWithinTheSIPrecision) {
         {SpecificEntropy, 4, {-0.5, 0, 0.2123, 1.5, 4.56, 9.1}},
         {MassFlow, 3, {0.001, 0.042, 0.337, 2.5, 12.123, 300}},
         {Conductance, 3, {0.001, 0.25, 3.141, 12.5, 99.9, 1000}},
+        {HeatRateW, 1, {0.0001, 0.0123, 0.5, 2.75, -0.01, 40}},
+        {EntropyRateW, 3, {0.000001, 0.0456, 0.002, 0.1, 1.2345, 7}},
         {Ratio, 4, {0, 0.5, 0.995, 0.7841, 8.1, 1}},
         {Percent, 2, {0, 0.5, 1, 2.25, 99.5, 100}},
     };
