@@ -70,7 +70,9 @@ int Decimals(TQuantity q, TUnitSystem system, int siDecimals);
 // FloatToStrF writes them).
 std::string FormatQuantity(TQuantity q, TUnitSystem system, double model, int siDecimals);
 // The model value of a typed text. Throws ConversionError when the text is no
-// number (the same message as any field: "'abc' is an invalid float").
+// number (the same message as any field: "'abc' is an invalid float"). No
+// domain is checked here (-500 °F reads as a negative kelvin): the table of
+// input domains refuses what the models do not hold.
 double ParseQuantity(TQuantity q, TUnitSystem system, std::string_view text);
 
 // A label's unit in brackets as the windows write it: "T (°C)", "p (psia)".

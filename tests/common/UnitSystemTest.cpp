@@ -164,6 +164,34 @@ TEST(UnitSystem, IPTextReadsBackWithinTheSIPrecision) {
     }
 }
 
+TEST(UnitSystem, ATypedIPTextIsWrittenBackUnchanged) {
+    // A field writes back what it read (the duty is rounded that way): an IP
+    // text with the field's decimals must come back as the same text, or the
+    // field would drift from one refresh to the next.
+    struct Case {
+        TQuantity q;
+        int siDecimals;
+        const char* texts[4];
+    };
+    const Case cases[] = {
+        {Temperature, 1, {"35.6", "-40.0", "0.1", "302.0"}},
+        {TemperatureDifference, 1, {"9.0", "0.9", "18.0", "-0.1"}},
+        {PressureKPa, 4, {"0.12345", "14.69595", "100.00001", "0.00001"}},
+        {PressureBar, 2, {"14.7", "250.3", "0.1", "1000.0"}},
+        {HeatRate, 1, {"341214", "1", "12000", "-416963"}},
+        {CoolingCapacity, 1, {"100.00", "28.43", "0.01", "1500.25"}},
+        {SpecificEnthalpy, 1, {"1077.21", "-51.73", "0.00", "36.84"}},
+        {SpecificEntropy, 4, {"0.05071", "1.00000", "-0.11942", "2.17791"}},
+        {MassFlow, 3, {"5.6", "132.3", "0.1", "39683.2"}},
+        {Conductance, 3, {"474", "1", "18956", "189563"}},
+    };
+    for (const Case& c : cases)
+        for (const char* text : c.texts) {
+            SCOPED_TRACE(UnitText(c.q, IP));
+            EXPECT_EQ(FormatQuantity(c.q, IP, ParseQuantity(c.q, IP, text), c.siDecimals), text);
+        }
+}
+
 TEST(UnitSystem, ConvertsShownValuesBetweenSystems) {
     // Values kept as shown in SI (the project record's °C, the preferences'
     // T0) go to IP and back without passing through the model.
