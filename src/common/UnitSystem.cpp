@@ -20,16 +20,16 @@ namespace {
 // - the ton of refrigeration: 12000 Btu/h (the heat that melts a short ton of
 //   ice in a day, 288000 Btu/24 h), 3.516852842 kW;
 // - °F = °C × 9/5 + 32; a temperature difference of 1 K is 1.8 °F.
-constexpr double kPound = 0.45359237;                 // kg
-constexpr double kInch = 0.0254;                      // m
-constexpr double kStandardGravity = 9.80665;          // m/s²
-constexpr double kBtu = 1.05505585262;                // kJ (IT)
-constexpr double kFahrenheitPerKelvin = 1.8;          // °F per K of difference
-constexpr double kFahrenheitAtZeroCelsius = 32;       // °F
+constexpr double kPound = 0.45359237;                                        // kg
+constexpr double kInch = 0.0254;                                             // m
+constexpr double kStandardGravity = 9.80665;                                 // m/s²
+constexpr double kBtu = 1.05505585262;                                       // kJ (IT)
+constexpr double kFahrenheitPerKelvin = 1.8;                                 // °F per K of difference
+constexpr double kFahrenheitAtZeroCelsius = 32;                              // °F
 constexpr double kPsi = kPound * kStandardGravity / (kInch * kInch) / 1000;  // kPa
-constexpr double kBtuPerHourPerKW = 3600 / kBtu;      // Btu/h in 1 kW
-constexpr double kTon = 12000 / kBtuPerHourPerKW;     // kW in 1 TR
-constexpr double kBtuPerLb = kBtu / kPound;           // kJ/kg in 1 Btu/lb (2.326)
+constexpr double kBtuPerHourPerKW = 3600 / kBtu;                             // Btu/h in 1 kW
+constexpr double kTon = 12000 / kBtuPerHourPerKW;                            // kW in 1 TR
+constexpr double kBtuPerLb = kBtu / kPound;                                  // kJ/kg in 1 Btu/lb (2.326)
 constexpr double kBtuPerLbF = kBtuPerLb * kFahrenheitPerKelvin;  // kJ/(kg·K) in 1 Btu/(lb·°F) (4.1868)
 
 // The IP value of an SI value shown: ip = factor × si + offset.
@@ -74,27 +74,37 @@ static_assert(
     }(),
     "kKinds is in the order of TQuantity");
 
-const TKind& Kind(TQuantity q) { return kKinds[static_cast<int>(q)]; }
+const TKind& Kind(TQuantity q) {
+    return kKinds[static_cast<int>(q)];
+}
 
 // The model value as the SI windows show it, and back: the same operations
 // the windows have always done, so that SI texts keep every digit.
 double ModelToSI(TQuantity q, double model) {
     switch (q) {
-        case TQuantity::Temperature: return model - kZeroCelsius;
-        case TQuantity::PressureBar: return model / 100;
+        case TQuantity::Temperature:
+            return model - kZeroCelsius;
+        case TQuantity::PressureBar:
+            return model / 100;
         case TQuantity::HeatRateW:
-        case TQuantity::EntropyRateW: return model * 1000;
-        default: return model;
+        case TQuantity::EntropyRateW:
+            return model * 1000;
+        default:
+            return model;
     }
 }
 
 double SIToModel(TQuantity q, double si) {
     switch (q) {
-        case TQuantity::Temperature: return si + kZeroCelsius;
-        case TQuantity::PressureBar: return si * 100;
+        case TQuantity::Temperature:
+            return si + kZeroCelsius;
+        case TQuantity::PressureBar:
+            return si * 100;
         case TQuantity::HeatRateW:
-        case TQuantity::EntropyRateW: return si / 1000;
-        default: return si;
+        case TQuantity::EntropyRateW:
+            return si / 1000;
+        default:
+            return si;
     }
 }
 
@@ -148,7 +158,9 @@ std::string WithUnit(std::string_view caption, TQuantity q, TUnitSystem system) 
     return s;
 }
 
-std::string_view UnitSystemName(TUnitSystem system) { return system == TUnitSystem::IP ? "ip" : "si"; }
+std::string_view UnitSystemName(TUnitSystem system) {
+    return system == TUnitSystem::IP ? "ip" : "si";
+}
 
 bool UnitSystemByName(std::string_view name, TUnitSystem& system) {
     if (name == "si" || name == "SI") {

@@ -82,13 +82,20 @@ TEST(UnitSystem, UnitTexts) {
         const char* ip;
     };
     const Case cases[] = {
-        {Temperature, "°C", "°F"},         {TemperatureDifference, "K", "°F"},
-        {PressureKPa, "kPa", "psia"},      {PressureBar, "bar", "psia"},
-        {HeatRate, "kW", "Btu/h"},         {CoolingCapacity, "kW", "TR"},
-        {HeatRateW, "W", "Btu/h"},         {EntropyRateW, "W/K", "Btu/(h·°F)"},
-        {SpecificEnthalpy, "kJ/kg", "Btu/lb"}, {SpecificEntropy, "kJ/(kg·K)", "Btu/(lb·°F)"},
-        {MassFlow, "kg/s", "lb/min"},      {Conductance, "kW/K", "Btu/(h·°F)"},
-        {Ratio, "-", "-"},                 {Percent, "%", "%"},
+        {Temperature, "°C", "°F"},
+        {TemperatureDifference, "K", "°F"},
+        {PressureKPa, "kPa", "psia"},
+        {PressureBar, "bar", "psia"},
+        {HeatRate, "kW", "Btu/h"},
+        {CoolingCapacity, "kW", "TR"},
+        {HeatRateW, "W", "Btu/h"},
+        {EntropyRateW, "W/K", "Btu/(h·°F)"},
+        {SpecificEnthalpy, "kJ/kg", "Btu/lb"},
+        {SpecificEntropy, "kJ/(kg·K)", "Btu/(lb·°F)"},
+        {MassFlow, "kg/s", "lb/min"},
+        {Conductance, "kW/K", "Btu/(h·°F)"},
+        {Ratio, "-", "-"},
+        {Percent, "%", "%"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(UnitText(c.q, SI), c.si);
