@@ -7,6 +7,7 @@
 
 #include "ui/AppSettings.h"
 #include "ui/GuiMessages.h"
+#include "ui/Language.h"
 #include "ui/MainWindow.h"
 
 int main(int argc, char** argv) {
@@ -18,7 +19,11 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::c());
 
-    kelvara::ui::TFMain window(kelvara::ui::DefaultAppPaths());
+    const kelvara::ui::TAppPaths paths = kelvara::ui::DefaultAppPaths();
+    // The language chosen in "Fichier > Langue", else the system's; French when
+    // the translation cannot be loaded.
+    kelvara::ui::ApplyLanguage(kelvara::ui::ChosenLanguage(paths.userSettings));
+    kelvara::ui::TFMain window(paths);
     kelvara::ui::InstallGuiMessageSink(&window);
     kelvara::ui::InstallChartActionMessages();
     window.show();

@@ -383,7 +383,7 @@ void TFMain::FillRecentMenu() {
     recentMenu_->clear();
     QSettings s(paths_.userSettings, QSettings::IniFormat);
     const QStringList files = s.value(QStringLiteral("Projects/recent")).toStringList();
-    if (files.isEmpty()) recentMenu_->addAction(QStringLiteral("(aucun)"))->setEnabled(false);
+    if (files.isEmpty()) recentMenu_->addAction(QCoreApplication::translate("MainWindow", "(aucun)"))->setEnabled(false);
     int n = 0;
     for (const QString& f : files) {
         const QString text = QStringLiteral("&%1 %2").arg(++n).arg(QDir::toNativeSeparators(f));

@@ -13,6 +13,7 @@
 
 #include "mainwindow/MainFlow.h"
 #include "ui/AppSettings.h"
+#include "ui/Language.h"
 
 class QAction;
 class QMenu;
@@ -88,6 +89,10 @@ public:
     bool OpenProject(const QString& file);
     QAction* ActionOptions() const { return actOptions_; }
     QAction* ActionQuit() const { return actQuit_; }
+    // "Fichier > Langue": Français, English.
+    QMenu* LanguageMenu() const { return languageMenu_; }
+    QAction* ActionFrench() const { return actFrench_; }
+    QAction* ActionEnglish() const { return actEnglish_; }
     QAction* ActionAbout() const { return actAbout_; }
     QAction* ActionHelp() const { return actHelp_; }
     QAction* ActionCalculette() const { return actCalc_; }
@@ -127,11 +132,16 @@ protected:
     // Up/Down and the wheel over an input field step it; Ctrl+Z and Ctrl+Y in
     // a field undo the window's inputs rather than the field's text.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A change of language gives the menus their texts in the new one.
+    void changeEvent(QEvent* event) override;
 
 private:
     static std::size_t Index(C c) { return static_cast<std::size_t>(c); }
     void BuildWidgets();
     void BuildMenus();
+    void RetranslateMenus();
+    // "Langue": stores the choice and applies it at once.
+    void ChooseLanguage(TLanguage language);
     void RestoreGeometry();
     void FitLeftColumn();
 
@@ -182,6 +192,9 @@ private:
     QAction* actOffDesign_ = nullptr;
     QAction *actSaveAs_ = nullptr, *actUndo_ = nullptr, *actRedo_ = nullptr, *actDefaults_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QMenu *fileMenu_ = nullptr, *editMenu_ = nullptr, *cycleMenu_ = nullptr, *toolsMenu_ = nullptr;
+    QMenu *helpMenu_ = nullptr, *languageMenu_ = nullptr, *doubleEffectMenu_ = nullptr;
+    QAction *actFrench_ = nullptr, *actEnglish_ = nullptr, *actCompression_ = nullptr;
     int wheelRest_ = 0;  // wheel angle not yet turned into steps (eighths of a degree)
     TStudyWindow* study_ = nullptr;
     TPerformanceMapWindow* map_ = nullptr;

@@ -5,7 +5,10 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QActionGroup>
+#include <QEvent>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -322,74 +325,150 @@ void TFMain::BuildWidgets() {
 }
 
 void TFMain::BuildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("Fichier"));
-    actOpen_ = file->addAction(QStringLiteral("Ouvrir"), this, [this] { OnOpen(); });
+    // Texts are set by RetranslateMenus, again at each change of language.
+    fileMenu_ = menuBar()->addMenu(QString());
+    QMenu* file = fileMenu_;
+    actOpen_ = file->addAction(QString(), this, [this] { OnOpen(); });
     actOpen_->setShortcut(QKeySequence::Open);
-    recentMenu_ = file->addMenu(QStringLiteral("Fichiers récents"));
+    recentMenu_ = file->addMenu(QString());
     recentMenu_->setObjectName(QStringLiteral("MenuRecent"));
     connect(recentMenu_, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
-    actOpen_->setShortcut(QKeySequence::Open);
-    actSave_ = file->addAction(QStringLiteral("Enregistrer"), this, [this] { OnSave(); });
+    actSave_ = file->addAction(QString(), this, [this] { OnSave(); });
     actSave_->setShortcut(QKeySequence::Save);
-    actSaveAs_ = file->addAction(QStringLiteral("Enregistrer sous…"), this, [this] { OnSaveAs(); });
+    actSaveAs_ = file->addAction(QString(), this, [this] { OnSaveAs(); });
     actSaveAs_->setShortcut(QKeySequence::SaveAs);
-    actSave_->setShortcut(QKeySequence::Save);
     file->addSeparator();
-    actReport_ = file->addAction(QStringLiteral("Exporter le rapport…"), this, [this] { OnReport(); });
-    actCsv_ = file->addAction(QStringLiteral("Exporter les points (CSV)…"), this, [this] { OnPointsCsv(); });
+    actReport_ = file->addAction(QString(), this, [this] { OnReport(); });
+    actCsv_ = file->addAction(QString(), this, [this] { OnPointsCsv(); });
     file->addSeparator();
-    actOptions_ = file->addAction(QStringLiteral("Options"), this, [this] { OnOptions(); });
+    actOptions_ = file->addAction(QString(), this, [this] { OnOptions(); });
+    languageMenu_ = file->addMenu(QString());
+    languageMenu_->setObjectName(QStringLiteral("MenuLanguage"));
+    auto* languages = new QActionGroup(this);
+    languages->setExclusive(true);
+    // Each language is named in its own words, whatever the language in force.
+    actFrench_ = languageMenu_->addAction(QStringLiteral("Français"));
+    actEnglish_ = languageMenu_->addAction(QStringLiteral("English"));
+    for (QAction* a : {actFrench_, actEnglish_}) {
+        a->setCheckable(true);
+        languages->addAction(a);
+    }
+    connect(actFrench_, &QAction::triggered, this, [this] { ChooseLanguage(TLanguage::French); });
+    connect(actEnglish_, &QAction::triggered, this, [this] { ChooseLanguage(TLanguage::English); });
     file->addSeparator();
-    actQuit_ = file->addAction(QStringLiteral("Quitter"), this, [this] { close(); });
+    actQuit_ = file->addAction(QString(), this, [this] { close(); });
     actQuit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edition"));
-    actUndo_ = edit->addAction(QStringLiteral("Annuler"), this, [this] {
+    editMenu_ = menuBar()->addMenu(QString());
+    actUndo_ = editMenu_->addAction(QString(), this, [this] {
         ActionMessages messages(this);
         flow_.Undo();
         Refresh();
     });
     actUndo_->setShortcut(QKeySequence::Undo);
-    actRedo_ = edit->addAction(QStringLiteral("Rétablir"), this, [this] {
+    actRedo_ = editMenu_->addAction(QString(), this, [this] {
         ActionMessages messages(this);
         flow_.Redo();
         Refresh();
     });
     actRedo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
 
-    QMenu* cycle = menuBar()->addMenu(QStringLiteral("Cycle"));
+    cycleMenu_ = menuBar()->addMenu(QString());
+    QMenu* cycle = cycleMenu_;
+    // The working pairs and GAX are names, the same in every language.
     QMenu* libr = cycle->addMenu(QStringLiteral("H2O-LiBr"));
-    auto entry = [this](QMenu* menu, const char* text, int index) {
-        QAction* a = menu->addAction(QString::fromUtf8(text), this, [this, index] { OnSelect(index); });
+    auto entry = [this](QMenu* menu, int index) {
+        QAction* a = menu->addAction(QString(), this, [this, index] { OnSelect(index); });
         cycleActions_[static_cast<std::size_t>(index)] = a;
     };
-    entry(libr, "Simple Effet", 0);
-    QMenu* de = libr->addMenu(QStringLiteral("Double Effet"));
-    entry(de, "Parallèle", 1);
-    entry(de, "Serie HP-MP", 2);
-    entry(de, "Serie MP-HP", 3);
+    entry(libr, 0);
+    doubleEffectMenu_ = libr->addMenu(QString());
+    entry(doubleEffectMenu_, 1);
+    entry(doubleEffectMenu_, 2);
+    entry(doubleEffectMenu_, 3);
     QMenu* nh3 = cycle->addMenu(QStringLiteral("NH3-H2O"));
-    entry(nh3, "Simple Effet", 4);
-    entry(nh3, "GAX", 5);
-    nh3->addAction(QStringLiteral("Compression Vapeur"))->setEnabled(false);
+    entry(nh3, 4);
+    entry(nh3, 5);
+    actCompression_ = nh3->addAction(QString());
+    actCompression_->setEnabled(false);
 
     cycle->addSeparator();
-    actDefaults_ = cycle->addAction(QStringLiteral("Valeurs par défaut"), this, [this] {
+    actDefaults_ = cycle->addAction(QString(), this, [this] {
         ActionMessages messages(this);
         flow_.MenuDefaultsClick();
         Refresh();
     });
 
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("Outils"));
-    actCalc_ = tools->addAction(QStringLiteral("Calculette"), this, [this] { OnCalculette(); });
-    actStudy_ = tools->addAction(QStringLiteral("Étude paramétrique…"), this, [this] { OnStudy(); });
-    actMap_ = tools->addAction(QStringLiteral("Carte de performance…"), this, [this] { OnMap(); });
-    actSecondLaw_ = tools->addAction(QStringLiteral("Second principe…"), this, [this] { OnSecondLaw(); });
-    actOffDesign_ = tools->addAction(QStringLiteral("Hors dimensionnement…"), this, [this] { OnOffDesign(); });
+    toolsMenu_ = menuBar()->addMenu(QString());
+    actCalc_ = toolsMenu_->addAction(QString(), this, [this] { OnCalculette(); });
+    actStudy_ = toolsMenu_->addAction(QString(), this, [this] { OnStudy(); });
+    actMap_ = toolsMenu_->addAction(QString(), this, [this] { OnMap(); });
+    actSecondLaw_ = toolsMenu_->addAction(QString(), this, [this] { OnSecondLaw(); });
+    actOffDesign_ = toolsMenu_->addAction(QString(), this, [this] { OnOffDesign(); });
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("?"));
-    actAbout_ = help->addAction(QStringLiteral("A propos"), this, [this] { OnAbout(); });
-    actHelp_ = help->addAction(QStringLiteral("Aide"), this, [this] { ShowHelpFor(nullptr); });
+    helpMenu_ = menuBar()->addMenu(QString());
+    actAbout_ = helpMenu_->addAction(QString(), this, [this] { OnAbout(); });
+    actHelp_ = helpMenu_->addAction(QString(), this, [this] { ShowHelpFor(nullptr); });
+
+    RetranslateMenus();
+}
+
+// The menus' texts go through the context "MainWindow" (a tr() of this class would carry its
+// namespace, which lupdate does not follow).
+void TFMain::RetranslateMenus() {
+    fileMenu_->setTitle(QCoreApplication::translate("MainWindow", "Fichier"));
+    actOpen_->setText(QCoreApplication::translate("MainWindow", "Ouvrir"));
+    recentMenu_->setTitle(QCoreApplication::translate("MainWindow", "Fichiers récents"));
+    actSave_->setText(QCoreApplication::translate("MainWindow", "Enregistrer"));
+    actSaveAs_->setText(QCoreApplication::translate("MainWindow", "Enregistrer sous…"));
+    actReport_->setText(QCoreApplication::translate("MainWindow", "Exporter le rapport…"));
+    actCsv_->setText(QCoreApplication::translate("MainWindow", "Exporter les points (CSV)…"));
+    actOptions_->setText(QCoreApplication::translate("MainWindow", "Options"));
+    languageMenu_->setTitle(QCoreApplication::translate("MainWindow", "Langue"));
+    actFrench_->setChecked(CurrentLanguage() == TLanguage::French);
+    actEnglish_->setChecked(CurrentLanguage() == TLanguage::English);
+    actQuit_->setText(QCoreApplication::translate("MainWindow", "Quitter"));
+
+    editMenu_->setTitle(QCoreApplication::translate("MainWindow", "Edition"));
+    actUndo_->setText(QCoreApplication::translate("MainWindow", "Annuler"));
+    actRedo_->setText(QCoreApplication::translate("MainWindow", "Rétablir"));
+
+    cycleMenu_->setTitle(QCoreApplication::translate("MainWindow", "Cycle"));
+    cycleActions_[0]->setText(QCoreApplication::translate("MainWindow", "Simple Effet"));
+    doubleEffectMenu_->setTitle(QCoreApplication::translate("MainWindow", "Double Effet"));
+    cycleActions_[1]->setText(QCoreApplication::translate("MainWindow", "Parallèle"));
+    cycleActions_[2]->setText(QCoreApplication::translate("MainWindow", "Serie HP-MP"));
+    cycleActions_[3]->setText(QCoreApplication::translate("MainWindow", "Serie MP-HP"));
+    cycleActions_[4]->setText(QCoreApplication::translate("MainWindow", "Simple Effet"));
+    cycleActions_[5]->setText(QStringLiteral("GAX"));
+    actCompression_->setText(QCoreApplication::translate("MainWindow", "Compression Vapeur"));
+    actDefaults_->setText(QCoreApplication::translate("MainWindow", "Valeurs par défaut"));
+
+    toolsMenu_->setTitle(QCoreApplication::translate("MainWindow", "Outils"));
+    actCalc_->setText(QCoreApplication::translate("MainWindow", "Calculette"));
+    actStudy_->setText(QCoreApplication::translate("MainWindow", "Étude paramétrique…"));
+    actMap_->setText(QCoreApplication::translate("MainWindow", "Carte de performance…"));
+    actSecondLaw_->setText(QCoreApplication::translate("MainWindow", "Second principe…"));
+    actOffDesign_->setText(QCoreApplication::translate("MainWindow", "Hors dimensionnement…"));
+
+    helpMenu_->setTitle(QCoreApplication::translate("MainWindow", "?"));
+    actAbout_->setText(QCoreApplication::translate("MainWindow", "A propos"));
+    actHelp_->setText(QCoreApplication::translate("MainWindow", "Aide"));
+}
+
+void TFMain::ChooseLanguage(TLanguage language) {
+    StoreLanguage(paths_.userSettings, language);
+    if (!ApplyLanguage(language)) {
+        // Told in the language that stays in force, French.
+        ActionMessages messages(this);
+        kelvara::ShowMessage("La traduction anglaise n'a pas pu être chargée.");
+    }
+    RetranslateMenus();
+}
+
+void TFMain::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateMenus();
+    QMainWindow::changeEvent(event);
 }
 
 }  // namespace kelvara::ui

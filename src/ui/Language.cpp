@@ -1,0 +1,89 @@
+#include "ui/Language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QSettings>
+#include <QTranslator>
+
+namespace kelvara::ui {
+
+namespace {
+const QString kKey = QStringLiteral("Interface/language");
+
+// The translators live as children of the application: they go with it.
+struct TTranslators {
+    QPointer<QTranslator> kelvara;
+    QPointer<QTranslator> qt;
+    TLanguage current = TLanguage::French;
+};
+TTranslators& Translators() {
+    static TTranslators t;
+    return t;
+}
+
+void Remove(QPointer<QTranslator>& t) {
+    if (!t) return;
+    QCoreApplication::removeTranslator(t);
+    delete t;
+    t = nullptr;
+}
+
+// A translator loaded from file in folder, installed; false when it could not be loaded.
+bool Install(QPointer<QTranslator>& slot, const QString& file, const QString& folder) {
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(file, folder) || !QCoreApplication::installTranslator(t)) {
+        delete t;
+        return false;
+    }
+    slot = t;
+    return true;
+}
+}  // namespace
+
+TLanguage SystemLanguage(const QLocale& locale) {
+    return locale.language() == QLocale::French ? TLanguage::French : TLanguage::English;
+}
+
+std::optional<TLanguage> StoredLanguage(const QString& settingsIni) {
+    const QSettings s(settingsIni, QSettings::IniFormat);
+    const QString v = s.value(kKey).toString();
+    if (v == QLatin1String("fr")) return TLanguage::French;
+    if (v == QLatin1String("en")) return TLanguage::English;
+    return std::nullopt;
+}
+
+void StoreLanguage(const QString& settingsIni, TLanguage language) {
+    QSettings s(settingsIni, QSettings::IniFormat);
+    s.setValue(kKey, language == TLanguage::French ? QStringLiteral("fr") : QStringLiteral("en"));
+}
+
+TLanguage ChosenLanguage(const QString& settingsIni, const QLocale& system) {
+    return StoredLanguage(settingsIni).value_or(SystemLanguage(system));
+}
+
+bool ApplyLanguage(TLanguage language) {
+    TTranslators& t = Translators();
+    Remove(t.kelvara);
+    Remove(t.qt);
+    t.current = TLanguage::French;
+    bool ok = true;
+    if (language == TLanguage::English) {
+        // Qt's own texts are English without a translator.
+        ok = Install(t.kelvara, QStringLiteral("kelvara_en"), QStringLiteral(":/i18n"));
+        if (ok) t.current = TLanguage::English;
+    } else {
+        // Kelvara's texts are French in the source; Qt's own dialogs and buttons need theirs.
+        ok = Install(t.qt, QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+    if (!t.kelvara && !t.qt) {
+        // Nothing installed or removed sends no event: the windows still need to hear of it.
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    }
+    return ok;
+}
+
+TLanguage CurrentLanguage() { return Translators().current; }
+
+}  // namespace kelvara::ui

@@ -1,0 +1,33 @@
+#pragma once
+// The language of the windows. The texts are written in French; English comes
+// from the translation compiled into the program (translations/kelvara_en.ts).
+// The user's choice ("Fichier > Langue") is kept in the window settings and
+// wins over the system locale; without one, a French locale gives French and
+// any other gives English.
+
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+namespace kelvara::ui {
+
+enum class TLanguage { French, English };
+
+// The language a system locale asks for: French for fr*, English otherwise.
+TLanguage SystemLanguage(const QLocale& locale);
+
+// The choice stored in the settings file, if any (an unknown value counts as none).
+std::optional<TLanguage> StoredLanguage(const QString& settingsIni);
+void StoreLanguage(const QString& settingsIni, TLanguage language);
+
+// The stored choice, or else the one of the system locale.
+TLanguage ChosenLanguage(const QString& settingsIni, const QLocale& system = QLocale::system());
+
+// Installs the translators of language in the running application (Kelvara's
+// texts and Qt's own); every widget receives a QEvent::LanguageChange. False
+// when a translation could not be loaded: the texts stay in French then.
+bool ApplyLanguage(TLanguage language);
+// The language last applied (French before any).
+TLanguage CurrentLanguage();
+
+}  // namespace kelvara::ui
