@@ -128,4 +128,35 @@
         <translation>Help contents</translation>
     </message>
 </context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Jacobian invverse calc failed</source>
+        <translation>Jacobian inverse calculation failed</translation>
+    </message>
+    <message>
+        <source>Singular matrix prevents finding solution</source>
+        <translation>Singular matrix prevents finding solution</translation>
+    </message>
+    <message>
+        <source>Residual tolerance not met in %1 iterations</source>
+        <translation>Residual tolerance not met in %1 iterations</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is an invalid float</source>
+        <translation>&apos;%1&apos; is an invalid float</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is an invalid integer</source>
+        <translation>&apos;%1&apos; is an invalid integer</translation>
+    </message>
+    <message>
+        <source>File handling error occurred. Details: %1</source>
+        <translation>File handling error occurred. Details: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: %2</source>
+        <translation>Unable to write file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
 </TS>

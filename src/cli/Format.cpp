@@ -5,6 +5,7 @@
 
 #include "common/NumberText.h"
 #include "exergy/Exergy.h"
+#include "messages/MessageText.h"
 
 namespace kelvara::cli {
 
@@ -20,6 +21,13 @@ nlohmann::ordered_json Number(double v) {
     if (v == std::trunc(v) && std::fabs(v) < 9007199254740992.0 && !(v == 0 && std::signbit(v)))
         return nlohmann::ordered_json(static_cast<std::int64_t>(v));
     return nlohmann::ordered_json(v);
+}
+
+std::vector<std::string> MessageCollector::Messages() const {
+    std::vector<std::string> shown;
+    shown.reserve(sink_.Messages().size());
+    for (const std::string& text : sink_.Messages()) shown.push_back(MessageText(text));
+    return shown;
 }
 
 std::string Dump(const nlohmann::ordered_json& j) {

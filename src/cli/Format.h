@@ -34,7 +34,8 @@ nlohmann::ordered_json Number(double v);
 // output, then gives the sink back as it found it.
 class MessageCollector {
 public:
-    const std::vector<std::string>& Messages() const { return sink_.Messages(); }
+    // The messages shown so far, in the language of the output (--lang).
+    std::vector<std::string> Messages() const;
 
 private:
     ScopedMessageSink sink_{ScopedMessageSink::Policy::Capture};

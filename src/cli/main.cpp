@@ -8,6 +8,8 @@
 
 #include "cli/Commands.h"
 #include "cli/Format.h"
+#include "common/Translate.h"
+#include "common/UnitSystem.h"
 
 namespace {
 int UsageFailure(const std::string& what) {
@@ -20,6 +22,13 @@ int main(int argc, char** argv) {
     using namespace kelvara::cli;
     CLI::App app{"Kelvara: absorption refrigeration cycles, headless", "kelvara-cli"};
     app.require_subcommand(1, 1);
+    // The language of the texts and the units of the numbers, before or after the command.
+    app.fallthrough();
+    std::string language = "fr", units = "si";
+    app.add_option("--lang", language, "fr (default: the texts as they have always been printed) or en")
+        ->check(CLI::IsMember({"fr", "en"}));
+    app.add_option("--units", units, "si (default) or ip: the units of what is typed and shown")
+        ->check(CLI::IsMember({"si", "ip"}));
     PropArgs prop;
     AddPropCommand(app, prop);
     CycleArgs cycle;
@@ -65,6 +74,12 @@ int main(int argc, char** argv) {
         if (what.empty()) what = e.get_name();
         return UsageFailure(what);
     }
+    kelvara::TTextLanguage textLanguage = kelvara::TTextLanguage::Source;
+    kelvara::TextLanguageByName(language, textLanguage);
+    kelvara::SetTextLanguage(textLanguage);
+    kelvara::TUnitSystem unitSystem = kelvara::TUnitSystem::SI;
+    kelvara::UnitSystemByName(units, unitSystem);
+    kelvara::SetUnitSystemInUse(unitSystem);
     try {
         if (app.got_subcommand("prop")) return RunProp(prop);
         if (app.got_subcommand("cycle")) return RunCycle(cycle);

@@ -1,11 +1,20 @@
 #include "common/UnitSystem.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "common/NumberText.h"
 #include "common/Units.h"
 
 namespace kelvara {
+
+namespace {
+std::atomic<TUnitSystem> gUnitSystem{TUnitSystem::SI};
+}  // namespace
+
+void SetUnitSystemInUse(TUnitSystem system) { gUnitSystem.store(system, std::memory_order_relaxed); }
+
+TUnitSystem UnitSystemInUse() { return gUnitSystem.load(std::memory_order_relaxed); }
 
 namespace {
 

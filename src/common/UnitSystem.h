@@ -23,6 +23,12 @@ namespace kelvara {
 
 enum class TUnitSystem { SI, IP };
 
+// The system the user works in, for the whole program (the window's "Unités",
+// or the command line's --units). Read by every thread; set between runs. The
+// project and settings files stay in SI whatever it is.
+void SetUnitSystemInUse(TUnitSystem system);
+TUnitSystem UnitSystemInUse();
+
 // Every kind of number the program shows. Model units on the left, SI shown
 // units and IP units on the right.
 enum class TQuantity {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/MessageText.h"
 #include "ui/charts/ChartView.h"
 
 namespace kelvara::ui {
@@ -43,7 +44,7 @@ MessagePresenter SetMessagePresenter(MessagePresenter presenter) {
 
 void InstallGuiMessageSink(QWidget* parent) {
     SetMessageSink([parent](std::string_view text) {
-        Present(parent, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        Present(parent, QString::fromStdString(MessageText(text)));
     });
 }
 
@@ -68,7 +69,7 @@ ActionMessages::~ActionMessages() {
     held_->End();
     if (held_->Empty()) return;
     QStringList lines;
-    for (const std::string& t : held_->Messages()) lines << QString::fromStdString(t);
+    for (const std::string& t : held_->Messages()) lines << QString::fromStdString(MessageText(t));
     try {
         Present(parent_, lines.join('\n'));
     } catch (...) {

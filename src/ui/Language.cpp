@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include "common/Translate.h"
+
 namespace kelvara::ui {
 
 namespace {
@@ -68,6 +70,8 @@ bool ApplyLanguage(TLanguage language) {
     Remove(t.qt);
     t.current = TLanguage::French;
     bool ok = true;
+    // The models' texts (panels, messages, charts) follow, before the windows hear of it.
+    SetTextLanguage(language == TLanguage::English ? TTextLanguage::English : TTextLanguage::French);
     if (language == TLanguage::English) {
         // Qt's own texts are English without a translator.
         ok = Install(t.kelvara, QStringLiteral("kelvara_en"), QStringLiteral(":/i18n"));
@@ -76,6 +80,8 @@ bool ApplyLanguage(TLanguage language) {
         // Kelvara's texts are French in the source; Qt's own dialogs and buttons need theirs.
         ok = Install(t.qt, QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
+    // A failed English translation leaves the models in French as well.
+    if (!ok) SetTextLanguage(TTextLanguage::French);
     if (!t.kelvara && !t.qt) {
         // Nothing installed or removed sends no event: the windows still need to hear of it.
         QEvent change(QEvent::LanguageChange);
