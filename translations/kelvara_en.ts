@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Aide - Kelvara</source>
+        <translation>Help - Kelvara</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>(aucun)</source>
