@@ -30,6 +30,13 @@ constexpr std::array kPatterns = {
     QT_TRANSLATE_NOOP("Message", "%1 : pas de solution dans le domaine du modèle."),
     QT_TRANSLATE_NOOP("Message", "%1 : la solution obtenue à %2 % LiBr dépasse %3 % LiBr, limite du modèle H2O-LiBr."),
     QT_TRANSLATE_NOOP("Message", "%1 : la vapeur obtenue (y = %2) est plus pauvre en ammoniac que le liquide (x = %3) : pas d'équilibre physique."),
+    QT_TRANSLATE_NOOP("Message", "Nombre de points : %1 dépasse le maximum de %2 points par étude."),
+    QT_TRANSLATE_NOOP("Message", "Nombre de points : %1 ; une étude en compte au moins %2."),
+    QT_TRANSLATE_NOOP("Message", "Les deux données variées doivent être différentes."),
+    QT_TRANSLATE_NOOP("Message", "Nombre de points par axe : de 2 à %1."),
+    QT_TRANSLATE_NOOP("Message", "La machine dimensionnée est fixée : une carte de ses boucles varie deux températures d'entrée d'eau, pas une donnée du cycle."),
+    QT_TRANSLATE_NOOP("Message", "Nbre Plateau : « %1 » n'est pas un nombre entier de plateaux ; le nombre reste %2."),
+    QT_TRANSLATE_NOOP("Message", "Reflux trop faible, augmenter k"),
 };
 
 // Matches text against pattern, each marker taking the shortest text that lets
