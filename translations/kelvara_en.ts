@@ -71,6 +71,10 @@
         <source>Exergie détruite dans la colonne : %1</source>
         <translation>Exergy destroyed in the column: %1</translation>
     </message>
+    <message>
+        <source>Colonne</source>
+        <translation>Column</translation>
+    </message>
 </context>
 <context>
     <name>FieldLabels</name>
@@ -626,6 +630,10 @@
         <source>Débit de frigorigène</source>
         <translation>Refrigerant flow</translation>
     </message>
+    <message>
+        <source>Hors dimensionnement</source>
+        <translation>Off-design</translation>
+    </message>
 </context>
 <context>
     <name>OffDesignCurve</name>
@@ -857,6 +865,10 @@
     <message>
         <source>Cycle non calculé : %1</source>
         <translation>Cycle not computed: %1</translation>
+    </message>
+    <message>
+        <source>Second principe</source>
+        <translation>Second law</translation>
     </message>
 </context>
 <context>

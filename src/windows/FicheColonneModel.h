@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/Translate.h"
 #include "common/UnitSystem.h"
 
 #include "column/Colonne.h"
@@ -173,7 +174,9 @@ public:
     void ConvertTypedTexts(TUnitSystem from, TUnitSystem to);
 
     // --- state -------------------------------------------------------------------
-    static constexpr std::string_view Caption() { return "Colonne"; }
+    // The window's title as written; Title() in the language in use.
+    static constexpr std::string_view Caption() { return QT_TRANSLATE_NOOP("FicheColonne", "Colonne"); }
+    static std::string Title() { return translate("FicheColonne", "Colonne"); }
     const TColonneFieldState& Field(ColonneField f) const { return fields_[static_cast<std::size_t>(f)]; }
     const std::string& Text(ColonneField f) const { return Field(f).text; }
     int Alphafactor() const { return position_; }  // track bar position

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Translate.h"
 #include "common/UnitSystem.h"
 #include "mainwindow/Controls.h"
 #include "rating/Rating.h"
@@ -66,7 +67,9 @@ ScenarioArgs RatingBase(const TMachine& machine, const TPreferences& prefs);
 
 class TOffDesign {
 public:
-    static constexpr const char* kTitle = "Hors dimensionnement";
+    // The window's title as written; Title() in the language in use.
+    static constexpr const char* kTitle = QT_TRANSLATE_NOOP("OffDesign", "Hors dimensionnement");
+    static std::string Title() { return translate("OffDesign", kTitle); }
     static constexpr const char* kHelpKeyword = "html/offdesign.html";
 
     TOffDesign();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "exergy/Exergy.h"
+#include "common/Translate.h"
 #include "common/UnitSystem.h"
 #include "exergy/ExergyTable.h"
 
@@ -45,7 +46,9 @@ struct TExergyBar {
 
 class TSecondLaw {
 public:
-    static constexpr const char* kTitle = "Second principe";
+    // The window's title as written; Title() in the language in use.
+    static constexpr const char* kTitle = QT_TRANSLATE_NOOP("SecondLaw", "Second principe");
+    static std::string Title() { return translate("SecondLaw", kTitle); }
     static constexpr const char* kHelpKeyword = "html/secondlaw.html";
     // Below this a component's destruction shows as 0.000 in the table: it
     // gets no bar.
