@@ -197,6 +197,8 @@ void TOffDesign::LoadLoops(const TLoops& loops) {
     for (const TLoopFieldInfo& info : LoopFields())
         TypeText(info.field, FloatToStrShortest(WithoutNoise(
                                  ConvertShown(KindOf(QuantityOf(info.field)), TUnitSystem::SI, system, ValueOf(info.field)))));
+    // The values given, not those read back from their texts (an IP text is rounded).
+    loops_ = loops;
 }
 
 void TOffDesign::ConvertTypedTexts(TUnitSystem from, TUnitSystem to) {
