@@ -2,6 +2,111 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
+    <name>FicheColonne</name>
+    <message>
+        <source>Rectifieur (plateau de tête)</source>
+        <translation>Rectifier (top plate)</translation>
+    </message>
+    <message>
+        <source>Plateaux</source>
+        <translation>Plates</translation>
+    </message>
+    <message>
+        <source>Bouilleur (plateau de pied)</source>
+        <translation>Reboiler (bottom plate)</translation>
+    </message>
+    <message>
+        <source>Liquide et vapeur saturés</source>
+        <translation>Saturated liquid and vapour</translation>
+    </message>
+    <message>
+        <source>Vapeur en équilibre avec le liquide</source>
+        <translation>Vapour in equilibrium with the liquid</translation>
+    </message>
+    <message>
+        <source>Alimentation 12, pied 14, tête 2</source>
+        <translation>Feed 12, bottom 14, top 2</translation>
+    </message>
+    <message>
+        <source>Pôles Pr, Pa</source>
+        <translation>Poles Pr, Pa</translation>
+    </message>
+    <message>
+        <source>Bulle et rosée</source>
+        <translation>Bubble and dew</translation>
+    </message>
+    <message>
+        <source>Alimentation</source>
+        <translation>Feed</translation>
+    </message>
+    <message>
+        <source>Taux de Reflux</source>
+        <translation>Reflux ratio</translation>
+    </message>
+    <message>
+        <source>Nbre Plateau</source>
+        <translation>Number of plates</translation>
+    </message>
+    <message>
+        <source>Rectifieur</source>
+        <translation>Rectifier</translation>
+    </message>
+    <message>
+        <source>Bouilleur</source>
+        <translation>Reboiler</translation>
+    </message>
+    <message>
+        <source>Droites opératoires</source>
+        <translation>Operating lines</translation>
+    </message>
+    <message>
+        <source>Nbre Plateau : %1 impossible, ramené au plus grand nombre de plateaux possible, %2 (reflux de 1.001 à 3 fois le reflux minimal).</source>
+        <translation>Number of plates: %1 impossible, lowered to the largest possible number of plates, %2 (reflux from 1.001 to 3 times the minimum reflux).</translation>
+    </message>
+    <message>
+        <source>Nbre Plateau : %1 impossible, relevé au plus petit nombre de plateaux possible, %2 (reflux de 1.001 à 3 fois le reflux minimal).</source>
+        <translation>Number of plates: %1 impossible, raised to the smallest possible number of plates, %2 (reflux from 1.001 to 3 times the minimum reflux).</translation>
+    </message>
+    <message>
+        <source>Exergie détruite dans la colonne : %1</source>
+        <translation>Exergy destroyed in the column: %1</translation>
+    </message>
+    <message>
+        <source>Colonne</source>
+        <translation>Column</translation>
+    </message>
+</context>
+<context>
+    <name>FieldLabels</name>
+    <message>
+        <source>Efficacité échangeur %1</source>
+        <translation>Heat exchanger effectiveness %1</translation>
+    </message>
+</context>
+<context>
+    <name>GaxProfile</name>
+    <message>
+        <source>Solution pauvre (chaude)</source>
+        <translation>Weak solution (hot)</translation>
+    </message>
+    <message>
+        <source>Solution riche (froide)</source>
+        <translation>Strong solution (cold)</translation>
+    </message>
+    <message>
+        <source>Puissance échangée</source>
+        <translation>Heat exchanged</translation>
+    </message>
+    <message>
+        <source>Température</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Pincement GAX %1</source>
+        <translation>GAX pinch %1</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Aide - Kelvara</source>
@@ -164,6 +269,683 @@
     <message>
         <source>Unable to write file &quot;%1&quot;: %2</source>
         <translation>Unable to write file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>%1 : %2 n&apos;est pas un nombre fini.</source>
+        <translation>%1: %2 is not a finite number.</translation>
+    </message>
+    <message>
+        <source>T = %1 hors du domaine du modèle H2O-LiBr (%2 à %3).</source>
+        <translation>T = %1 outside the range of the H2O-LiBr model (%2 to %3).</translation>
+    </message>
+    <message>
+        <source>T = %1 hors du domaine du modèle NH3-H2O (%2 à %3).</source>
+        <translation>T = %1 outside the range of the NH3-H2O model (%2 to %3).</translation>
+    </message>
+    <message>
+        <source>p = %1 hors du domaine du modèle (0 à %2, 0 exclu).</source>
+        <translation>p = %1 outside the range of the model (0 to %2, 0 excluded).</translation>
+    </message>
+    <message>
+        <source>%1 = %2 : une fraction massique est comprise entre 0 et 1.</source>
+        <translation>%1 = %2: a mass fraction lies between 0 and 1.</translation>
+    </message>
+    <message>
+        <source>Cristallisation : une solution à %1 % LiBr (w = %2 kgH2O/kg) est solide en dessous de %3 ; le modèle H2O-LiBr s&apos;arrête à %4 % LiBr.</source>
+        <translation>Crystallisation: a solution at %1 % LiBr (w = %2 kgH2O/kg) is solid below %3; the H2O-LiBr model stops at %4 % LiBr.</translation>
+    </message>
+    <message>
+        <source>Cristallisation : à %1 % LiBr la solution cristallise en dessous de %2 (T = %3).</source>
+        <translation>Crystallisation: at %1 % LiBr the solution crystallises below %2 (T = %3).</translation>
+    </message>
+    <message>
+        <source>%1 : pas de solution dans le domaine du modèle.</source>
+        <translation>%1: no solution within the range of the model.</translation>
+    </message>
+    <message>
+        <source>%1 : la solution obtenue à %2 % LiBr dépasse %3 % LiBr, limite du modèle H2O-LiBr.</source>
+        <translation>%1: the solution found at %2 % LiBr exceeds %3 % LiBr, the limit of the H2O-LiBr model.</translation>
+    </message>
+    <message>
+        <source>%1 : la vapeur obtenue (y = %2) est plus pauvre en ammoniac que le liquide (x = %3) : pas d&apos;équilibre physique.</source>
+        <translation>%1: the vapour found (y = %2) is leaner in ammonia than the liquid (x = %3): no physical equilibrium.</translation>
+    </message>
+    <message>
+        <source>Nombre de points : %1 dépasse le maximum de %2 points par étude.</source>
+        <translation>Number of points: %1 exceeds the maximum of %2 points per study.</translation>
+    </message>
+    <message>
+        <source>Nombre de points : %1 ; une étude en compte au moins %2.</source>
+        <translation>Number of points: %1; a study has at least %2.</translation>
+    </message>
+    <message>
+        <source>Les deux données variées doivent être différentes.</source>
+        <translation>The two inputs varied must be different.</translation>
+    </message>
+    <message>
+        <source>Nombre de points par axe : de 2 à %1.</source>
+        <translation>Number of points per axis: from 2 to %1.</translation>
+    </message>
+    <message>
+        <source>La machine dimensionnée est fixée : une carte de ses boucles varie deux températures d&apos;entrée d&apos;eau, pas une donnée du cycle.</source>
+        <translation>The sized machine is fixed: a map of its loops varies two water inlet temperatures, not a cycle input.</translation>
+    </message>
+    <message>
+        <source>Nbre Plateau : « %1 » n&apos;est pas un nombre entier de plateaux ; le nombre reste %2.</source>
+        <translation>Number of plates: &quot;%1&quot; is not a whole number of plates; the number stays %2.</translation>
+    </message>
+    <message>
+        <source>Reflux trop faible, augmenter k</source>
+        <translation>Reflux too low, increase k</translation>
+    </message>
+</context>
+<context>
+    <name>OffDesign</name>
+    <message>
+        <source>Eau chaude</source>
+        <translation>Hot water</translation>
+    </message>
+    <message>
+        <source>Eau de refroidissement</source>
+        <translation>Cooling water</translation>
+    </message>
+    <message>
+        <source>Eau glacée</source>
+        <translation>Chilled water</translation>
+    </message>
+    <message>
+        <source>Eau chaude (désorbeur)</source>
+        <translation>Hot water (desorber)</translation>
+    </message>
+    <message>
+        <source>Température d&apos;entrée</source>
+        <translation>Inlet temperature</translation>
+    </message>
+    <message>
+        <source>Débit</source>
+        <translation>Flow</translation>
+    </message>
+    <message>
+        <source>Chaleur massique</source>
+        <translation>Specific heat</translation>
+    </message>
+    <message>
+        <source>%1 : valeur manquante.</source>
+        <translation>%1: value missing.</translation>
+    </message>
+    <message>
+        <source>%1 : « %2 » n&apos;est pas un nombre.</source>
+        <translation>%1: &quot;%2&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>%1 : température d&apos;entrée %2 hors du domaine (%3 à %4 %5 exclus).</source>
+        <translation>%1: inlet temperature %2 out of range (%3 to %4 %5 excluded).</translation>
+    </message>
+    <message>
+        <source>%1 : débit %2 hors du domaine (positif, au plus %3).</source>
+        <translation>%1: flow %2 out of range (positive, at most %3).</translation>
+    </message>
+    <message>
+        <source>%1 : chaleur massique %2 hors du domaine (positive, au plus %3).</source>
+        <translation>%1: specific heat %2 out of range (positive, at most %3).</translation>
+    </message>
+    <message>
+        <source>Dimensionnement impossible : %1</source>
+        <translation>Sizing impossible: %1</translation>
+    </message>
+    <message>
+        <source>Les cycles ammoniac-eau ne se dimensionnent pas ici : choisir un cycle eau-bromure de lithium.</source>
+        <translation>Ammonia-water cycles are not sized here: choose a water-lithium bromide cycle.</translation>
+    </message>
+    <message>
+        <source>Cycle non calculé.</source>
+        <translation>Cycle not computed.</translation>
+    </message>
+    <message>
+        <source>Cycle non calculé : %1</source>
+        <translation>Cycle not computed: %1</translation>
+    </message>
+    <message>
+        <source>Cycle non valide : le point de conception ne passe pas le contrôle de la fenêtre principale.</source>
+        <translation>Cycle not valid: the design point does not pass the main window&apos;s check.</translation>
+    </message>
+    <message>
+        <source>UA absorbeur</source>
+        <translation>UA absorber</translation>
+    </message>
+    <message>
+        <source>UA condenseur BP</source>
+        <translation>UA LP condenser</translation>
+    </message>
+    <message>
+        <source>UA condenseur</source>
+        <translation>UA condenser</translation>
+    </message>
+    <message>
+        <source>UA désorbeur HP</source>
+        <translation>UA HP desorber</translation>
+    </message>
+    <message>
+        <source>UA désorbeur</source>
+        <translation>UA desorber</translation>
+    </message>
+    <message>
+        <source>UA évaporateur</source>
+        <translation>UA evaporator</translation>
+    </message>
+    <message>
+        <source>UA condenseur HP / désorbeur BP</source>
+        <translation>UA HP condenser / LP desorber</translation>
+    </message>
+    <message>
+        <source>Échangeur de solution BP : efficacité (gardée)</source>
+        <translation>LP solution heat exchanger: effectiveness (kept)</translation>
+    </message>
+    <message>
+        <source>Échangeur de solution : efficacité (gardée)</source>
+        <translation>Solution heat exchanger: effectiveness (kept)</translation>
+    </message>
+    <message>
+        <source>Échangeur de solution BP : UA (information)</source>
+        <translation>LP solution heat exchanger: UA (information)</translation>
+    </message>
+    <message>
+        <source>Échangeur de solution : UA (information)</source>
+        <translation>Solution heat exchanger: UA (information)</translation>
+    </message>
+    <message>
+        <source>Échangeur de solution HP : efficacité (gardée)</source>
+        <translation>HP solution heat exchanger: effectiveness (kept)</translation>
+    </message>
+    <message>
+        <source>Échangeur de solution HP : UA (information)</source>
+        <translation>HP solution heat exchanger: UA (information)</translation>
+    </message>
+    <message>
+        <source>Débit de la pompe de solution</source>
+        <translation>Solution pump flow</translation>
+    </message>
+    <message>
+        <source>Eau de refroidissement vers l&apos;absorbeur</source>
+        <translation>Cooling water to the absorber</translation>
+    </message>
+    <message>
+        <source>Solution riche vers le désorbeur HP</source>
+        <translation>Strong solution to the HP desorber</translation>
+    </message>
+    <message>
+        <source>Bilan récupération (gardé)</source>
+        <translation>Recovery balance (kept)</translation>
+    </message>
+    <message>
+        <source>Puissance frigorifique de conception</source>
+        <translation>Design cooling capacity</translation>
+    </message>
+    <message>
+        <source>COP de conception</source>
+        <translation>Design COP</translation>
+    </message>
+    <message>
+        <source>Machine dimensionnée : %1. Eau chaude %2 ; eau de refroidissement %3 (parallèle) ; eau glacée %4.</source>
+        <translation>Machine sized: %1. Hot water %2; cooling water %3 (parallel); chilled water %4.</translation>
+    </message>
+    <message>
+        <source>Machine dimensionnée : %1. Eau chaude %2 ; eau de refroidissement %3 (série) ; eau glacée %4.</source>
+        <translation>Machine sized: %1. Hot water %2; cooling water %3 (series); chilled water %4.</translation>
+    </message>
+    <message>
+        <source>Dimensionner d&apos;abord la machine.</source>
+        <translation>Size the machine first.</translation>
+    </message>
+    <message>
+        <source>Point valide.</source>
+        <translation>Point valid.</translation>
+    </message>
+    <message>
+        <source>Point non valide (%1) :</source>
+        <translation>Point not valid (%1):</translation>
+    </message>
+    <message>
+        <source>Point non valide :</source>
+        <translation>Point not valid:</translation>
+    </message>
+    <message>
+        <source>Eau chaude %1 ; eau de refroidissement %2 ; eau glacée %3</source>
+        <translation>Hot water %1; cooling water %2; chilled water %3</translation>
+    </message>
+    <message>
+        <source> (résultats précédents)</source>
+        <translation> (previous results)</translation>
+    </message>
+    <message>
+        <source>Puissance frigorifique</source>
+        <translation>Cooling capacity</translation>
+    </message>
+    <message>
+        <source>COP</source>
+        <translation>COP</translation>
+    </message>
+    <message>
+        <source>Absorbeur</source>
+        <translation>Absorber</translation>
+    </message>
+    <message>
+        <source>Condenseur BP</source>
+        <translation>LP condenser</translation>
+    </message>
+    <message>
+        <source>Condenseur</source>
+        <translation>Condenser</translation>
+    </message>
+    <message>
+        <source>Désorbeur BP</source>
+        <translation>LP desorber</translation>
+    </message>
+    <message>
+        <source>Désorbeur</source>
+        <translation>Desorber</translation>
+    </message>
+    <message>
+        <source>Désorbeur HP (chaleur motrice)</source>
+        <translation>HP desorber (driving heat)</translation>
+    </message>
+    <message>
+        <source>Condenseur HP</source>
+        <translation>HP condenser</translation>
+    </message>
+    <message>
+        <source>Échangeur de solution BP</source>
+        <translation>LP solution heat exchanger</translation>
+    </message>
+    <message>
+        <source>Échangeur de solution</source>
+        <translation>Solution heat exchanger</translation>
+    </message>
+    <message>
+        <source>Échangeur de solution HP</source>
+        <translation>HP solution heat exchanger</translation>
+    </message>
+    <message>
+        <source>Pompe BP</source>
+        <translation>LP pump</translation>
+    </message>
+    <message>
+        <source>Pompe</source>
+        <translation>Pump</translation>
+    </message>
+    <message>
+        <source>Pompe HP</source>
+        <translation>HP pump</translation>
+    </message>
+    <message>
+        <source>Sortie eau chaude</source>
+        <translation>Hot water outlet</translation>
+    </message>
+    <message>
+        <source>Sortie eau de refroidissement (mélange)</source>
+        <translation>Cooling water outlet (mixed)</translation>
+    </message>
+    <message>
+        <source>Sortie eau de refroidissement</source>
+        <translation>Cooling water outlet</translation>
+    </message>
+    <message>
+        <source>Sortie de la branche absorbeur</source>
+        <translation>Absorber branch outlet</translation>
+    </message>
+    <message>
+        <source>Eau de refroidissement entre absorbeur et condenseur</source>
+        <translation>Cooling water between absorber and condenser</translation>
+    </message>
+    <message>
+        <source>Sortie eau glacée</source>
+        <translation>Chilled water outlet</translation>
+    </message>
+    <message>
+        <source>Température d&apos;évaporation</source>
+        <translation>Evaporation temperature</translation>
+    </message>
+    <message>
+        <source>Température de condensation BP</source>
+        <translation>LP condensation temperature</translation>
+    </message>
+    <message>
+        <source>Température de condensation</source>
+        <translation>Condensation temperature</translation>
+    </message>
+    <message>
+        <source>Température sortie absorbeur</source>
+        <translation>Absorber outlet temperature</translation>
+    </message>
+    <message>
+        <source>Température sortie désorbeur BP</source>
+        <translation>LP desorber outlet temperature</translation>
+    </message>
+    <message>
+        <source>Température sortie désorbeur</source>
+        <translation>Desorber outlet temperature</translation>
+    </message>
+    <message>
+        <source>Température de condensation HP</source>
+        <translation>HP condensation temperature</translation>
+    </message>
+    <message>
+        <source>Température sortie désorbeur HP</source>
+        <translation>HP desorber outlet temperature</translation>
+    </message>
+    <message>
+        <source>Débit de frigorigène</source>
+        <translation>Refrigerant flow</translation>
+    </message>
+    <message>
+        <source>Hors dimensionnement</source>
+        <translation>Off-design</translation>
+    </message>
+</context>
+<context>
+    <name>OffDesignCurve</name>
+    <message>
+        <source>Entrée eau chaude</source>
+        <translation>Hot water inlet</translation>
+    </message>
+    <message>
+        <source>Puissance frigorifique</source>
+        <translation>Cooling capacity</translation>
+    </message>
+    <message>
+        <source>Refroidissement %1</source>
+        <translation>Cooling water %1</translation>
+    </message>
+    <message>
+        <source>Courbes non calculées : %1</source>
+        <translation>Curves not computed: %1</translation>
+    </message>
+    <message>
+        <source>Calcul des courbes en cours…</source>
+        <translation>Computing the curves…</translation>
+    </message>
+    <message>
+        <source>%1 points calculés sur %2, %3 valides</source>
+        <translation>%1 points computed out of %2, %3 valid</translation>
+    </message>
+    <message>
+        <source>, %1 en cristallisation</source>
+        <translation>, %1 crystallising</translation>
+    </message>
+    <message>
+        <source> (calcul annulé)</source>
+        <translation> (calculation cancelled)</translation>
+    </message>
+</context>
+<context>
+    <name>PerformanceMap</name>
+    <message>
+        <source>marge de cristallisation insuffisante</source>
+        <translation>crystallisation margin too small</translation>
+    </message>
+    <message>
+        <source>taux de recirculation hors limite</source>
+        <translation>circulation ratio out of limit</translation>
+    </message>
+    <message>
+        <source>pincement insuffisant</source>
+        <translation>pinch too small</translation>
+    </message>
+    <message>
+        <source>bilan non bouclé</source>
+        <translation>balance not closed</translation>
+    </message>
+    <message>
+        <source>titre de l&apos;ammoniac corrigé ou refusé</source>
+        <translation>ammonia purity corrected or refused</translation>
+    </message>
+    <message>
+        <source>le calcul n&apos;a pas convergé</source>
+        <translation>the calculation did not converge</translation>
+    </message>
+    <message>
+        <source>hors du domaine des propriétés</source>
+        <translation>outside the range of the properties</translation>
+    </message>
+    <message>
+        <source>contrôle non passé</source>
+        <translation>check not passed</translation>
+    </message>
+    <message>
+        <source>DT crist. = %1</source>
+        <translation>DT cryst. = %1</translation>
+    </message>
+    <message>
+        <source>RC max = %1</source>
+        <translation>CR max = %1</translation>
+    </message>
+    <message>
+        <source>Pincement = %1</source>
+        <translation>Pinch = %1</translation>
+    </message>
+    <message>
+        <source>Bilan = %1 %</source>
+        <translation>Balance = %1 %</translation>
+    </message>
+    <message>
+        <source>non calculé (annulé)</source>
+        <translation>not computed (cancelled)</translation>
+    </message>
+    <message>
+        <source>non valide : %1</source>
+        <translation>not valid: %1</translation>
+    </message>
+    <message>
+        <source>Calcul en cours…</source>
+        <translation>Computing…</translation>
+    </message>
+    <message>
+        <source>%1 cellules calculées sur %2, %3 valides</source>
+        <translation>%1 cells computed out of %2, %3 valid</translation>
+    </message>
+    <message>
+        <source> (carte annulée)</source>
+        <translation> (map cancelled)</translation>
+    </message>
+    <message>
+        <source>%1 selon %2 et %3 ; %4 × %5 cellules : %6.</source>
+        <translation>%1 against %2 and %3; %4 × %5 cells: %6.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>avertissement</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>erreur</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>bilan</source>
+        <translation>balance</translation>
+    </message>
+    <message>
+        <source>Date : %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Projet : %1</source>
+        <translation>Project: %1</translation>
+    </message>
+    <message>
+        <source>Cycle calculé.</source>
+        <translation>Cycle computed.</translation>
+    </message>
+    <message>
+        <source>Cycle non calculé : les entrées ne passent pas les contrôles.</source>
+        <translation>Cycle not computed: the inputs do not pass the checks.</translation>
+    </message>
+    <message>
+        <source>Données</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>oui</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>non</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Contrôles</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <source>%1 avertissement : limite dépassée, valeur physiquement possible ; %2 erreur ; %3 bilan HP/BP hors tolérance. Limites : écart à la cristallisation %4, recirculation %5, pincement %6, tolérance bilan %7 %.</source>
+        <translation>%1 warning: limit exceeded, value physically possible; %2 error; %3 HP/LP balance out of tolerance. Limits: crystallisation margin %4, circulation ratio %5, pinch %6, balance tolerance %7 %.</translation>
+    </message>
+    <message>
+        <source>Résultats</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Points caractéristiques</source>
+        <translation>State points</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Colonne de rectification</source>
+        <translation>Rectification column</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>Second principe</source>
+        <translation>Second law</translation>
+    </message>
+    <message>
+        <source>Exergie détruite par composant :</source>
+        <translation>Exergy destroyed per component:</translation>
+    </message>
+    <message>
+        <source>Carte de performance</source>
+        <translation>Performance map</translation>
+    </message>
+</context>
+<context>
+    <name>SecondLaw</name>
+    <message>
+        <source>Source chaude (désorbeur)</source>
+        <translation>Heat source (desorber)</translation>
+    </message>
+    <message>
+        <source>Eau de refroidissement absorbeur</source>
+        <translation>Absorber cooling water</translation>
+    </message>
+    <message>
+        <source>Eau de refroidissement condenseur</source>
+        <translation>Condenser cooling water</translation>
+    </message>
+    <message>
+        <source>Eau glacée (évaporateur)</source>
+        <translation>Chilled water (evaporator)</translation>
+    </message>
+    <message>
+        <source>Températures extérieures</source>
+        <translation>Outside temperatures</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre.</source>
+        <translation>&quot;%1&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>La température doit être supérieure à %1.</source>
+        <translation>The temperature must be above %1.</translation>
+    </message>
+    <message>
+        <source>Cycle non calculé</source>
+        <translation>Cycle not computed</translation>
+    </message>
+    <message>
+        <source>Cycle non calculé : %1</source>
+        <translation>Cycle not computed: %1</translation>
+    </message>
+    <message>
+        <source>Second principe</source>
+        <translation>Second law</translation>
+    </message>
+</context>
+<context>
+    <name>Study</name>
+    <message>
+        <source>Eau chaude entrée</source>
+        <translation>Hot water inlet</translation>
+    </message>
+    <message>
+        <source>Eau de refroidissement entrée</source>
+        <translation>Cooling water inlet</translation>
+    </message>
+    <message>
+        <source>Eau glacée entrée</source>
+        <translation>Chilled water inlet</translation>
+    </message>
+    <message>
+        <source>COP réversible</source>
+        <translation>Reversible COP</translation>
+    </message>
+    <message>
+        <source>Exergie détruite</source>
+        <translation>Exergy destroyed</translation>
+    </message>
+    <message>
+        <source>ExD %1</source>
+        <translation>ExD %1</translation>
+    </message>
+</context>
+<context>
+    <name>StudyRun</name>
+    <message>
+        <source>Calcul en cours…</source>
+        <translation>Computing…</translation>
+    </message>
+    <message>
+        <source>%1 points calculés sur %2, %3 valides</source>
+        <translation>%1 points computed out of %2, %3 valid</translation>
+    </message>
+    <message>
+        <source>, %1 refusés</source>
+        <translation>, %1 refused</translation>
+    </message>
+    <message>
+        <source> (étude annulée)</source>
+        <translation> (study cancelled)</translation>
+    </message>
+    <message>
+        <source>non calculé (annulé)</source>
+        <translation>not computed (cancelled)</translation>
+    </message>
+    <message>
+        <source>✖ non calculé (entrée refusée)</source>
+        <translation>✖ not computed (input refused)</translation>
+    </message>
+    <message>
+        <source>calculé</source>
+        <translation>computed</translation>
+    </message>
+    <message>
+        <source>✖ échec : %1</source>
+        <translation>✖ failed: %1</translation>
+    </message>
+    <message>
+        <source>✖ contrôle non passé</source>
+        <translation>✖ check not passed</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>State</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,24 @@ constexpr std::array kPatterns = {
     QT_TRANSLATE_NOOP("Message", "'%1' is an invalid integer"),
     QT_TRANSLATE_NOOP("Message", "File handling error occurred. Details: %1"),
     QT_TRANSLATE_NOOP("Message", "Unable to write file \"%1\": %2"),
+    // windows
+    QT_TRANSLATE_NOOP("Message", "%1 : %2 n'est pas un nombre fini."),
+    QT_TRANSLATE_NOOP("Message", "T = %1 hors du domaine du modèle H2O-LiBr (%2 à %3)."),
+    QT_TRANSLATE_NOOP("Message", "T = %1 hors du domaine du modèle NH3-H2O (%2 à %3)."),
+    QT_TRANSLATE_NOOP("Message", "p = %1 hors du domaine du modèle (0 à %2, 0 exclu)."),
+    QT_TRANSLATE_NOOP("Message", "%1 = %2 : une fraction massique est comprise entre 0 et 1."),
+    QT_TRANSLATE_NOOP("Message", "Cristallisation : une solution à %1 % LiBr (w = %2 kgH2O/kg) est solide en dessous de %3 ; le modèle H2O-LiBr s'arrête à %4 % LiBr."),
+    QT_TRANSLATE_NOOP("Message", "Cristallisation : à %1 % LiBr la solution cristallise en dessous de %2 (T = %3)."),
+    QT_TRANSLATE_NOOP("Message", "%1 : pas de solution dans le domaine du modèle."),
+    QT_TRANSLATE_NOOP("Message", "%1 : la solution obtenue à %2 % LiBr dépasse %3 % LiBr, limite du modèle H2O-LiBr."),
+    QT_TRANSLATE_NOOP("Message", "%1 : la vapeur obtenue (y = %2) est plus pauvre en ammoniac que le liquide (x = %3) : pas d'équilibre physique."),
+    QT_TRANSLATE_NOOP("Message", "Nombre de points : %1 dépasse le maximum de %2 points par étude."),
+    QT_TRANSLATE_NOOP("Message", "Nombre de points : %1 ; une étude en compte au moins %2."),
+    QT_TRANSLATE_NOOP("Message", "Les deux données variées doivent être différentes."),
+    QT_TRANSLATE_NOOP("Message", "Nombre de points par axe : de 2 à %1."),
+    QT_TRANSLATE_NOOP("Message", "La machine dimensionnée est fixée : une carte de ses boucles varie deux températures d'entrée d'eau, pas une donnée du cycle."),
+    QT_TRANSLATE_NOOP("Message", "Nbre Plateau : « %1 » n'est pas un nombre entier de plateaux ; le nombre reste %2."),
+    QT_TRANSLATE_NOOP("Message", "Reflux trop faible, augmenter k"),
 };
 
 // Matches text against pattern, each marker taking the shortest text that lets
@@ -76,7 +94,8 @@ std::string MessageText(std::string_view text) {
             case 0: return translated;
             case 1: return Arg(translated, {values[0]});
             case 2: return Arg(translated, {values[0], values[1]});
-            default: return Arg(translated, {values[0], values[1], values[2]});
+            case 3: return Arg(translated, {values[0], values[1], values[2]});
+            default: return Arg(translated, {values[0], values[1], values[2], values[3]});
         }
     }
     return std::string(text);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "common/NumberText.h"
+#include "common/Translate.h"
+#include "common/UnitSystem.h"
 #include "common/Units.h"
 #include "messages/Messages.h"
 #include "properties/H2OLiBr.h"
@@ -30,9 +32,26 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A temperature (K) as the messages write it: "30.00 °C", "86.00 °F".
 std::string Celsius(double t) {
-    return FloatToStrF(t - kZeroCelsius, 2) + " °C";
+    const TUnitSystem system = UnitSystemInUse();
+    std::string text = FormatQuantity(TQuantity::Temperature, system, t, 2);
+    text += ' ';
+    text += UnitText(TQuantity::Temperature, system);
+    return text;
 }
+
+// The liquid's density has no kind of its own: kg/m3, or lb/ft3 (exact from
+// the pound and the foot).
+constexpr double kKgPerM3PerLbPerFt3 = 0.45359237 / (0.3048 * 0.3048 * 0.3048);
+constexpr int kDensityDecimals = 2, kDensityDecimalsIP = 4;
+std::string Density(double rho, TUnitSystem system) {
+    return system == TUnitSystem::IP ? FloatToStrF(rho / kKgPerM3PerLbPerFt3, kDensityDecimalsIP)
+                                     : FloatToStrF(rho, kDensityDecimals);
+}
+
+// The decimals each box shows in SI (F order).
+constexpr std::array<int, TCalculette::kFieldCount> kDecimals = {2, 4, 4, 2, 4, 4, 2, 4, 2, 4, 4, 2, 4};
 }  // namespace
 
 std::string_view TCalculette::FieldName(F f) {
@@ -49,7 +68,7 @@ double TCalculette::lireNombre(F f) const {
 // Temperatures are checked where the operation takes them (here) and where it
 // returns them (VerifierTemperature).
 double TCalculette::lireTemperature() const {
-    const double t = lireNombre(F::EditTsol) + kZeroCelsius;
+    const double t = FromShown(TQuantity::Temperature, UnitSystemInUse(), lireNombre(F::EditTsol));
     VerifierTemperature(t);
     return t;
 }
@@ -65,12 +84,22 @@ void TCalculette::VerifierTemperature(double t) const {
 }
 
 double TCalculette::lirePression() const {
-    const double p = lireNombre(F::EditPsol) * FacteurP;
+    const TUnitSystem system = UnitSystemInUse();
+    const TQuantity kind = Kind(F::EditPsol);
+    const double p = FromShown(kind, system, lireNombre(F::EditPsol));
     const double hi = libr_ ? kPMaxLiBr : kPMaxNH3;
-    if (!(p > 0 && p <= hi))
-        throw TOutOfDomain("p = " + Text(F::EditPsol) + (libr_ ? " kPa" : " bar") +
-                           " hors du domaine du modèle (0 à " + FloatToStrF(hi / FacteurP, 0) +
-                           (libr_ ? " kPa" : " bar") + ", 0 exclu).");
+    if (!(p > 0 && p <= hi)) {
+        std::string text = "p = ";
+        text += Text(F::EditPsol);
+        text += ' ';
+        text += UnitText(kind, system);
+        text += " hors du domaine du modèle (0 à ";
+        text += FloatToStrF(ToShown(kind, system, hi), 0);
+        text += ' ';
+        text += UnitText(kind, system);
+        text += ", 0 exclu).";
+        throw TOutOfDomain(text);
+    }
     return p;
 }
 
@@ -155,13 +184,11 @@ void TCalculette::Operer(const std::vector<F>& reads, Body body) {
 void TCalculette::SetFluid(TMixture* model) {
     Mixture = model;
     libr_ = dynamic_cast<TH2OLiBr*>(model) != nullptr;
-    FacteurP = libr_ ? 1 : 100;
-    pTitle_ = libr_ ? "p (kPa)" : "p (bar)";
-    wTitle_ = libr_ ? "w (kgH2O/kg)" : "w (kgNH3/kg)";
+    RefreshTexts();
     vapourButtons_ = !libr_;
     enabled_.fill(true);
     enabled_[static_cast<std::size_t>(F::Edity)] = !libr_;
-    SetText(F::EditTsol, FloatToStrF(30, 5));
+    SetText(F::EditTsol, FloatToStrF(ConvertShown(TQuantity::Temperature, TUnitSystem::SI, UnitSystemInUse(), 30), 5));
     SetText(F::Editx, FloatToStrF(0.5, 5));
     SetText(F::Editqv, FloatToStrF(0, 5));
     ButtonTxClick();
@@ -258,7 +285,7 @@ void TCalculette::EtatPW(bool byEnthalpy) {
     const char* name = byEnthalpy ? "Etat(p,h,w)" : "Etat(p,s,w)";
     Operer({F::EditPsol, F::Editwsol, typedField}, [&] {
         const double p = lirePression(), w = lireComposition(F::Editwsol);
-        const double typed = lireNombre(typedField);
+        const double typed = FromShown(Kind(typedField), UnitSystemInUse(), lireNombre(typedField));
         P = p, W = w;
         if (byEnthalpy) {
             H = typed;
@@ -314,20 +341,76 @@ void TCalculette::ButtonVapClick() {
     });
 }
 
+TQuantity TCalculette::Kind(F f) const {
+    switch (f) {
+        case F::EditTsol: return TQuantity::Temperature;
+        case F::EditPsol: return libr_ ? TQuantity::PressureKPa : TQuantity::PressureBar;
+        case F::Edithsol: case F::Edithl: case F::Edithv: return TQuantity::SpecificEnthalpy;
+        case F::Editssol: case F::Editsl: case F::Editsv: return TQuantity::SpecificEntropy;
+        default: return TQuantity::Ratio;
+    }
+}
+
+std::string TCalculette::Ecrire(F f, TUnitSystem system) const {
+    const auto shown = [&](double v) {
+        return FormatQuantity(Kind(f), system, v, kDecimals[static_cast<std::size_t>(f)]);
+    };
+    switch (f) {
+        case F::EditPsol: return shown(P);
+        case F::EditTsol: return shown(T);
+        case F::Edithsol: return shown(H);
+        case F::Editssol: return shown(S);
+        case F::Editwsol: return ecrireComposition(W);
+        case F::Editx: return ecrireComposition(X);
+        case F::Edity: return ecrireComposition(Y);
+        case F::Edithl: return shown(HL);
+        case F::Edithv: return shown(HV);
+        case F::Editsl: return shown(SL);
+        case F::Editsv: return shown(SV);
+        case F::Editqv: return FloatToStrF(QV, 4);
+        case F::Editrhol: return Density(RhoL, system);
+        case F::Count: break;
+    }
+    return {};
+}
+
 void TCalculette::MAJ() {
-    SetText(F::EditPsol, FloatToStrF(P / FacteurP, 4));
-    SetText(F::EditTsol, FloatToStrF(T - kZeroCelsius, 2));
-    SetText(F::Edithsol, FloatToStrF(H, 2));
-    SetText(F::Editssol, FloatToStrF(S, 4));
-    SetText(F::Editwsol, ecrireComposition(W));
-    SetText(F::Editx, ecrireComposition(X));
-    SetText(F::Edity, ecrireComposition(Y));
-    SetText(F::Edithl, FloatToStrF(HL, 2));
-    SetText(F::Edithv, FloatToStrF(HV, 2));
-    SetText(F::Editsl, FloatToStrF(SL, 4));
-    SetText(F::Editsv, FloatToStrF(SV, 4));
-    SetText(F::Editqv, FloatToStrF(QV, 4));
-    SetText(F::Editrhol, FloatToStrF(RhoL, 2));
+    const TUnitSystem system = UnitSystemInUse();
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        written_[i] = Ecrire(static_cast<F>(i), system);
+        texts_[i] = written_[i];
+    }
+}
+
+void TCalculette::RefreshTexts() {
+    const TUnitSystem system = UnitSystemInUse();
+    pTitle_ = WithUnit("p", Kind(F::EditPsol), system);
+    wTitle_ = libr_ ? "w (kgH2O/kg)" : "w (kgNH3/kg)";
+    tTitle_ = WithUnit("T", TQuantity::Temperature, system);
+    hTitle_ = WithUnit("h", TQuantity::SpecificEnthalpy, system);
+    // The SI title has always been written "kJ/kg.K".
+    sTitle_ = system == TUnitSystem::IP ? WithUnit("s", TQuantity::SpecificEntropy, system) : "s (kJ/kg.K)";
+    rhoTitle_ = system == TUnitSystem::IP ? "rho (lb/ft^3)" : "rho (kg/m^3)";
+}
+
+void TCalculette::ConvertTypedTexts(TUnitSystem from, TUnitSystem to) {
+    if (from == to) return;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const F f = static_cast<F>(i);
+        if (!written_[i].empty() && texts_[i] == written_[i]) {
+            written_[i] = Ecrire(f, to);
+            texts_[i] = written_[i];
+            continue;
+        }
+        double v = 0;
+        if (!TryStrToFloat(texts_[i], v)) continue;
+        const int decimals = kDecimals[i];
+        if (f == F::Editrhol)
+            texts_[i] = to == TUnitSystem::IP ? FloatToStrF(v / kKgPerM3PerLbPerFt3, kDensityDecimalsIP)
+                                              : FloatToStrF(v * kKgPerM3PerLbPerFt3, kDensityDecimals);
+        else if (Kind(f) != TQuantity::Ratio)
+            texts_[i] = FloatToStrF(ConvertShown(Kind(f), from, to, v), Decimals(Kind(f), to, decimals));
+    }
 }
 
 }  // namespace kelvara

@@ -1,14 +1,17 @@
 #pragma once
 // The property calculator without its widgets: single property operations of a
-// pair's model, typed and shown in the user's units (degC; bar for
-// ammonia-water, kPa for water-lithium bromide; compositions always as the
-// refrigerant's mass fraction), converted to and from the model's units.
+// pair's model, typed and shown in the user's units (the system in use: degC or
+// degF; bar for ammonia-water, kPa for water-lithium bromide, or psia;
+// compositions always as the refrigerant's mass fraction), converted to and
+// from the model's units.
 
 #include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/UnitSystem.h"
 
 namespace kelvara {
 
@@ -34,9 +37,21 @@ public:
     // The user types into a box (read when a button is pressed).
     void SetText(F f, std::string text) { texts_[static_cast<std::size_t>(f)] = std::move(text); }
 
-    // Column titles that follow the pair.
+    // Column titles: the pressure and composition follow the pair, all of
+    // them the language and the units in use.
     const std::string& PressureTitle() const { return pTitle_; }
     const std::string& CompositionTitle() const { return wTitle_; }
+    const std::string& TemperatureTitle() const { return tTitle_; }
+    const std::string& EnthalpyTitle() const { return hTitle_; }
+    const std::string& EntropyTitle() const { return sTitle_; }
+    const std::string& DensityTitle() const { return rhoTitle_; }
+
+    // The titles again in the language and units in use (nothing computed, no box changed).
+    void RefreshTexts();
+    // Every box holding a number written again in the system to: a result as
+    // the last operation left it (from its value, not its rounded text), a
+    // typed number converted; a text that is no number stays as typed.
+    void ConvertTypedTexts(TUnitSystem from, TUnitSystem to);
     // "Sat(p,y)" and "Sat(T,y)": ammonia-water only.
     bool VapourButtonsEnabled() const { return vapourButtons_; }
     // Whether the user may type into a box: the vapour composition only for
@@ -81,6 +96,9 @@ private:
     void VerifierResultats(std::string_view name, bool saturated) const;
     void VerifierCristallisation(double t, double x) const;
     std::string ecrireComposition(double value) const;
+    // What a box shows of its value in a system (the pressure in the pair's unit).
+    std::string Ecrire(F f, TUnitSystem system) const;
+    TQuantity Kind(F f) const;
     // Phase properties of the saturated state, mixed with the vapour fraction typed.
     void Saturated(double qv);
     void Phases();
@@ -90,11 +108,12 @@ private:
 
     TMixture* Mixture = nullptr;
     bool libr_ = false;
-    double FacteurP = 1;
     double P = 0, T = 0, W = 0, X = 0, Y = 0;
     double HL = 0, HV = 0, SL = 0, SV = 0, QV = 0, H = 0, S = 0, RhoL = 0;
     std::array<std::string, kFieldCount> texts_{};
-    std::string pTitle_, wTitle_;
+    // The texts the last operation wrote (told apart from what was typed since).
+    std::array<std::string, kFieldCount> written_{};
+    std::string pTitle_, wTitle_, tTitle_, hTitle_, sTitle_, rhoTitle_;
     bool vapourButtons_ = false;
     std::array<bool, kFieldCount> enabled_{};
     std::array<bool, kFieldCount> read_{};

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <exception>
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 #include "common/NumberText.h"
+#include "common/Translate.h"
 #include "common/Units.h"
 #include "messages/Messages.h"
 #include "properties/NH3H2O.h"
@@ -52,24 +54,50 @@ struct TSerieDesign {
 
 // The plates' colours in the legend. The liquid line and the dew line share
 // one look and one entry, so do the construction's plates in both charts.
-const std::vector<std::pair<std::string_view, std::string_view>> kPlateTitles = {
-    {couleur::kBleu, "Rectifieur (plateau de tête)"},
-    {couleur::kVert, "Plateaux"},
-    {couleur::kRouge, "Bouilleur (plateau de pied)"},
+const std::pair<std::string_view, const char*> kPlateTitles[] = {
+    {couleur::kBleu, QT_TRANSLATE_NOOP("FicheColonne", "Rectifieur (plateau de tête)")},
+    {couleur::kVert, QT_TRANSLATE_NOOP("FicheColonne", "Plateaux")},
+    {couleur::kRouge, QT_TRANSLATE_NOOP("FicheColonne", "Bouilleur (plateau de pied)")},
 };
 
-TColonneChart NewChart(std::string_view name, std::string_view yTitle,
-                       std::initializer_list<TSerieDesign> series) {
+TColonneChart NewChart(std::string_view name, std::span<const TSerieDesign> series) {
     TColonneChart chart;
     chart.name = name;
-    chart.xTitle = "x, y (kg NH3/kg)";
-    chart.yTitle = yTitle;
-    for (const TSerieDesign& d : series) {
-        chart.series.push_back({d.name, d.style, {}, d.title, {}});
-        if (d.style.perPointColours) chart.series.back().colourTitles = kPlateTitles;
-    }
+    for (const TSerieDesign& d : series) chart.series.push_back({d.name, d.style, {}, std::string(d.title), {}});
     return chart;
 }
+
+// The texts of a chart's legend in the language in use, from the designs (as written).
+void Titles(TColonneChart& chart, std::span<const TSerieDesign> series) {
+    std::size_t i = 0;
+    for (const TSerieDesign& d : series) {
+        TColonneSerie& s = chart.series[i++];
+        s.title = d.title.empty() ? std::string() : translate("FicheColonne", std::string(d.title).c_str());
+        s.colourTitles.clear();
+        if (d.style.perPointColours)
+            for (const auto& [colour, title] : kPlateTitles) s.colourTitles.push_back({colour, translate("FicheColonne", title)});
+    }
+}
+
+constexpr TSerieDesign kMerckelSeries[] = {
+    {"pliqSerie", kSaturation, QT_TRANSLATE_NOOP("FicheColonne", "Liquide et vapeur saturés")},
+    {"pVapSerie", kSaturation, ""},
+    {"PAuxSerie", kAuxiliaire, QT_TRANSLATE_NOOP("FicheColonne", "Vapeur en équilibre avec le liquide")},
+    {"OperatoireSerie", kConstruction, ""},
+    {"ESSerie", kPointsES, QT_TRANSLATE_NOOP("FicheColonne", "Alimentation 12, pied 14, tête 2")},
+    {"PAPSerie", kPoles, QT_TRANSLATE_NOOP("FicheColonne", "Pôles Pr, Pa")}};
+constexpr TSerieDesign kTXSeries[] = {
+    {"LiqSerie", kSaturation, QT_TRANSLATE_NOOP("FicheColonne", "Bulle et rosée")},
+    {"VapSerie", kSaturation, ""},
+    {"PlateauSerie", kPlateaux, ""},
+    {"TXESSerie", kPointsTXES, QT_TRANSLATE_NOOP("FicheColonne", "Alimentation 12, pied 14, tête 2")}};
+
+// Model values as the charts and the table show them in the units in use.
+double ShownT(double t) { return ToShown(TQuantity::Temperature, UnitSystemInUse(), t); }
+double ShownH(double h) { return ToShown(TQuantity::SpecificEnthalpy, UnitSystemInUse(), h); }
+
+// The feed's row of the plate table.
+std::string FeedName() { return translate("FicheColonne", "Alimentation"); }
 
 // A table cell: fixed-point text, 8 characters wide, padded on the left.
 std::string Cell(double value, int decimals) {
@@ -110,30 +138,69 @@ std::string_view ColonneFieldName(ColonneField f) {
 
 TFicheColonneModel::TFicheColonneModel() : mixture_(std::make_unique<TNH3H2O>()) {
     Edit(ColonneField::EditAlpha) = {"α", "%", "", false, true};
-    Edit(ColonneField::EditTauR) = {"Taux de Reflux", "%", "", true, false};
-    Edit(ColonneField::LabeledEditNp) = {"Nbre Plateau", "", "", true, true};
-    Edit(ColonneField::LabeledEditQr) = {"Rectifieur (kJ/kg)", "", "", false, true};
-    Edit(ColonneField::LabeledEditQb) = {"Bouilleur (kJ/kg)", "", "", false, true};
-    merckel_ = NewChart("Chart_Merckel", "h (kJ/kg)",
-                        {{"pliqSerie", kSaturation, "Liquide et vapeur saturés"},
-                         {"pVapSerie", kSaturation, ""},
-                         {"PAuxSerie", kAuxiliaire, "Vapeur en équilibre avec le liquide"},
-                         {"OperatoireSerie", kConstruction, ""},
-                         {"ESSerie", kPointsES, "Alimentation 12, pied 14, tête 2"},
-                         {"PAPSerie", kPoles, "Pôles Pr, Pa"}});
+    Edit(ColonneField::EditTauR) = {"", "%", "", true, false};
+    Edit(ColonneField::LabeledEditNp) = {"", "", "", true, true};
+    Edit(ColonneField::LabeledEditQr) = {"", "", "", false, true};
+    Edit(ColonneField::LabeledEditQb) = {"", "", "", false, true};
+    merckel_ = NewChart("Chart_Merckel", kMerckelSeries);
+    tx_ = NewChart("Chart_TX", kTXSeries);
+    chartSystem_ = UnitSystemInUse();
+    MakeTitles();
+}
+
+void TFicheColonneModel::MakeTitles() {
+    const TUnitSystem system = UnitSystemInUse();
+    Edit(ColonneField::EditTauR).caption = translate("FicheColonne", "Taux de Reflux");
+    Edit(ColonneField::LabeledEditNp).caption = translate("FicheColonne", "Nbre Plateau");
+    Edit(ColonneField::LabeledEditQr).caption =
+        WithUnit(translate("FicheColonne", "Rectifieur"), TQuantity::SpecificEnthalpy, system);
+    Edit(ColonneField::LabeledEditQb).caption =
+        WithUnit(translate("FicheColonne", "Bouilleur"), TQuantity::SpecificEnthalpy, system);
+    merckel_.xTitle = tx_.xTitle = "x, y (kg NH3/kg)";
+    merckel_.yTitle = WithUnit("h", TQuantity::SpecificEnthalpy, system);
+    tx_.yTitle = WithUnit("T", TQuantity::Temperature, system);
+    Titles(merckel_, kMerckelSeries);
     // The construction's operating lines run through the poles in silver.
-    merckel_.series[3].colourTitles.push_back({couleur::kArgent, "Droites opératoires"});
-    tx_ = NewChart("Chart_TX", "T (°C)",
-                   {{"LiqSerie", kSaturation, "Bulle et rosée"},
-                    {"VapSerie", kSaturation, ""},
-                    {"PlateauSerie", kPlateaux, ""},
-                    {"TXESSerie", kPointsTXES, "Alimentation 12, pied 14, tête 2"}});
+    merckel_.series[kOperatoire].colourTitles.push_back(
+        {couleur::kArgent, translate("FicheColonne", "Droites opératoires")});
+    Titles(tx_, kTXSeries);
+}
+
+void TFicheColonneModel::ConvertCharts() {
+    const TUnitSystem to = UnitSystemInUse();
+    if (chartSystem_ == to) return;
+    for (auto [chart, q] : {std::pair{&merckel_, TQuantity::SpecificEnthalpy}, std::pair{&tx_, TQuantity::Temperature}}) {
+        for (TColonneSerie& s : chart->series)
+            for (TColonnePoint& p : s.points) p.y = ConvertShown(q, chartSystem_, to, p.y);
+        UpdateExtent(*chart);
+    }
+    chartSystem_ = to;
+}
+
+void TFicheColonneModel::RefreshTexts() {
+    MakeTitles();
+    ConvertCharts();
+    if (!shown_) return;
+    PutHeats();
+    ScopedMessageSink quiet(ScopedMessageSink::Policy::Capture);  // the feed is only read again
+    TFeedState feed;
+    FillGrid(PlateTable(plateaux_, p_, hAlim_, xAlim_, *mixture_, feed));
+}
+
+void TFicheColonneModel::ConvertTypedTexts(TUnitSystem, TUnitSystem) {
+    RefreshTexts();
 }
 
 TFicheColonneModel::~TFicheColonneModel() = default;
 
 void TFicheColonneModel::Put(ColonneField f, double value, int decimals) {
     Edit(f).text = FloatToStrF(value, decimals);
+}
+
+void TFicheColonneModel::PutHeats() {
+    const TUnitSystem system = UnitSystemInUse();
+    Edit(ColonneField::LabeledEditQr).text = FormatQuantity(TQuantity::SpecificEnthalpy, system, qr_, 1);
+    Edit(ColonneField::LabeledEditQb).text = FormatQuantity(TQuantity::SpecificEnthalpy, system, qb_, 1);
 }
 
 // --- opening and closing ------------------------------------------------------------
@@ -253,10 +320,9 @@ void TFicheColonneModel::LabeledEditNpEditingDone() {
         np_ = c.Np;
         if (np_ != n) {
             AfficherNp();
-            status_ = "Nbre Plateau : " + std::to_string(n) + " impossible, " +
-                      (np_ < n ? "ramené au plus grand" : "relevé au plus petit") +
-                      " nombre de plateaux possible, " + std::to_string(np_) +
-                      " (reflux de 1.001 à 3 fois le reflux minimal).";
+            status_ = Arg(np_ < n ? translate("FicheColonne", "Nbre Plateau : %1 impossible, ramené au plus grand nombre de plateaux possible, %2 (reflux de 1.001 à 3 fois le reflux minimal).")
+                                  : translate("FicheColonne", "Nbre Plateau : %1 impossible, relevé au plus petit nombre de plateaux possible, %2 (reflux de 1.001 à 3 fois le reflux minimal)."),
+                          {std::to_string(n), std::to_string(np_)});
         }
         alpha_ = c.K - 1;
         CopyPlateaux();
@@ -287,8 +353,10 @@ void TFicheColonneModel::AfficherNp() {
 
 void TFicheColonneModel::AfficherColonne(int decimalsTauR) {
     const TColonne& c = *colonne_;
-    Put(ColonneField::LabeledEditQr, c.Qr, 1);
-    Put(ColonneField::LabeledEditQb, c.Qb, 1);
+    qr_ = c.Qr;
+    qb_ = c.Qb;
+    shown_ = true;
+    PutHeats();
     Put(ColonneField::EditTauR, c.TauxReflux * 100, decimalsTauR);
 }
 
@@ -312,27 +380,29 @@ void TFicheColonneModel::UpdateExtent(TColonneChart& chart) {
 }
 
 void TFicheColonneModel::TracerLignesHX() {
+    ConvertCharts();
     for (std::size_t s : {kPliq, kPAux, kPVap}) Serie(merckel_, s).points.clear();
     TIsobareHW isobare{};
     mixture_->IsobareHW(p_, isobare);
     for (const auto& [w, hLiq, hVapEq, hVapRosee] : isobare) {
-        Add(Serie(merckel_, kPliq), w, hLiq);
-        Add(Serie(merckel_, kPAux), w, hVapEq);
-        Add(Serie(merckel_, kPVap), w, hVapRosee);
+        Add(Serie(merckel_, kPliq), w, ShownH(hLiq));
+        Add(Serie(merckel_, kPAux), w, ShownH(hVapEq));
+        Add(Serie(merckel_, kPVap), w, ShownH(hVapRosee));
     }
     UpdateExtent(merckel_);
 }
 
 void TFicheColonneModel::TracerLignesTX() {
+    ConvertCharts();
     Serie(tx_, kLiq).points.clear();
     Serie(tx_, kVap).points.clear();
     for (int i = 1; i <= 100; ++i) {
         const double w = std::clamp(i * 0.999 / 100 + 0.001, 1e-6, 0.999999);
         double T = 0, other = 0;
         mixture_->SatPX(p_, w, T, other);
-        Add(Serie(tx_, kLiq), w, T - kZeroCelsius);
+        Add(Serie(tx_, kLiq), w, ShownT(T));
         mixture_->SatPY(p_, w, T, other);
-        Add(Serie(tx_, kVap), w, T - kZeroCelsius);
+        Add(Serie(tx_, kVap), w, ShownT(T));
     }
     UpdateExtent(tx_);
 }
@@ -341,7 +411,9 @@ std::vector<TFicheColonneModel::TPlateRow> TFicheColonneModel::PlateTable(const 
                                                                           double p, double hAlim,
                                                                           double xAlim, TNH3H2O& mixture,
                                                                           TFeedState& feed) {
-    std::vector<TPlateRow> grid(1, TPlateRow{"", "T (°C)", "x", "y"});
+    const TUnitSystem system = UnitSystemInUse();
+    const int decimalsT = Decimals(TQuantity::Temperature, system, 1);
+    std::vector<TPlateRow> grid(1, TPlateRow{"", WithUnit("T", TQuantity::Temperature, system), "x", "y"});
     const std::size_t n = plateaux.size();
     if (n < 2) return grid;
     grid.resize(n + 2);
@@ -361,13 +433,13 @@ std::vector<TFicheColonneModel::TPlateRow> TFicheColonneModel::PlateTable(const 
         }
     for (std::size_t g = 0; g < n; ++g) {
         const TPlateau& pl = plateaux[g];
-        grid[g < f ? g + 1 : g + 2] = {std::to_string(g), Cell(pl.T - kZeroCelsius, 1), Cell(pl.x, 4),
+        grid[g < f ? g + 1 : g + 2] = {std::to_string(g), Cell(ShownT(pl.T), decimalsT), Cell(pl.x, 4),
                                        Cell(pl.y, 4)};
     }
-    grid[f + 1] = {"Alimentation", Cell(feed.T - kZeroCelsius, 1), Cell(feed.x, 4),
+    grid[f + 1] = {FeedName(), Cell(ShownT(feed.T), decimalsT), Cell(feed.x, 4),
                    feed.q > 0 ? Cell(feed.y, 3) : "-"};
-    grid[1][0] = "Rectifieur";
-    grid[n + 1][0] = "Bouilleur";
+    grid[1][0] = translate("FicheColonne", "Rectifieur");
+    grid[n + 1][0] = translate("FicheColonne", "Bouilleur");
     return grid;
 }
 
@@ -375,24 +447,32 @@ void TFicheColonneModel::FillGrid(const std::vector<TPlateRow>& table) {
     grid_.assign(table.size(), TGridRow{});
     for (std::size_t r = 0; r < table.size(); ++r)
         std::copy(table[r].begin(), table[r].end(), grid_[r].begin());
-    grid_[0][kPlateColumns] = "ExD (W)";
+    const TUnitSystem system = UnitSystemInUse();
+    constexpr TQuantity kW = TQuantity::HeatRateW;
+    grid_[0][kPlateColumns] = WithUnit("ExD", kW, system);
     exergyTotal_.clear();
     if (table.size() < 2) return;
     // The plates in their order below the titles; the feed row destroys nothing of its own (its
     // mixing belongs to the plate it enters).
     std::size_t plate = 0;
     for (std::size_t r = 1; r < grid_.size(); ++r) {
-        if (grid_[r][0] == "Alimentation") continue;
+        if (grid_[r][0] == FeedName()) continue;
         std::string& cell = grid_[r][kPlateColumns];
         if (!exergy_.valid)
             cell = "N/A";
         else if (plate < exergy_.plates.size())
-            cell = Cell(exergy_.plates[plate].ExD * 1000, 1);
+            cell = Cell(ToShown(kW, system, exergy_.plates[plate].ExD), Decimals(kW, system, 1));
         ++plate;
     }
-    const std::string caption = "Exergie détruite dans la colonne : ";
-    exergyTotal_ = exergy_.valid ? caption + FloatToStrF(exergy_.total * 1000, 1) + " W"
-                                 : caption + "N/A (" + exergy_.reason + ")";
+    std::string value;
+    if (exergy_.valid) {
+        value = FormatQuantity(kW, system, exergy_.total, 1);
+        value += ' ';
+        value += UnitText(kW, system);
+    } else {
+        value = "N/A (" + exergy_.reason + ")";
+    }
+    exergyTotal_ = Arg(translate("FicheColonne", "Exergie détruite dans la colonne : %1"), {value});
 }
 
 void TFicheColonneModel::TracerPlateaux() {
@@ -402,8 +482,9 @@ void TFicheColonneModel::TracerPlateaux() {
     TColonneSerie& operatoire = Serie(merckel_, kOperatoire);
     TColonneSerie& pap = Serie(merckel_, kPAP);
     for (TColonneSerie* s : {&es, &txes, &plateau, &operatoire, &pap}) s->points.clear();
+    ConvertCharts();
     TFeedState feed;
-    FillGrid(PlateTable(plateaux_, p_, hAlim_, xAlim_, *mixture_, feed));
+    FillGrid(PlateTable(plateaux_, p_, ShownH(hAlim_), xAlim_, *mixture_, feed));
     // The top plate, Np plates, the bottom plate: a column never computed has no construction to show.
     const std::size_t n = plateaux_.size();
     if (n < 2) {
@@ -415,17 +496,17 @@ void TFicheColonneModel::TracerPlateaux() {
 
     // The cycle's points: rich solution (12), poor solution (14), vapour to the condenser (2).
     double T = 0, x = 0, y = 0, q = 0;
-    Add(es, xAlim_, hAlim_, "12");
-    Add(txes, xAlim_, TF - kZeroCelsius, "12");
-    Add(es, xPied_, hPied_, "14");
-    mixture_->EtatPHW(p_, hPied_, xPied_, T, x, y, q);
-    Add(txes, xPied_, T - kZeroCelsius, "14");
-    Add(es, yTete_, hTete_, "2");
-    mixture_->EtatPHW(p_, hTete_, yTete_, T, x, y, q);
-    Add(txes, yTete_, T - kZeroCelsius, "2");
+    Add(es, xAlim_, ShownH(hAlim_), "12");
+    Add(txes, xAlim_, ShownT(TF), "12");
+    Add(es, xPied_, ShownH(hPied_), "14");
+    mixture_->EtatPHW(p_, ShownH(hPied_), xPied_, T, x, y, q);
+    Add(txes, xPied_, ShownT(T), "14");
+    Add(es, yTete_, ShownH(hTete_), "2");
+    mixture_->EtatPHW(p_, ShownH(hTete_), yTete_, T, x, y, q);
+    Add(txes, yTete_, ShownT(T), "2");
 
-    Add(pap, xPoleTete_, hPoleTete_, "Pr");
-    Add(pap, xPolePied_, hPolePied_, "Pa");
+    Add(pap, xPoleTete_, ShownH(hPoleTete_), "Pr");
+    Add(pap, xPolePied_, ShownH(hPolePied_), "Pa");
 
     // Each plate: its tie line (vapour to liquid) and the operating line from its
     // liquid to the pole of the next plate; on the temperature chart one
@@ -433,29 +514,29 @@ void TFicheColonneModel::TracerPlateaux() {
     // left undrawn.
     using namespace couleur;
     const TPlateau& top = plateaux_[0];
-    Add(operatoire, top.y, top.hv, {}, kBleu);
-    Add(operatoire, top.x, top.hl, {}, kBleu);
-    Add(operatoire, xPoleTete_, hPoleTete_, {}, kArgent);
-    Add(plateau, top.y, top.T - kZeroCelsius, {}, kBleu);
-    Add(plateau, top.x, top.T - kZeroCelsius, {}, kBleu);
-    Add(plateau, top.x, plateaux_[1].T - kZeroCelsius, {}, kAucune);
+    Add(operatoire, top.y, ShownH(top.hv), {}, kBleu);
+    Add(operatoire, top.x, ShownH(top.hl), {}, kBleu);
+    Add(operatoire, xPoleTete_, ShownH(hPoleTete_), {}, kArgent);
+    Add(plateau, top.y, ShownT(top.T), {}, kBleu);
+    Add(plateau, top.x, ShownT(top.T), {}, kBleu);
+    Add(plateau, top.x, ShownT(plateaux_[1].T), {}, kAucune);
     for (std::size_t g = 1; g + 1 < n; ++g) {
         const TPlateau& p = plateaux_[g];
         // The pole the column took for the next plate: the top one while the
         // liquid is richer than the feed's.
         const bool poleTete = p.x > xF;
-        Add(operatoire, p.y, p.hv, {}, kArgent);
-        Add(operatoire, p.x, p.hl, {}, kVert);
-        Add(operatoire, poleTete ? xPoleTete_ : xPolePied_, poleTete ? hPoleTete_ : hPolePied_, {}, kArgent);
-        Add(plateau, p.y, p.T - kZeroCelsius, {}, kAucune);
-        Add(plateau, p.x, p.T - kZeroCelsius, {}, kVert);
-        Add(plateau, p.x, plateaux_[g + 1].T - kZeroCelsius, {}, kAucune);
+        Add(operatoire, p.y, ShownH(p.hv), {}, kArgent);
+        Add(operatoire, p.x, ShownH(p.hl), {}, kVert);
+        Add(operatoire, poleTete ? xPoleTete_ : xPolePied_, ShownH(poleTete ? hPoleTete_ : hPolePied_), {}, kArgent);
+        Add(plateau, p.y, ShownT(p.T), {}, kAucune);
+        Add(plateau, p.x, ShownT(p.T), {}, kVert);
+        Add(plateau, p.x, ShownT(plateaux_[g + 1].T), {}, kAucune);
     }
     const TPlateau& bottom = plateaux_[n - 1];
-    Add(operatoire, bottom.y, bottom.hv, {}, kArgent);
-    Add(operatoire, bottom.x, bottom.hl, {}, kRouge);
-    Add(plateau, bottom.y, bottom.T - kZeroCelsius, {}, kAucune);
-    Add(plateau, bottom.x, bottom.T - kZeroCelsius, {}, kRouge);
+    Add(operatoire, bottom.y, ShownH(bottom.hv), {}, kArgent);
+    Add(operatoire, bottom.x, ShownH(bottom.hl), {}, kRouge);
+    Add(plateau, bottom.y, ShownT(bottom.T), {}, kAucune);
+    Add(plateau, bottom.x, ShownT(bottom.T), {}, kRouge);
 
     UpdateExtent(merckel_);
     UpdateExtent(tx_);

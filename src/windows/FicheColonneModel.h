@@ -24,6 +24,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/Translate.h"
+#include "common/UnitSystem.h"
+
 #include "column/Colonne.h"
 #include "column/ColonneExergy.h"
 
@@ -70,11 +73,11 @@ struct TColonneSerie {
     std::string_view name;
     TSerieStyle style;
     std::vector<TColonnePoint> points;  // in the order added
-    // Its name in the chart's legend ("": no entry of its own).
-    std::string_view title{};
+    // Its name in the chart's legend in the language in use ("": no entry of its own).
+    std::string title{};
     // A series coloured point by point: the legend's name of each colour, in
     // legend order (see couleur).
-    std::vector<std::pair<std::string_view, std::string_view>> colourTitles{};
+    std::vector<std::pair<std::string_view, std::string>> colourTitles{};
 };
 
 // One chart: its series in drawing order and its extent. The horizontal axis
@@ -82,7 +85,7 @@ struct TColonneSerie {
 // points of every series. The legend names what each line is.
 struct TColonneChart {
     std::string_view name;
-    std::string_view xTitle, yTitle;
+    std::string xTitle, yTitle;  // in the language and units in use
     double xMin = 0, xMax = 1;
     double yMin = 0, yMax = 1;
     std::vector<TColonneSerie> series;
@@ -161,8 +164,19 @@ public:
     void TracerLignesHX();
     void TracerLignesTX();
 
+    // Every text again in the language and units in use: the fields' captions
+    // and heats, the charts' titles, legends and points, the plate table (the
+    // feed's state read again), the exergy line. Nothing of the column is
+    // computed.
+    void RefreshTexts();
+    // The numbers shown written in the system to (RefreshTexts: the window's
+    // numbers carry no unit of their own that a user typed).
+    void ConvertTypedTexts(TUnitSystem from, TUnitSystem to);
+
     // --- state -------------------------------------------------------------------
-    static constexpr std::string_view Caption() { return "Colonne"; }
+    // The window's title as written; Title() in the language in use.
+    static constexpr std::string_view Caption() { return QT_TRANSLATE_NOOP("FicheColonne", "Colonne"); }
+    static std::string Title() { return translate("FicheColonne", "Colonne"); }
     const TColonneFieldState& Field(ColonneField f) const { return fields_[static_cast<std::size_t>(f)]; }
     const std::string& Text(ColonneField f) const { return Field(f).text; }
     int Alphafactor() const { return position_; }  // track bar position
@@ -187,6 +201,12 @@ public:
 private:
     TColonneFieldState& Edit(ColonneField f) { return fields_[static_cast<std::size_t>(f)]; }
     void Put(ColonneField f, double value, int decimals);
+    // The heats Qr, Qb in the units in use.
+    void PutHeats();
+    // The fields' captions and the charts' titles and legends.
+    void MakeTitles();
+    // The charts' points from the system they were drawn in to the one in use.
+    void ConvertCharts();
     // Copies of the column after a calculation, and its plates' balances.
     void CopyPlateaux();
     // The grid: the plate table and each plate's destruction beside it.
@@ -222,6 +242,9 @@ private:
     std::string exergyTotal_;
     TColonneChart merckel_;
     TColonneChart tx_;
+    TUnitSystem chartSystem_ = TUnitSystem::SI;  // the units the charts' points are in
+    double qr_ = 0, qb_ = 0;                     // kJ/kg, the heats shown
+    bool shown_ = false;                         // the window was filled once
 };
 
 }  // namespace kelvara

@@ -6,12 +6,15 @@
 #include <utility>
 
 #include "common/NumberText.h"
+#include "common/Translate.h"
+#include "common/UnitSystem.h"
 #include "common/Units.h"
 #include "cycles/DoubleEffect.h"
 #include "mainwindow/CycleTable.h"
 #include "mainwindow/MainFlow.h"
 #include "messages/Messages.h"
 #include "storage/Preferences.h"
+#include "windows/FieldLabels.h"
 #include "windows/Study.h"
 
 namespace kelvara {
@@ -25,20 +28,42 @@ constexpr double kTinMin = -50, kTinMax = 250;  // °C
 constexpr double kFlowMax = 1e5;                // kg/s
 constexpr double kCpMax = 20;                   // kJ/(kg.K)
 
-const char* const kLoopNames[3] = {"Eau chaude", "Eau de refroidissement", "Eau glacée"};
+const char* const kLoopNames[3] = {QT_TRANSLATE_NOOP("OffDesign", "Eau chaude"),
+                                   QT_TRANSLATE_NOOP("OffDesign", "Eau de refroidissement"),
+                                   QT_TRANSLATE_NOOP("OffDesign", "Eau glacée")};
 
 bool IsDoubleKind(TCycleKind k) { return k != TCycleKind::LiBrSingleEffect; }
 
 std::string Fixed(double v, int decimals) { return std::isfinite(v) ? FloatToStrF(v, decimals) : "N/A"; }
+
+// A model value in the units in use, with the decimals of the field in SI.
+std::string Shown(TQuantity q, double v, int siDecimals) {
+    return std::isfinite(v) ? FormatQuantity(q, UnitSystemInUse(), v, siDecimals) : "N/A";
+}
+std::string UnitOf(TQuantity q) { return std::string(UnitText(q, UnitSystemInUse())); }
+
+// What a loop field holds: an inlet temperature, a flow or a specific heat.
+TQuantity KindOf(int quantity) {
+    return quantity == 0 ? TQuantity::Temperature : quantity == 1 ? TQuantity::MassFlow : TQuantity::SpecificEntropy;
+}
 
 // The loop a field belongs to (0 hot, 1 cooling, 2 chilled) and its quantity
 // (0 inlet, 1 flow, 2 specific heat).
 int LoopOf(TLoopField f) { return static_cast<int>(f) / 3; }
 int QuantityOf(TLoopField f) { return static_cast<int>(f) % 3; }
 
-// A loop as a caption says it: "95 °C, 1 kg/s".
+// A loop as a caption says it: "95 °C, 1 kg/s" (the units in use).
 std::string LoopText(const TLoop& l) {
-    return FloatToStrShortest(l.Tin) + " °C, " + FloatToStrShortest(l.flow) + " kg/s";
+    const TUnitSystem system = UnitSystemInUse();
+    constexpr TQuantity kT = TQuantity::Temperature, kM = TQuantity::MassFlow;
+    std::string s = FloatToStrShortest(WithoutNoise(ConvertShown(kT, TUnitSystem::SI, system, l.Tin)));
+    s += ' ';
+    s += UnitText(kT, system);
+    s += ", ";
+    s += FloatToStrShortest(WithoutNoise(ConvertShown(kM, TUnitSystem::SI, system, l.flow)));
+    s += ' ';
+    s += UnitText(kM, system);
+    return s;
 }
 
 // v to the nearest multiple of step, written as typed (0.1 steps leave
@@ -63,9 +88,22 @@ const std::array<TLoopFieldInfo, kLoopFieldCount>& LoopFields() {
 }
 
 const std::array<const char*, 3>& LoopCaptions() {
-    static const std::array<const char*, 3> captions = {"Eau chaude (désorbeur)", "Eau de refroidissement",
-                                                        "Eau glacée"};
+    static const std::array<const char*, 3> captions = {QT_TRANSLATE_NOOP("OffDesign", "Eau chaude (désorbeur)"),
+                                                        QT_TRANSLATE_NOOP("OffDesign", "Eau de refroidissement"),
+                                                        QT_TRANSLATE_NOOP("OffDesign", "Eau glacée")};
     return captions;
+}
+
+std::string LoopCaption(int loop) {
+    return translate("OffDesign", LoopCaptions()[static_cast<std::size_t>(loop)]);
+}
+
+std::string LoopFieldCaption(TLoopField f) {
+    static const char* const kBase[3] = {QT_TRANSLATE_NOOP("OffDesign", "Température d'entrée"),
+                                         QT_TRANSLATE_NOOP("OffDesign", "Débit"),
+                                         QT_TRANSLATE_NOOP("OffDesign", "Chaleur massique")};
+    const int q = QuantityOf(f);
+    return WithUnit(translate("OffDesign", kBase[q]), KindOf(q), UnitSystemInUse());
 }
 
 ScenarioArgs RatingBase(const TMachine& m, const TPreferences& prefs) {
@@ -102,31 +140,45 @@ std::string TOffDesign::TypeText(TLoopField f, std::string text) {
     const std::size_t i = Index(f);
     texts_[i] = std::move(text);
     problems_[i].clear();
-    const std::string name = std::string(kLoopNames[LoopOf(f)]) + " : ";
+    const std::string name = translate("OffDesign", kLoopNames[LoopOf(f)]);
     double v = 0;
     if (texts_[i].find_first_not_of(" \t") == std::string::npos) {
-        problems_[i] = name + "valeur manquante.";
+        problems_[i] = Arg(translate("OffDesign", "%1 : valeur manquante."), {name});
         return problems_[i];
     }
     if (!TryStrToFloat(texts_[i], v)) {
-        problems_[i] = name + "« " + texts_[i] + " » n'est pas un nombre.";
+        problems_[i] = Arg(translate("OffDesign", "%1 : « %2 » n'est pas un nombre."), {name, texts_[i]});
         return problems_[i];
     }
+    // The loops are held in SI (°C, kg/s, kJ/(kg·K)); the bounds are written in the units in use.
+    const TUnitSystem system = UnitSystemInUse();
+    const TQuantity kind = KindOf(QuantityOf(f));
+    const auto number = [&](double si) {
+        return FloatToStrShortest(WithoutNoise(ConvertShown(kind, TUnitSystem::SI, system, si)));
+    };
+    const auto shown = [&](double si) {
+        std::string s = number(si);
+        s += ' ';
+        s += UnitText(kind, system);
+        return s;
+    };
+    const std::string typed = texts_[i] + " " + std::string(UnitText(kind, system));
+    v = ConvertShown(kind, system, TUnitSystem::SI, v);
     switch (QuantityOf(f)) {
         case 0:
             if (!(v > kTinMin && v < kTinMax))
-                problems_[i] = name + "température d'entrée " + texts_[i] + " °C hors du domaine (" +
-                               FloatToStrShortest(kTinMin) + " à " + FloatToStrShortest(kTinMax) + " °C exclus).";
+                problems_[i] = Arg(translate("OffDesign", "%1 : température d'entrée %2 hors du domaine (%3 à %4 %5 exclus)."),
+                                   {name, typed, number(kTinMin), number(kTinMax), UnitText(kind, system)});
             break;
         case 1:
             if (!(v > 0 && v <= kFlowMax))
-                problems_[i] = name + "débit " + texts_[i] + " kg/s hors du domaine (positif, au plus " +
-                               FloatToStrShortest(kFlowMax) + " kg/s).";
+                problems_[i] = Arg(translate("OffDesign", "%1 : débit %2 hors du domaine (positif, au plus %3)."),
+                                   {name, typed, shown(kFlowMax)});
             break;
         default:
             if (!(v > 0 && v <= kCpMax))
-                problems_[i] = name + "chaleur massique " + texts_[i] + " kJ/(kg·K) hors du domaine (positive, au plus " +
-                               FloatToStrShortest(kCpMax) + ").";
+                problems_[i] = Arg(translate("OffDesign", "%1 : chaleur massique %2 hors du domaine (positive, au plus %3)."),
+                                   {name, typed, number(kCpMax)});
             break;
     }
     if (problems_[i].empty()) ValueOf(f) = v;
@@ -141,7 +193,35 @@ std::string TOffDesign::FirstProblem() const {
 
 void TOffDesign::LoadLoops(const TLoops& loops) {
     loops_ = loops;
-    for (const TLoopFieldInfo& info : LoopFields()) TypeText(info.field, FloatToStrShortest(ValueOf(info.field)));
+    const TUnitSystem system = UnitSystemInUse();
+    for (const TLoopFieldInfo& info : LoopFields())
+        TypeText(info.field, FloatToStrShortest(WithoutNoise(
+                                 ConvertShown(KindOf(QuantityOf(info.field)), TUnitSystem::SI, system, ValueOf(info.field)))));
+    // The values given, not those read back from their texts (an IP text is rounded).
+    loops_ = loops;
+}
+
+void TOffDesign::ConvertTypedTexts(TUnitSystem from, TUnitSystem to) {
+    if (from == to) return;
+    // A text in force is written from its value; another converted as typed.
+    for (const TLoopFieldInfo& info : LoopFields()) {
+        const std::size_t i = Index(info.field);
+        const TQuantity kind = KindOf(QuantityOf(info.field));
+        if (problems_[i].empty())
+            texts_[i] = FloatToStrShortest(WithoutNoise(ConvertShown(kind, TUnitSystem::SI, to, ValueOf(info.field))));
+        else
+            texts_[i] = ConvertNumberText(kind, from, to, texts_[i]);
+    }
+}
+
+void TOffDesign::RefreshTexts() {
+    // The refusals again in the language and units in use; the values in force stay.
+    const TLoops inForce = loops_;
+    for (const TLoopFieldInfo& info : LoopFields())
+        if (!problems_[Index(info.field)].empty()) TypeText(info.field, texts_[Index(info.field)]);
+    loops_ = inForce;
+    if (flow_) Follow(*flow_);
+    if (!sizingKind_.empty()) sizingMessage_ = Arg(translate("OffDesign", "Dimensionnement impossible : %1"), {SizeWhy()});
 }
 
 bool TOffDesign::Typed(const TLoops& l) { return l.hot.flow > 0 && l.cooling.flow > 0 && l.chilled.flow > 0; }
@@ -184,14 +264,18 @@ bool TOffDesign::Take(const TMainFlow& flow, const TPreferences& prefs) {
 // --- Dimensionner ------------------------------------------------------------------
 
 void TOffDesign::Follow(const TMainFlow& flow) {
+    flow_ = &flow;
     const TSingleEffect* c = flow.CurrentCycle();
     if (CycleInfo(flow.CycleKind()).pair != TWorkingPair::H2OLiBr)
-        cycleWhy_ = "Les cycles ammoniac-eau ne se dimensionnent pas ici : choisir un cycle eau-bromure de lithium.";
+        cycleWhy_ = translate("OffDesign",
+                              "Les cycles ammoniac-eau ne se dimensionnent pas ici : choisir un cycle eau-bromure de lithium.");
     else if (!c || flow.InputsRefused() || !flow.NotComputedWhy().empty())
-        cycleWhy_ = "Cycle non calculé" + (flow.NotComputedWhy().empty() ? std::string(".")
-                                                                          : " : " + flow.NotComputedWhy());
+        cycleWhy_ = flow.NotComputedWhy().empty()
+                        ? translate("OffDesign", "Cycle non calculé.")
+                        : Arg(translate("OffDesign", "Cycle non calculé : %1"), {flow.NotComputedWhy()});
     else if (!c->Valide)
-        cycleWhy_ = "Cycle non valide : le point de conception ne passe pas le contrôle de la fenêtre principale.";
+        cycleWhy_ = translate("OffDesign",
+                              "Cycle non valide : le point de conception ne passe pas le contrôle de la fenêtre principale.");
     else
         cycleWhy_.clear();
 }
@@ -201,8 +285,10 @@ std::string TOffDesign::SizeWhy() const { return cycleWhy_.empty() ? FirstProble
 bool TOffDesign::Dimensionner(const TMainFlow& flow, const TPreferences& prefs) {
     Follow(flow);
     sizingMessage_.clear();
+    sizingKind_.clear();
     if (!CanSize()) {
-        sizingMessage_ = "Dimensionnement impossible : " + SizeWhy();
+        sizingKind_ = "why";
+        sizingMessage_ = Arg(translate("OffDesign", "Dimensionnement impossible : %1"), {SizeWhy()});
         return false;
     }
     TSizing sizing = SizeMachine(*flow.CurrentCycle(), flow.CycleKind(), flow.DebitRef(), loops_);
@@ -229,46 +315,51 @@ std::vector<TOffDesignRow> TOffDesign::MachineRows() const {
     const TMachine& m = *machine_;
     const bool dbl = IsDoubleKind(m.cycle);
     auto ua = [&](const char* caption, TExchanger e) {
-        rows.push_back({caption, Fixed(m.UAOf(e), 3), "kW/K"});
+        rows.push_back({caption, Shown(TQuantity::Conductance, m.UAOf(e), 3), UnitOf(TQuantity::Conductance)});
     };
-    ua("UA absorbeur", TExchanger::Absorbeur);
-    ua(dbl ? "UA condenseur BP" : "UA condenseur", TExchanger::Condenseur);
-    ua(dbl ? "UA désorbeur HP" : "UA désorbeur", TExchanger::Desorbeur);
-    ua("UA évaporateur", TExchanger::Evaporateur);
-    if (dbl) ua("UA condenseur HP / désorbeur BP", TExchanger::Recuperateur);
-    rows.push_back({dbl ? "Échangeur de solution BP : efficacité (gardée)" : "Échangeur de solution : efficacité (gardée)",
+    ua(QT_TRANSLATE_NOOP("OffDesign", "UA absorbeur"), TExchanger::Absorbeur);
+    ua(dbl ? QT_TRANSLATE_NOOP("OffDesign", "UA condenseur BP") : QT_TRANSLATE_NOOP("OffDesign", "UA condenseur"), TExchanger::Condenseur);
+    ua(dbl ? QT_TRANSLATE_NOOP("OffDesign", "UA désorbeur HP") : QT_TRANSLATE_NOOP("OffDesign", "UA désorbeur"), TExchanger::Desorbeur);
+    ua(QT_TRANSLATE_NOOP("OffDesign", "UA évaporateur"), TExchanger::Evaporateur);
+    if (dbl) ua(QT_TRANSLATE_NOOP("OffDesign", "UA condenseur HP / désorbeur BP"), TExchanger::Recuperateur);
+    rows.push_back({dbl ? QT_TRANSLATE_NOOP("OffDesign", "Échangeur de solution BP : efficacité (gardée)") : QT_TRANSLATE_NOOP("OffDesign", "Échangeur de solution : efficacité (gardée)"),
                     Fixed(m.Eff, 3), "-"});
-    rows.push_back({dbl ? "Échangeur de solution BP : UA (information)" : "Échangeur de solution : UA (information)",
-                    Fixed(m.UAEch, 3), "kW/K"});
+    rows.push_back({dbl ? QT_TRANSLATE_NOOP("OffDesign", "Échangeur de solution BP : UA (information)") : QT_TRANSLATE_NOOP("OffDesign", "Échangeur de solution : UA (information)"),
+                    Shown(TQuantity::Conductance, m.UAEch, 3), UnitOf(TQuantity::Conductance)});
     if (dbl) {
-        rows.push_back({"Échangeur de solution HP : efficacité (gardée)", Fixed(m.Eff_HP, 3), "-"});
-        rows.push_back({"Échangeur de solution HP : UA (information)", Fixed(m.UAEch_HP, 3), "kW/K"});
+        rows.push_back({QT_TRANSLATE_NOOP("OffDesign", "Échangeur de solution HP : efficacité (gardée)"), Fixed(m.Eff_HP, 3), "-"});
+        rows.push_back({QT_TRANSLATE_NOOP("OffDesign", "Échangeur de solution HP : UA (information)"), Shown(TQuantity::Conductance, m.UAEch_HP, 3),
+                        UnitOf(TQuantity::Conductance)});
     }
-    rows.push_back({"Débit de la pompe de solution", Fixed(m.pumpFlow, 4), "kg/s"});
+    rows.push_back({QT_TRANSLATE_NOOP("OffDesign", "Débit de la pompe de solution"), Shown(TQuantity::MassFlow, m.pumpFlow, 4),
+                    UnitOf(TQuantity::MassFlow)});
     if (m.design.arrangement == TCoolingArrangement::Parallel)
-        rows.push_back({"Eau de refroidissement vers l'absorbeur", Fixed(m.coolingToAbsorber * 100, 1), "%"});
+        rows.push_back({QT_TRANSLATE_NOOP("OffDesign", "Eau de refroidissement vers l'absorbeur"), Fixed(m.coolingToAbsorber * 100, 1), "%"});
     if (m.cycle == TCycleKind::LiBrDoubleParallel)
-        rows.push_back({"Solution riche vers le désorbeur HP", Fixed(m.splitHP * 100, 1), "%"});
+        rows.push_back({QT_TRANSLATE_NOOP("OffDesign", "Solution riche vers le désorbeur HP"), Fixed(m.splitHP * 100, 1), "%"});
     else if (dbl)
-        rows.push_back({"Bilan récupération (gardé)", Fixed(m.bilan * 100, 3), "%"});
-    rows.push_back({"Puissance frigorifique de conception", Fixed(m.designDuties.QEvap, 2), "kW"});
-    rows.push_back({"COP de conception", Fixed(m.designCOP, 3), "-"});
+        rows.push_back({QT_TRANSLATE_NOOP("OffDesign", "Bilan récupération (gardé)"), Fixed(m.bilan * 100, 3), "%"});
+    rows.push_back({QT_TRANSLATE_NOOP("OffDesign", "Puissance frigorifique de conception"), Shown(TQuantity::CoolingCapacity, m.designDuties.QEvap, 2),
+                    UnitOf(TQuantity::CoolingCapacity)});
+    rows.push_back({QT_TRANSLATE_NOOP("OffDesign", "COP de conception"), Fixed(m.designCOP, 3), "-"});
+    for (TOffDesignRow& r : rows) r.caption = translate("OffDesign", r.caption.c_str());
     return rows;
 }
 
 std::string TOffDesign::MachineCaption() const {
     if (!machine_) return {};
     const TMachine& m = *machine_;
-    return "Machine dimensionnée : " + std::string(CycleInfo(m.cycle).caption) + ". Eau chaude " +
-           LoopText(m.design.hot) + " ; eau de refroidissement " + LoopText(m.design.cooling) +
-           (m.design.arrangement == TCoolingArrangement::Parallel ? " (parallèle)" : " (série)") +
-           " ; eau glacée " + LoopText(m.design.chilled) + ".";
+    return Arg(m.design.arrangement == TCoolingArrangement::Parallel
+                   ? translate("OffDesign", "Machine dimensionnée : %1. Eau chaude %2 ; eau de refroidissement %3 (parallèle) ; eau glacée %4.")
+                   : translate("OffDesign", "Machine dimensionnée : %1. Eau chaude %2 ; eau de refroidissement %3 (série) ; eau glacée %4."),
+               {CycleInfo(m.cycle).caption, LoopText(m.design.hot), LoopText(m.design.cooling),
+                LoopText(m.design.chilled)});
 }
 
 // --- Simuler -------------------------------------------------------------------------
 
 std::string TOffDesign::RateWhy() const {
-    if (!machine_) return "Dimensionner d'abord la machine.";
+    if (!machine_) return translate("OffDesign", "Dimensionner d'abord la machine.");
     return FirstProblem();
 }
 
@@ -326,19 +417,19 @@ bool TOffDesign::Simuler() {
 
 std::string TOffDesign::AttemptStatus() const {
     if (!attempt_) return {};
-    if (attempt_->valide) return "Point valide.";
-    std::string s = "Point non valide";
-    if (attempt_->reason != TMapReason::None) s += " (" + std::string(ReasonCode(attempt_->reason)) + ")";
-    s += " :";
+    if (attempt_->valide) return translate("OffDesign", "Point valide.");
+    std::string s = attempt_->reason != TMapReason::None
+                        ? Arg(translate("OffDesign", "Point non valide (%1) :"), {ReasonCode(attempt_->reason)})
+                        : translate("OffDesign", "Point non valide :");
     for (const std::string& m : attempt_->messages) s += " " + m;
     return s;
 }
 
 std::string TOffDesign::ResultCaption() const {
     if (!result_) return {};
-    std::string s = "Eau chaude " + LoopText(resultLoops_.hot) + " ; eau de refroidissement " +
-                    LoopText(resultLoops_.cooling) + " ; eau glacée " + LoopText(resultLoops_.chilled);
-    if (previous_) s += " (résultats précédents)";
+    std::string s = Arg(translate("OffDesign", "Eau chaude %1 ; eau de refroidissement %2 ; eau glacée %3"),
+                        {LoopText(resultLoops_.hot), LoopText(resultLoops_.cooling), LoopText(resultLoops_.chilled)});
+    if (previous_) s += translate("OffDesign", " (résultats précédents)");
     return s;
 }
 
@@ -348,40 +439,49 @@ std::vector<TOffDesignRow> TOffDesign::ResultRows() const {
     const TRatingPoint& p = *result_;
     const bool dbl = IsDoubleKind(machine_->cycle);
     const TDuties& q = p.duties;
-    auto kw = [&](const char* caption, double v) { rows.push_back({caption, Fixed(v, 2), "kW"}); };
-    auto celsius = [&](const char* caption, double v) { rows.push_back({caption, Fixed(v, 2), "°C"}); };
-    kw("Puissance frigorifique", q.QEvap);
-    rows.push_back({"COP", Fixed(p.COP, 3), "-"});
-    kw("Absorbeur", q.QAbs);
-    kw(dbl ? "Condenseur BP" : "Condenseur", q.QCond);
-    kw(dbl ? "Désorbeur BP" : "Désorbeur", q.QDes);
+    constexpr TQuantity kKW = TQuantity::HeatRate, kT = TQuantity::Temperature;
+    auto kw = [&](const char* caption, double v) { rows.push_back({caption, Shown(kKW, v, 2), UnitOf(kKW)}); };
+    // In °C, as the outlets come; then in the units in use.
+    auto celsius = [&](const char* caption, double v) {
+        const TUnitSystem system = UnitSystemInUse();
+        rows.push_back({caption, Fixed(ConvertShown(kT, TUnitSystem::SI, system, v), Decimals(kT, system, 2)),
+                        UnitOf(kT)});
+    };
+    rows.push_back({QT_TRANSLATE_NOOP("OffDesign", "Puissance frigorifique"),
+                    Shown(TQuantity::CoolingCapacity, q.QEvap, 2), UnitOf(TQuantity::CoolingCapacity)});
+    rows.push_back({QT_TRANSLATE_NOOP("OffDesign", "COP"), Fixed(p.COP, 3), "-"});
+    kw(QT_TRANSLATE_NOOP("OffDesign", "Absorbeur"), q.QAbs);
+    kw(dbl ? QT_TRANSLATE_NOOP("OffDesign", "Condenseur BP") : QT_TRANSLATE_NOOP("OffDesign", "Condenseur"), q.QCond);
+    kw(dbl ? QT_TRANSLATE_NOOP("OffDesign", "Désorbeur BP") : QT_TRANSLATE_NOOP("OffDesign", "Désorbeur"), q.QDes);
     if (dbl) {
-        kw("Désorbeur HP (chaleur motrice)", q.QDes_HP);
-        kw("Condenseur HP", q.QCond_HP);
+        kw(QT_TRANSLATE_NOOP("OffDesign", "Désorbeur HP (chaleur motrice)"), q.QDes_HP);
+        kw(QT_TRANSLATE_NOOP("OffDesign", "Condenseur HP"), q.QCond_HP);
     }
-    kw(dbl ? "Échangeur de solution BP" : "Échangeur de solution", q.QHX);
-    if (dbl) kw("Échangeur de solution HP", q.QHX_HP);
+    kw(dbl ? QT_TRANSLATE_NOOP("OffDesign", "Échangeur de solution BP") : QT_TRANSLATE_NOOP("OffDesign", "Échangeur de solution"), q.QHX);
+    if (dbl) kw(QT_TRANSLATE_NOOP("OffDesign", "Échangeur de solution HP"), q.QHX_HP);
     // The pumps' work is small: a decimal more.
-    rows.push_back({dbl ? "Pompe BP" : "Pompe", Fixed(q.Wp, 3), "kW"});
-    if (dbl) rows.push_back({"Pompe HP", Fixed(q.Wp_HP, 3), "kW"});
-    celsius("Sortie eau chaude", p.outlets.hot);
-    celsius(resultLoops_.arrangement == TCoolingArrangement::Parallel ? "Sortie eau de refroidissement (mélange)"
-                                                                       : "Sortie eau de refroidissement",
+    rows.push_back({dbl ? QT_TRANSLATE_NOOP("OffDesign", "Pompe BP") : QT_TRANSLATE_NOOP("OffDesign", "Pompe"), Shown(kKW, q.Wp, 3), UnitOf(kKW)});
+    if (dbl) rows.push_back({QT_TRANSLATE_NOOP("OffDesign", "Pompe HP"), Shown(kKW, q.Wp_HP, 3), UnitOf(kKW)});
+    celsius(QT_TRANSLATE_NOOP("OffDesign", "Sortie eau chaude"), p.outlets.hot);
+    celsius(resultLoops_.arrangement == TCoolingArrangement::Parallel ? QT_TRANSLATE_NOOP("OffDesign", "Sortie eau de refroidissement (mélange)")
+                                                                       : QT_TRANSLATE_NOOP("OffDesign", "Sortie eau de refroidissement"),
             p.outlets.cooling);
-    celsius(resultLoops_.arrangement == TCoolingArrangement::Parallel ? "Sortie de la branche absorbeur"
-                                                                       : "Eau de refroidissement entre absorbeur et condenseur",
+    celsius(resultLoops_.arrangement == TCoolingArrangement::Parallel ? QT_TRANSLATE_NOOP("OffDesign", "Sortie de la branche absorbeur")
+                                                                       : QT_TRANSLATE_NOOP("OffDesign", "Eau de refroidissement entre absorbeur et condenseur"),
             p.outlets.coolingMid);
-    celsius("Sortie eau glacée", p.outlets.chilled);
+    celsius(QT_TRANSLATE_NOOP("OffDesign", "Sortie eau glacée"), p.outlets.chilled);
     const TInternalTemps& t = p.temps;
-    celsius("Température d'évaporation", t.TEvap - kZeroCelsius);
-    celsius(dbl ? "Température de condensation BP" : "Température de condensation", t.TCond - kZeroCelsius);
-    celsius("Température sortie absorbeur", t.TAbs - kZeroCelsius);
-    celsius(dbl ? "Température sortie désorbeur BP" : "Température sortie désorbeur", t.TDes - kZeroCelsius);
+    celsius(QT_TRANSLATE_NOOP("OffDesign", "Température d'évaporation"), t.TEvap - kZeroCelsius);
+    celsius(dbl ? QT_TRANSLATE_NOOP("OffDesign", "Température de condensation BP") : QT_TRANSLATE_NOOP("OffDesign", "Température de condensation"), t.TCond - kZeroCelsius);
+    celsius(QT_TRANSLATE_NOOP("OffDesign", "Température sortie absorbeur"), t.TAbs - kZeroCelsius);
+    celsius(dbl ? QT_TRANSLATE_NOOP("OffDesign", "Température sortie désorbeur BP") : QT_TRANSLATE_NOOP("OffDesign", "Température sortie désorbeur"), t.TDes - kZeroCelsius);
     if (dbl) {
-        celsius("Température de condensation HP", t.TCond_HP - kZeroCelsius);
-        celsius("Température sortie désorbeur HP", t.TDes_HP - kZeroCelsius);
+        celsius(QT_TRANSLATE_NOOP("OffDesign", "Température de condensation HP"), t.TCond_HP - kZeroCelsius);
+        celsius(QT_TRANSLATE_NOOP("OffDesign", "Température sortie désorbeur HP"), t.TDes_HP - kZeroCelsius);
     }
-    rows.push_back({"Débit de frigorigène", Fixed(p.debitRef, 4), "kg/s"});
+    rows.push_back({QT_TRANSLATE_NOOP("OffDesign", "Débit de frigorigène"), Shown(TQuantity::MassFlow, p.debitRef, 4),
+                    UnitOf(TQuantity::MassFlow)});
+    for (TOffDesignRow& r : rows) r.caption = translate("OffDesign", r.caption.c_str());
     return rows;
 }
 

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "common/Translate.h"
+#include "common/UnitSystem.h"
 #include "mainwindow/Controls.h"
 #include "rating/Rating.h"
 #include "runs/Scenario.h"
@@ -37,11 +39,15 @@ inline constexpr int kLoopFieldCount = 9;
 struct TLoopFieldInfo {
     TLoopField field;
     const char* key;      // object name in the window ("HotTin")
-    const char* caption;  // "Température d'entrée (°C)", ...
+    const char* caption;  // "Température d'entrée (°C)", ... as written in SI (LoopFieldCaption: in use)
 };
 const std::array<TLoopFieldInfo, kLoopFieldCount>& LoopFields();
-// The captions of the three loops, in order: hot, cooling, chilled.
+// The captions of the three loops, in order: hot, cooling, chilled (as written).
 const std::array<const char*, 3>& LoopCaptions();
+// A loop's caption (0 hot, 1 cooling, 2 chilled) and a field's, in the
+// language and units in use ("Température d'entrée (°C)").
+std::string LoopCaption(int loop);
+std::string LoopFieldCaption(TLoopField f);
 
 // A line of the machine's or the point's table: caption, value as shown, unit.
 struct TOffDesignRow {
@@ -61,7 +67,9 @@ ScenarioArgs RatingBase(const TMachine& machine, const TPreferences& prefs);
 
 class TOffDesign {
 public:
-    static constexpr const char* kTitle = "Hors dimensionnement";
+    // The window's title as written; Title() in the language in use.
+    static constexpr const char* kTitle = QT_TRANSLATE_NOOP("OffDesign", "Hors dimensionnement");
+    static std::string Title() { return translate("OffDesign", kTitle); }
     static constexpr const char* kHelpKeyword = "html/offdesign.html";
 
     TOffDesign();
@@ -70,7 +78,8 @@ public:
     TOffDesign& operator=(const TOffDesign&) = delete;
 
     // --- the loops ----------------------------------------------------------------
-    // A text typed into a field. An accepted text is in force at once; a
+    // A text typed into a field, in the units in use (°C or °F, kg/s or
+    // lb/min, kJ/(kg·K) or Btu/(lb·°F)). An accepted text is in force at once; a
     // refused one (not a number, out of range) is not used: the field keeps
     // its text and says why (Problem), the value before it stays in force but
     // nothing is sized or rated until it is put right. Returns Problem(f).
@@ -150,6 +159,13 @@ public:
     // The control panel of the point as the main window would show it.
     const std::vector<TOffDesignFlag>& Flags() const { return flags_; }
 
+    // The refusals, the reasons and the sizing message again in the language
+    // and units in use (the tables and captions are made when asked for).
+    void RefreshTexts();
+    // The loop fields' texts written again in the system to (the values in
+    // force stay).
+    void ConvertTypedTexts(TUnitSystem from, TUnitSystem to);
+
 private:
     static std::size_t Index(TLoopField f) { return static_cast<std::size_t>(f); }
     double& ValueOf(TLoopField f);
@@ -159,6 +175,8 @@ private:
     TLoops loops_;
     std::string cycleWhy_ = "Cycle non calculé";
     std::string sizingMessage_;
+    std::string sizingKind_;             // "why" when the message is the window's own refusal
+    const TMainFlow* flow_ = nullptr;    // the flow last followed
     std::optional<TMachine> machine_;
     ScenarioArgs base_;
     std::optional<TRatingPoint> attempt_;

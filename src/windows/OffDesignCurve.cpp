@@ -3,6 +3,9 @@
 #include <exception>
 #include <utility>
 
+#include "common/NumberText.h"
+#include "common/Translate.h"
+#include "common/UnitSystem.h"
 #include "mainwindow/MainFlow.h"
 #include "messages/Messages.h"
 #include "windows/Study.h"
@@ -64,11 +67,47 @@ std::vector<TCurve> ComputeCurves(const TMachine& machine, const ScenarioArgs& b
     return curves;
 }
 
+double ShownInlet(double celsius) {
+    return ConvertShown(TQuantity::Temperature, TUnitSystem::SI, UnitSystemInUse(), celsius);
+}
+
+namespace {
+TPlotPoint Shown(const TCurvePoint& p, bool cop) {
+    return {ShownInlet(p.hot), cop ? p.COP : ToShown(TQuantity::CoolingCapacity, UnitSystemInUse(), p.capacity), {}};
+}
+}  // namespace
+
+std::string CurveXTitle() {
+    return WithUnit(translate("OffDesignCurve", "Entrée eau chaude"), TQuantity::Temperature, UnitSystemInUse());
+}
+
+std::string CurveYTitle(bool cop) {
+    if (cop) return "COP (-)";
+    return WithUnit(translate("OffDesignCurve", "Puissance frigorifique"), TQuantity::CoolingCapacity, UnitSystemInUse());
+}
+
+std::string CurveXUnit() { return std::string(UnitText(TQuantity::Temperature, UnitSystemInUse())); }
+
+std::string CurveYUnit(bool cop) {
+    return cop ? std::string("-") : std::string(UnitText(TQuantity::CoolingCapacity, UnitSystemInUse()));
+}
+
+std::string CurveLegend(const TCurve& curve) {
+    std::string s = FloatToStrShortest(WithoutNoise(ShownInlet(curve.cooling)));
+    s += ' ';
+    s += UnitText(TQuantity::Temperature, UnitSystemInUse());
+    return s;
+}
+
+std::string CurveName(const TCurve& curve) {
+    return Arg(translate("OffDesignCurve", "Refroidissement %1"), {CurveLegend(curve)});
+}
+
 std::vector<std::vector<TPlotPoint>> ValidRuns(const TCurve& curve, bool cop) {
     std::vector<std::vector<TPlotPoint>> runs(1);
     for (const TCurvePoint& p : curve.points) {
         if (p.computed && p.valide) {
-            runs.back().push_back({p.hot, cop ? p.COP : p.capacity, {}});
+            runs.back().push_back(Shown(p, cop));
         } else if (!runs.back().empty()) {
             runs.emplace_back();
         }
@@ -81,7 +120,7 @@ std::vector<TPlotPoint> CrystallisationPoints(const TCurve& curve, bool cop) {
     std::vector<TPlotPoint> points;
     for (const TCurvePoint& p : curve.points)
         if (p.computed && p.solved && p.reason == TMapReason::Cristallisation)
-            points.push_back({p.hot, cop ? p.COP : p.capacity, {}});
+            points.push_back(Shown(p, cop));
     return points;
 }
 
@@ -98,6 +137,7 @@ void TOffDesignCurve::Clear() {
     state_ = State::Idle;
     curves_.clear();
     error_.clear();
+    failure_.clear();
 }
 
 bool TOffDesignCurve::Start(const TMachine& machine, const ScenarioArgs& base, const TLoops& at, int count) {
@@ -106,6 +146,7 @@ bool TOffDesignCurve::Start(const TMachine& machine, const ScenarioArgs& base, c
     const std::vector<double> coolings = CurveCoolings(at), hots = CurveHots(at, count);
     curves_.clear();
     error_.clear();
+    failure_.clear();
     endedCancelled_ = false;
     total_ = static_cast<int>(coolings.size() * hots.size());
     cancelled_ = false;
@@ -130,7 +171,8 @@ bool TOffDesignCurve::Finish(TCurveOutcome outcome) {
     if (worker_.joinable()) worker_.join();
     if (!outcome.error.empty()) {
         state_ = State::Failed;
-        error_ = "Courbes non calculées : " + outcome.error;
+        failure_ = outcome.error;
+        error_ = Arg(translate("OffDesignCurve", "Courbes non calculées : %1"), {failure_});
         return true;
     }
     state_ = State::Shown;
@@ -142,19 +184,23 @@ bool TOffDesignCurve::Finish(TCurveOutcome outcome) {
     return true;
 }
 
+void TOffDesignCurve::RefreshTexts() {
+    if (!failure_.empty()) error_ = Arg(translate("OffDesignCurve", "Courbes non calculées : %1"), {failure_});
+}
+
 std::string TOffDesignCurve::StatusText() const {
     switch (state_) {
-        case State::Running: return "Calcul des courbes en cours…";
+        case State::Running: return translate("OffDesignCurve", "Calcul des courbes en cours…");
         case State::Failed: return error_;
         case State::Shown: {
             int done = 0, valid = 0, crist = 0;
             for (const TCurve& c : curves_)
                 for (const TCurvePoint& p : c.points)
                     done += p.computed, valid += p.valide, crist += p.reason == TMapReason::Cristallisation;
-            std::string s = std::to_string(done) + " points calculés sur " + std::to_string(total_) + ", " +
-                            std::to_string(valid) + " valides";
-            if (crist > 0) s += ", " + std::to_string(crist) + " en cristallisation";
-            if (endedCancelled_) s += " (calcul annulé)";
+            std::string s = Arg(translate("OffDesignCurve", "%1 points calculés sur %2, %3 valides"),
+                                {std::to_string(done), std::to_string(total_), std::to_string(valid)});
+            if (crist > 0) s += Arg(translate("OffDesignCurve", ", %1 en cristallisation"), {std::to_string(crist)});
+            if (endedCancelled_) s += translate("OffDesignCurve", " (calcul annulé)");
             return s;
         }
         case State::Idle: break;

@@ -52,8 +52,20 @@ std::vector<TCurve> ComputeCurves(const TMachine& machine, const ScenarioArgs& b
 // inlet: its runs of valid points (a point not valid breaks the line), and the
 // points found crystallising, where the machine would run but the solution
 // crystallises (the limit the curve meets as the hot water warms).
+// The points are in the units in use (°C or °F; kW or TR).
 std::vector<std::vector<TPlotPoint>> ValidRuns(const TCurve& curve, bool cop);
 std::vector<TPlotPoint> CrystallisationPoints(const TCurve& curve, bool cop);
+// A hot- or cooling-water inlet (°C) as the chart shows it in the units in use.
+double ShownInlet(double celsius);
+// The chart's titles and units in the language and units in use: "Entrée eau
+// chaude (°C)", "Puissance frigorifique (kW)" or "COP (-)"; a curve's legend
+// ("25 °C") and name ("Refroidissement 25 °C").
+std::string CurveXTitle();
+std::string CurveYTitle(bool cop);
+std::string CurveXUnit();
+std::string CurveYUnit(bool cop);
+std::string CurveLegend(const TCurve& curve);
+std::string CurveName(const TCurve& curve);
 
 // What a run hands back.
 struct TCurveOutcome {
@@ -90,6 +102,8 @@ public:
     const std::vector<TCurve>& Curves() const { return curves_; }
     // The line under the progress bar.
     std::string StatusText() const;
+    // The failure's line again in the language in use (the rest is made when asked for).
+    void RefreshTexts();
 
 private:
     enum class State { Idle, Running, Shown, Failed };
@@ -97,6 +111,7 @@ private:
 
     std::vector<TCurve> curves_;
     std::string error_;
+    std::string failure_;  // why the last run failed, as it said it
     bool endedCancelled_ = false;
     int total_ = 0;
     State state_ = State::Idle;

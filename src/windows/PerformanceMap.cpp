@@ -8,7 +8,10 @@
 #include <utility>
 
 #include "common/NumberText.h"
+#include "common/Translate.h"
+#include "mainwindow/CycleTable.h"
 #include "mainwindow/MainFlow.h"
+#include "windows/FieldLabels.h"
 #include "messages/Messages.h"
 
 namespace kelvara {
@@ -38,31 +41,39 @@ std::string ReasonText(TMapReason reason) {
         case TMapReason::None:
             return "";
         case TMapReason::Cristallisation:
-            return "marge de cristallisation insuffisante";
+            return translate("PerformanceMap", "marge de cristallisation insuffisante");
         case TMapReason::Recirculation:
-            return "taux de recirculation hors limite";
+            return translate("PerformanceMap", "taux de recirculation hors limite");
         case TMapReason::Pincement:
-            return "pincement insuffisant";
+            return translate("PerformanceMap", "pincement insuffisant");
         case TMapReason::Bilan:
-            return "bilan non bouclé";
+            return translate("PerformanceMap", "bilan non bouclé");
         case TMapReason::Titre:
-            return "titre de l'ammoniac corrigé ou refusé";
+            return translate("PerformanceMap", "titre de l'ammoniac corrigé ou refusé");
         case TMapReason::Solveur:
-            return "le calcul n'a pas convergé";
+            return translate("PerformanceMap", "le calcul n'a pas convergé");
         case TMapReason::Domaine:
-            return "hors du domaine des propriétés";
+            return translate("PerformanceMap", "hors du domaine des propriétés");
         case TMapReason::Autre:
-            return "contrôle non passé";
+            return translate("PerformanceMap", "contrôle non passé");
     }
-    return "contrôle non passé";
+    return translate("PerformanceMap", "contrôle non passé");
 }
 
 std::string LimitLabel(const TMapLimit& limit) {
     const std::string value = FloatToStrShortest(limit.value);
-    if (limit.name == "DTcristMin") return "DT crist. = " + value + " °C";
-    if (limit.name == "RCMax") return "RC max = " + value;
-    if (limit.name == "PinchMin") return "Pincement = " + value + " °C";
-    return "Bilan = " + value + " %";
+    // The margins are written "°C" in SI, as the panels write them; IP writes a difference in °F.
+    const auto difference = [&limit] {
+        const TUnitSystem system = UnitSystemInUse();
+        if (system == TUnitSystem::SI) return FloatToStrShortest(limit.value) + " °C";
+        constexpr TQuantity kDT = TQuantity::TemperatureDifference;
+        return FloatToStrShortest(WithoutNoise(ConvertShown(kDT, TUnitSystem::SI, system, limit.value))) + " " +
+               std::string(UnitText(kDT, system));
+    };
+    if (limit.name == "DTcristMin") return Arg(translate("PerformanceMap", "DT crist. = %1"), {difference()});
+    if (limit.name == "RCMax") return Arg(translate("PerformanceMap", "RC max = %1"), {value});
+    if (limit.name == "PinchMin") return Arg(translate("PerformanceMap", "Pincement = %1"), {difference()});
+    return Arg(translate("PerformanceMap", "Bilan = %1 %"), {value});
 }
 
 TPerformanceMap::~TPerformanceMap() {
@@ -80,6 +91,7 @@ void TPerformanceMap::Reset(const TMainFlow& flow, const TPreferences& prefs) {
     running_ = false;
     endedCancelled_ = false;
     failed_.clear();
+    flow_ = &flow;
     source_ = StudySource(flow, prefs);
     map_.reset();
     total_ = 0;
@@ -141,6 +153,11 @@ bool TPerformanceMap::Start(int input1, const std::string& from1, const std::str
                                  TMapAxis{axes_[1].key, SweepValues(f2, t2, count)}};
     for (TMapAxis& a : axes)
         for (double& v : a.values) v = WithoutNoise(v);
+    // The loops' temperatures are rated in °C; the fields read the units in use themselves.
+    mapSystem_ = UnitSystemInUse();
+    if (loop1)
+        for (std::size_t i = 0; i < axes.size(); ++i)
+            for (double& v : axes[i].values) v = ConvertShown(axes_[i].kind, mapSystem_, TUnitSystem::SI, v);
     map_.reset();
     failed_.clear();
     endedCancelled_ = false;
@@ -180,7 +197,72 @@ bool TPerformanceMap::Finish(TMapOutcome outcome) {
     }
     map_ = std::move(outcome.map);
     endedCancelled_ = cancelled_;
+    // Every number of the map in the units the run was started in: a loop's
+    // temperatures come back in °C, the second-law figures in kW.
+    if (axes_[0].loop) ConvertMap(TUnitSystem::SI, mapSystem_, true, false);
+    if (shown_.Exergy() && mapSystem_ != TUnitSystem::SI)
+        for (double& v : map_->q) v = ToShown(shown_.kind, mapSystem_, v);
     return true;
+}
+
+void TPerformanceMap::ConvertMap(TUnitSystem from, TUnitSystem to, bool axes, bool values) {
+    if (!map_ || from == to) return;
+    if (axes) {
+        for (std::size_t i = 0; i < 2; ++i)
+            for (double& v : map_->axes[i].values) v = WithoutNoise(ConvertShown(axes_[i].kind, from, to, v));
+        for (TMapLimit& l : map_->limits)
+            for (TPolyline& line : l.lines)
+                for (TContourPoint& point : line) {
+                    point[0] = ConvertShown(axes_[0].kind, from, to, point[0]);
+                    point[1] = ConvertShown(axes_[1].kind, from, to, point[1]);
+                }
+    }
+    if (values)
+        for (double& v : map_->q) v = ConvertShown(shown_.kind, from, to, v);
+}
+
+void TPerformanceMap::ConvertTypedTexts(TUnitSystem from, TUnitSystem to) {
+    if (from == to || running_) return;
+    for (TStudyInput& in : source_.inputs) {
+        in.text = ConvertNumberText(in.kind, from, to, in.text);
+        in.lo = ConvertShown(in.kind, from, to, in.lo);
+        in.hi = ConvertShown(in.kind, from, to, in.hi);
+    }
+    for (TStudyInput& in : axes_) {
+        in.text = ConvertNumberText(in.kind, from, to, in.text);
+        in.lo = ConvertShown(in.kind, from, to, in.lo);
+        in.hi = ConvertShown(in.kind, from, to, in.hi);
+    }
+    const TWorkingPair pair = flow_ ? flow_->Fluide() : TWorkingPair::H2OLiBr;
+    for (std::string& set : source_.base.sets) {
+        const std::size_t eq = set.find('=');
+        const TInputField* f = eq == std::string::npos ? nullptr : InputFieldByKey(pair, set.substr(0, eq));
+        if (f) set = set.substr(0, eq + 1) + ConvertNumberText(InputQuantity(f->control), from, to, set.substr(eq + 1));
+    }
+    if (source_.base.qevapGiven)
+        source_.base.qevap = ConvertNumberText(TQuantity::CoolingCapacity, from, to, source_.base.qevap);
+    if (map_ && mapSystem_ == from) {
+        ConvertMap(from, to, true, true);
+        mapSystem_ = to;
+    }
+}
+
+void TPerformanceMap::RefreshTexts() {
+    if (!flow_) return;
+    const std::vector<TStudyInput> inputs = StudyInputs(*flow_);
+    const auto caption = [&inputs](TStudyInput& in) {
+        for (const TStudyInput& now : inputs)
+            if (now.key == in.key) in.caption = now.caption;
+    };
+    for (TStudyInput& in : source_.inputs) caption(in);
+    for (TStudyInput& in : axes_) caption(in);
+    const std::vector<TStudyQuantity> quantities = StudyQuantities(*flow_);
+    const auto label = [&quantities](TStudyQuantity& q) {
+        for (const TStudyQuantity& now : quantities)
+            if (now.name == q.name) q.caption = now.caption, q.unit = now.unit;
+    };
+    for (TStudyQuantity& q : source_.quantities) label(q);
+    label(shown_);
 }
 
 double TPerformanceMap::Value(std::size_t cell) const {
@@ -211,8 +293,8 @@ std::string TPerformanceMap::CellText(std::size_t cell) const {
     std::string text = axes_[0].caption + " = " + FloatToStrShortest(map_->axes[0].values[cell / n2]) + "\n" +
                        axes_[1].caption + " = " + FloatToStrShortest(map_->axes[1].values[cell % n2]) + "\n";
     const TMapCell& c = map_->cells[cell];
-    if (!Computed(c)) return text + "non calculé (annulé)";
-    if (!c.valide) return text + "non valide : " + ReasonText(c.reason);
+    if (!Computed(c)) return text + translate("PerformanceMap", "non calculé (annulé)");
+    if (!c.valide) return text + Arg(translate("PerformanceMap", "non valide : %1"), {ReasonText(c.reason)});
     const double v = map_->Quantity(cell, 0);
     return text + StudyLabel(shown_) + " = " + (std::isnan(v) ? std::string("-") : FloatToStrShortest(v));
 }
@@ -268,20 +350,22 @@ double TPerformanceMap::DesignValue(int axis) const {
 }
 
 std::string TPerformanceMap::StatusText() const {
-    if (running_) return "Calcul en cours…";
+    if (running_) return translate("PerformanceMap", "Calcul en cours…");
     if (!map_) return {};
     int done = 0, valid = 0;
     for (const TMapCell& c : map_->cells) done += Computed(c), valid += c.valide;
-    return std::to_string(done) + " cellules calculées sur " + std::to_string(map_->cells.size()) + ", " +
-           std::to_string(valid) + " valides" + (endedCancelled_ ? " (carte annulée)" : "");
+    std::string s = Arg(translate("PerformanceMap", "%1 cellules calculées sur %2, %3 valides"),
+                        {std::to_string(done), std::to_string(map_->cells.size()), std::to_string(valid)});
+    if (endedCancelled_) s += translate("PerformanceMap", " (carte annulée)");
+    return s;
 }
 
 std::string TPerformanceMap::Caption() const {
     if (!map_ || running_) return {};
     const std::string n1 = std::to_string(map_->axes[0].values.size());
     const std::string n2 = std::to_string(map_->axes[1].values.size());
-    return StudyLabel(shown_) + " selon " + axes_[0].caption + " et " + axes_[1].caption +
-           " ; " + n1 + " × " + n2 + " cellules : " + StatusText() + ".";
+    return Arg(translate("PerformanceMap", "%1 selon %2 et %3 ; %4 × %5 cellules : %6."),
+               {StudyLabel(shown_), axes_[0].caption, axes_[1].caption, n1, n2, StatusText()});
 }
 
 std::string TPerformanceMap::Csv() const {

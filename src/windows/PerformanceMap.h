@@ -106,9 +106,23 @@ public:
     // The cells as the command line's map writes them in CSV.
     std::string Csv() const;
 
+    // The captions, labels and status again in the language and units in use
+    // (from the flow of the last Reset; nothing computed).
+    void RefreshTexts();
+    // The numbers held in the system from written again in the system to:
+    // the inputs' texts and ranges, the scenario the cells replay, and the map
+    // shown (its axes, limit lines and values).
+    void ConvertTypedTexts(TUnitSystem from, TUnitSystem to);
+
 private:
     void Stop();
+    // The map's axes and limit lines (axes), its values (values), from one system to the other.
+    void ConvertMap(TUnitSystem from, TUnitSystem to, bool axes, bool values);
 
+    const TMainFlow* flow_ = nullptr;  // the main window's, from Reset
+    // The system the map's numbers are in: the one in use when it was started,
+    // until ConvertTypedTexts moves them.
+    TUnitSystem mapSystem_ = TUnitSystem::SI;
     TStudySource source_;
     TStudyInput axes_[2];
     TStudyQuantity shown_{};

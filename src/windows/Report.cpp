@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "common/NumberText.h"
+#include "common/Translate.h"
+#include "common/UnitSystem.h"
 #include "mainwindow/CycleTable.h"
 #include "mainwindow/MainFlow.h"
 #include "messages/Messages.h"
@@ -45,13 +47,16 @@ std::string Escape(const std::string& s) {
 std::string Flag(const TControlState& st) {
     switch (st.level) {
         case Level::Warning:
-            return "<span style=\"background-color:#ffff00;color:#ff0000\">&#9650; avertissement</span>";
+            return "<span style=\"background-color:#ffff00;color:#ff0000\">&#9650; " +
+                   Escape(translate("Report", "avertissement")) + "</span>";
         case Level::Error:
-            return "<span style=\"background-color:#ff0000;color:#ffffff\">&#10006; erreur</span>";
+            return "<span style=\"background-color:#ff0000;color:#ffffff\">&#10006; " +
+                   Escape(translate("Report", "erreur")) + "</span>";
         case Level::Ok:
             break;
     }
-    return st.redText ? "<span style=\"color:#ff0000\">&#9670; bilan</span>" : "";
+    return st.redText ? "<span style=\"color:#ff0000\">&#9670; " + Escape(translate("Report", "bilan")) + "</span>"
+                      : "";
 }
 
 // A table; with header, its first row is the header (repeated on each page
@@ -95,20 +100,22 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
     const bool valide = flow.CurrentCycle() && flow.CurrentCycle()->Valide;
     out << "<html><head><meta charset=\"utf-8\"></head><body style=\"font-size:9pt\">\n";
     out << "<h2>Kelvara &#8212; " << Escape(flow.Caption()) << "</h2>\n";
-    out << "<p>Date : " << Escape(extras.date);
-    if (!extras.projectFile.empty()) out << "<br>Projet : " << Escape(extras.projectFile);
+    out << "<p>" << Escape(Arg(translate("Report", "Date : %1"), {extras.date}));
+    if (!extras.projectFile.empty())
+        out << "<br>" << Escape(Arg(translate("Report", "Projet : %1"), {extras.projectFile}));
     out << "<br>"
-        << (valide ? "Cycle calculé." : "Cycle non calculé : les entrées ne passent pas les contrôles.")
+        << Escape(valide ? translate("Report", "Cycle calculé.")
+                         : translate("Report", "Cycle non calculé : les entrées ne passent pas les contrôles."))
         << "</p>\n";
 
     // Inputs of the pair's panel that the cycle uses.
-    out << "<h3>Données</h3>\n";
+    out << "<h3>" << Escape(translate("Report", "Données")) << "</h3>\n";
     std::vector<std::vector<std::string>> inputs;
     for (const TInputField* f : UsedInputFields(flow))
         inputs.push_back({InputLabel(flow, f->control), flow.Text(f->control)});
     if (flow.Fluide() == TWorkingPair::NH3H2O)
         for (const TCheckItem& item : flow.CheckGroup1())
-            inputs.push_back({item.caption, item.checked ? "oui" : "non"});
+            inputs.push_back({item.caption, item.checked ? translate("Report", "oui") : translate("Report", "non")});
     Table(out, inputs, false);
 
     // Control panel: the value, and its flag in colour, symbol and words.
@@ -121,7 +128,7 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
         return false;
     };
     const bool controlFlags = flagged(false);
-    out << "<h3>Contrôles</h3>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n";
+    out << "<h3>" << Escape(translate("Report", "Contrôles")) << "</h3>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n";
     for (C c : kPanelControls) {
         if (InResultPanel(c) || c == C::ButtonEq || !flow.Control(c).visible) continue;
         const TControlState& st = flow.Control(c);
@@ -130,39 +137,49 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
         if (controlFlags) out << "<td>" << Flag(st) << "</td>";
         out << "</tr>\n";
     }
-    out << "</table>\n<p style=\"font-size:8pt\">&#9650; avertissement : limite dépassée, valeur "
-           "physiquement "
-           "possible ; &#10006; erreur ; &#9670; bilan HP/BP hors tolérance. Limites : écart à la "
-           "cristallisation "
-        << FloatToStrShortest(flow.DTcristMin()) << " °C, recirculation " << FloatToStrShortest(flow.RCMax())
-        << ", pincement " << FloatToStrShortest(flow.PinchMin()) << " °C, tolérance bilan "
-        << FloatToStrShortest(flow.ToleranceBilan() * 100) << " %.</p>\n";
+    // The margins are written "°C" in SI, as the panels write them; IP writes a difference in °F.
+    const TUnitSystem system = UnitSystemInUse();
+    const auto difference = [system](double k) {
+        if (system == TUnitSystem::SI) return FloatToStrShortest(k) + " °C";
+        constexpr TQuantity kDT = TQuantity::TemperatureDifference;
+        return FloatToStrShortest(std::round(ConvertShown(kDT, TUnitSystem::SI, system, k) * 1e6) / 1e6) + " " +
+               std::string(UnitText(kDT, system));
+    };
+    // The pattern escaped first, then the symbols put in as they have always been written.
+    out << "</table>\n<p style=\"font-size:8pt\">"
+        << Arg(Escape(translate("Report", "%1 avertissement : limite dépassée, valeur physiquement possible ; "
+                                          "%2 erreur ; %3 bilan HP/BP hors tolérance. Limites : écart à la "
+                                          "cristallisation %4, recirculation %5, pincement %6, tolérance bilan %7 %.")),
+               {"&#9650;", "&#10006;", "&#9670;", Escape(difference(flow.DTcristMin())),
+                Escape(FloatToStrShortest(flow.RCMax())), Escape(difference(flow.PinchMin())),
+                Escape(FloatToStrShortest(flow.ToleranceBilan() * 100))})
+        << "</p>\n";
 
     // Result panel.
     if (valide) {
         const bool resultFlags = flagged(true);
-        out << "<h3>Résultats</h3>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+        out << "<h3>" << Escape(translate("Report", "Résultats")) << "</h3>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
                "width=\"100%\">\n";
         for (C c : kPanelControls) {
             if (!InResultPanel(c) || !flow.Control(c).visible) continue;
             const TControlState& st = flow.Control(c);
             out << "<tr><td>" << Escape(TrimRight(FieldCaption(flow, c))) << "</td><td align=\"right\">"
-                << Escape(st.text) << "</td><td>" << PanelUnit(c) << "</td>";
+                << Escape(st.text) << "</td><td>" << Escape(PanelUnitText(c)) << "</td>";
             if (resultFlags) out << "<td>" << Flag(st) << "</td>";
             out << "</tr>\n";
         }
         out << "</table>\n";
     }
 
-    out << "<h3>Points caractéristiques</h3>\n";
+    out << "<h3>" << Escape(translate("Report", "Points caractéristiques")) << "</h3>\n";
     std::vector<std::vector<std::string>> rows;
     const TPointsTable& t = flow.PointsTable();
     for (int r = 0; r < t.RowCount(); ++r) rows.emplace_back(t.RowAt(r).begin(), t.RowAt(r).end());
-    rows[0][0] = "Point";
+    rows[0][0] = translate("Report", "Point");
     Table(out, WithoutEmptyLines(std::move(rows)), true);
 
     if (!extras.plates.empty()) {
-        out << "<h3>Colonne de rectification</h3>\n";
+        out << "<h3>" << Escape(translate("Report", "Colonne de rectification")) << "</h3>\n";
         Table(out, WithoutEmptyLines(extras.plates), true);
     }
 
@@ -170,8 +187,8 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
     // the window shows them; the diagram takes the width the schematic leaves
     // unless the page is too short for it.
     if (!extras.schematicImage.empty() || !extras.diagramImage.empty()) {
-        out << "<h3 style=\"page-break-before: always\">Cycle</h3>\n"
-               "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" width=\"100%\"><tr>";
+        out << "<h3 style=\"page-break-before: always\">" << Escape(translate("Report", "Cycle")) << "</h3>\n"
+            << "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" width=\"100%\"><tr>";
         double width = kTextWidth;
         if (!extras.schematicImage.empty()) {
             out << "<td valign=\"middle\">";
@@ -193,7 +210,8 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
         secondLaw.Remplir(flow);
         if (secondLaw.Computed()) {
             const TExergyTable& t = secondLaw.Table();
-            out << "<h3 style=\"page-break-before: always\">Second principe</h3>\n<p>" << Escape(t.caption)
+            out << "<h3 style=\"page-break-before: always\">" << Escape(translate("Report", "Second principe"))
+                << "</h3>\n<p>" << Escape(t.caption)
                 << "</p>\n";
             std::vector<std::vector<std::string>> rows{t.header};
             rows.insert(rows.end(), t.rows.begin(), t.rows.end());
@@ -205,13 +223,14 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
             for (const std::string& w : secondLaw.Warnings())
                 out << "<p style=\"color:#ff0000\">&#9650; " << Escape(w) << "</p>\n";
             if (!extras.secondLawImage.empty()) {
-                out << "<p>Exergie détruite par composant :</p>\n";
+                out << "<p>" << Escape(translate("Report", "Exergie détruite par composant :")) << "</p>\n";
                 Picture(out, extras.secondLawImage, kTextWidth, extras.secondLawAspect);
             }
         }
     }
     if (!extras.mapImage.empty()) {
-        out << "<h3 style=\"page-break-before: always\">Carte de performance</h3>\n<p>" << Escape(extras.mapCaption)
+        out << "<h3 style=\"page-break-before: always\">" << Escape(translate("Report", "Carte de performance"))
+            << "</h3>\n<p>" << Escape(extras.mapCaption)
             << "</p>\n";
         const double aspect = extras.mapAspect > 0 ? extras.mapAspect : 1;
         Picture(out, extras.mapImage, std::min(kTextWidth, kPictureHeight * aspect), aspect);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/NumberText.h"
+#include "common/Translate.h"
 #include "common/Units.h"
 #include "mainwindow/MainFlow.h"
 
@@ -11,31 +12,69 @@ namespace kelvara {
 
 const std::array<TBoundaryFieldInfo, kBoundaryFieldCount>& BoundaryFields() {
     static const std::array<TBoundaryFieldInfo, kBoundaryFieldCount> fields = {{
-        {TBoundaryField::Source, "Source chaude (désorbeur)", "source"},
-        {TBoundaryField::Absorber, "Eau de refroidissement absorbeur", "absorbeur"},
-        {TBoundaryField::Condenser, "Eau de refroidissement condenseur", "condenseur"},
-        {TBoundaryField::Chilled, "Eau glacée (évaporateur)", "evaporateur"},
+        {TBoundaryField::Source, QT_TRANSLATE_NOOP("SecondLaw", "Source chaude (désorbeur)"), "source"},
+        {TBoundaryField::Absorber, QT_TRANSLATE_NOOP("SecondLaw", "Eau de refroidissement absorbeur"), "absorbeur"},
+        {TBoundaryField::Condenser, QT_TRANSLATE_NOOP("SecondLaw", "Eau de refroidissement condenseur"), "condenseur"},
+        {TBoundaryField::Chilled, QT_TRANSLATE_NOOP("SecondLaw", "Eau glacée (évaporateur)"), "evaporateur"},
     }};
     return fields;
+}
+
+std::string BoundaryCaption(TBoundaryField f) {
+    return translate("SecondLaw", BoundaryFields()[static_cast<std::size_t>(f)].caption);
+}
+
+std::string BoundaryGroupTitle() {
+    return WithUnit(translate("SecondLaw", "Températures extérieures"), TQuantity::Temperature, UnitSystemInUse());
 }
 
 std::string TSecondLaw::TypeText(TBoundaryField f, std::string text) {
     const std::size_t i = Index(f);
     texts_[i] = std::move(text);
+    Check(i);
+    return problems_[i];
+}
+
+void TSecondLaw::Check(std::size_t i) {
     std::string& problem = problems_[i];
     problem.clear();
     if (texts_[i].find_first_not_of(" \t") == std::string::npos) {
         values_[i].reset();
-        return problem;
+        return;
     }
+    const TUnitSystem system = UnitSystemInUse();
     double v = 0;
-    if (!TryStrToFloat(texts_[i], v))
-        problem = "« " + texts_[i] + " » n'est pas un nombre.";
-    else if (!(v > -kZeroCelsius))
-        problem = "La température doit être supérieure à -273.15 °C.";
+    if (!TryStrToFloat(texts_[i], v)) {
+        problem = Arg(translate("SecondLaw", "« %1 » n'est pas un nombre."), {texts_[i]});
+        return;
+    }
+    const double celsius = ConvertShown(TQuantity::Temperature, system, TUnitSystem::SI, v);
+    if (!(celsius > -kZeroCelsius))
+        problem = Arg(translate("SecondLaw", "La température doit être supérieure à %1."),
+                      {FormatQuantity(TQuantity::Temperature, system, 0, 2) + " " +
+                       std::string(UnitText(TQuantity::Temperature, system))});
     else
-        values_[i] = v;
-    return problem;
+        values_[i] = celsius;
+}
+
+void TSecondLaw::ConvertTypedTexts(TUnitSystem from, TUnitSystem to) {
+    if (from == to) return;
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        double v = 0;
+        if (!TryStrToFloat(texts_[i], v)) continue;
+        texts_[i] = FloatToStrF(ConvertShown(TQuantity::Temperature, from, to, v),
+                                Decimals(TQuantity::Temperature, to, 1));
+    }
+}
+
+void TSecondLaw::RefreshTexts() {
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        if (problems_[i].empty()) continue;
+        const std::optional<double> inForce = values_[i];
+        Check(i);
+        if (!problems_[i].empty()) values_[i] = inForce;
+    }
+    MakeTexts();
 }
 
 TExergyBoundaries TSecondLaw::Boundaries() const {
@@ -58,23 +97,32 @@ std::vector<std::string> TSecondLaw::Header() {
 
 void TSecondLaw::Remplir(const std::optional<TExergy>& figures, const std::string& why, double T0) {
     figures_ = figures;
+    why_ = why;
+    T0_ = T0;
+    MakeTexts();
+}
+
+void TSecondLaw::MakeTexts() {
     bars_.clear();
     if (!figures_) {
         TExergy none;
-        none.T0 = T0;
+        none.T0 = T0_;
         none.external = Boundaries().External();
         caption_ = MakeExergyTable(none).caption;
         table_ = TExergyTable();
-        status_ = why.empty() ? std::string("Cycle non calculé") : "Cycle non calculé : " + why;
+        status_ = why_.empty() ? translate("SecondLaw", "Cycle non calculé")
+                               : Arg(translate("SecondLaw", "Cycle non calculé : %1"), {why_});
         return;
     }
     status_.clear();
     table_ = MakeExergyTable(*figures_);
     caption_ = table_.caption;
+    const TUnitSystem system = UnitSystemInUse();
     for (const TExergyComponent& c : figures_->components) {
         if (!std::isfinite(c.ExD) || std::abs(c.ExD) < kNoDestruction) continue;
         // Shares of a negative total (outside temperatures on the wrong side) mean nothing.
-        std::string label = FloatToStrF(c.ExD, 3) + " kW";
+        std::string label = FormatQuantity(TQuantity::HeatRate, system, c.ExD, 3) + " " +
+                            std::string(UnitText(TQuantity::HeatRate, system));
         if (figures_->destroyed > 0) label += " (" + FloatToStrF(100 * c.share, 1) + " %)";
         bars_.push_back({c.name, c.ExD, c.share, std::move(label)});
     }

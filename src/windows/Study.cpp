@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/NumberText.h"
+#include "common/Translate.h"
 #include "common/Units.h"
 #include "mainwindow/CycleTable.h"
 #include "mainwindow/InputDomains.h"
@@ -23,27 +24,34 @@ std::string StudyLabel(const TStudyQuantity& q) {
 }
 
 std::vector<TStudyInput> StudyInputs(const TMainFlow& flow) {
+    const TUnitSystem system = UnitSystemInUse();
     std::vector<TStudyInput> out;
     const TInputValues values = flow.InputValues();
     for (const TInputField* f : UsedInputFields(flow)) {
-        TStudyInput in{f->control, std::string(f->key), InputLabel(flow, f->control), flow.Text(f->control), 0, 0, {}};
+        TStudyInput in{f->control, std::string(f->key), InputLabel(flow, f->control), flow.Text(f->control), 0, 0, {},
+                       InputQuantity(f->control)};
         TEffectiveDomain range = EffectiveDomain(flow.CycleKind(), f->control, values);
         const TInputDomain* own = InputDomain(f->control);
         // The other fields leave it no room: the study may still vary it within its own domain.
         if (range.Empty() && own) range = {own->lo, own->hi, {}};
         const double step = std::pow(10.0, -f->decimals);
-        in.lo = range.lo.value + (range.lo.inclusive ? 0 : step);
-        in.hi = range.hi.value - (range.hi.inclusive ? 0 : step);
+        in.lo = ConvertShown(in.kind, TUnitSystem::SI, system, range.lo.value + (range.lo.inclusive ? 0 : step));
+        in.hi = ConvertShown(in.kind, TUnitSystem::SI, system, range.hi.value - (range.hi.inclusive ? 0 : step));
         out.push_back(std::move(in));
     }
     if (StudyMachine(flow)) {
-        const std::pair<TLoopKey, const char*> loops[] = {{TLoopKey::Hot, "Eau chaude entrée (°C)"},
-                                                          {TLoopKey::Cooling, "Eau de refroidissement entrée (°C)"},
-                                                          {TLoopKey::Chilled, "Eau glacée entrée (°C)"}};
+        const std::pair<TLoopKey, const char*> loops[] = {
+            {TLoopKey::Hot, QT_TRANSLATE_NOOP("Study", "Eau chaude entrée")},
+            {TLoopKey::Cooling, QT_TRANSLATE_NOOP("Study", "Eau de refroidissement entrée")},
+            {TLoopKey::Chilled, QT_TRANSLATE_NOOP("Study", "Eau glacée entrée")}};
+        constexpr TQuantity kT = TQuantity::Temperature;
         for (const auto& [key, caption] : loops) {
             // Liquid water at the pressures of a plant's loops.
-            TStudyInput in{C::Count, std::string(LoopKeyName(key)), caption,
-                           FloatToStrF(LoopValue(flow.Loops(), key), 1), 1, 200, key};
+            TStudyInput in{C::Count, std::string(LoopKeyName(key)), WithUnit(translate("Study", caption), kT, system),
+                           FloatToStrF(ConvertShown(kT, TUnitSystem::SI, system, LoopValue(flow.Loops(), key)),
+                                       Decimals(kT, system, 1)),
+                           ConvertShown(kT, TUnitSystem::SI, system, 1), ConvertShown(kT, TUnitSystem::SI, system, 200),
+                           key, kT};
             out.push_back(std::move(in));
         }
     }
@@ -66,20 +74,24 @@ ScenarioArgs RatedStudyBase(ScenarioArgs base, const TMachine& m) {
 }
 
 std::vector<TStudyQuantity> StudyQuantities(const TMainFlow& flow) {
-    std::vector<TStudyQuantity> out{{C::LEditCOP, "COP", "-", std::string(ControlName(C::LEditCOP))}};
+    std::vector<TStudyQuantity> out{{C::LEditCOP, "COP", "-", std::string(ControlName(C::LEditCOP)), TQuantity::Ratio}};
     for (C c : kPanelControls) {
         if (c == C::LEditCOP || c == C::ButtonEq || c == C::LEditQEvap || !flow.Control(c).visible) continue;
         std::string caption = TrimRight(FieldCaption(flow, c));
         if (caption.empty()) continue;
-        out.push_back({c, caption, std::string(PanelUnit(c)), std::string(ControlName(c))});
+        out.push_back({c, caption, PanelUnitText(c), std::string(ControlName(c)), PanelQuantity(c)});
     }
     const std::vector<std::string> components = flow.ExergyComponents();
     if (components.empty()) return out;
-    out.push_back({C::Count, "ηII", "-", "etaII"});
-    out.push_back({C::Count, "COP réversible", "-", "COPrev"});
-    out.push_back({C::Count, "Exergie détruite (kW)", "kW", "ExD"});
+    const TUnitSystem system = UnitSystemInUse();
+    constexpr TQuantity kW = TQuantity::HeatRate;
+    const std::string kw(UnitText(kW, system));
+    out.push_back({C::Count, "ηII", "-", "etaII", TQuantity::Ratio});
+    out.push_back({C::Count, translate("Study", "COP réversible"), "-", "COPrev", TQuantity::Ratio});
+    out.push_back({C::Count, WithUnit(translate("Study", "Exergie détruite"), kW, system), kw, "ExD", kW});
     for (const std::string& c : components)
-        out.push_back({C::Count, "ExD " + c + " (kW)", "kW", std::string(kExDPrefix) + c});
+        out.push_back({C::Count, WithUnit(Arg(translate("Study", "ExD %1"), {c}), kW, system), kw,
+                       std::string(kExDPrefix) + c, kW});
     return out;
 }
 
@@ -161,7 +173,7 @@ double StudyValue(const TSweepPoint& p, C control) {
 double StudyValue(const TSweepPoint& p, const TStudyQuantity& q) {
     if (!q.Exergy()) return StudyValue(p, q.control);
     if (!p.computed || !p.valide || !p.exergy) return std::numeric_limits<double>::quiet_NaN();
-    return ExergyValue(*p.exergy, q.name);
+    return ToShown(q.kind, UnitSystemInUse(), ExergyValue(*p.exergy, q.name));
 }
 
 std::string StudyText(const TSweepPoint& p, const TStudyQuantity& q) {
@@ -170,7 +182,7 @@ std::string StudyText(const TSweepPoint& p, const TStudyQuantity& q) {
         return i < p.panel.size() ? p.panel[i].text : std::string();
     }
     const double v = StudyValue(p, q);
-    return std::isfinite(v) ? FloatToStrF(v, 3) : std::string();
+    return std::isfinite(v) ? FloatToStrF(v, Decimals(q.kind, UnitSystemInUse(), 3)) : std::string();
 }
 
 }  // namespace kelvara

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/UnitSystem.h"
 #include "mainwindow/Controls.h"
 #include "rating/RatedRuns.h"
 #include "runs/Scenario.h"
@@ -22,27 +23,30 @@ class TPreferences;
 struct TStudyInput {
     C control;
     std::string key;      // command-line key ("TDes")
-    std::string caption;  // with its unit ("Température sortie désorbeur (°C)")
-    std::string text;     // what the field shows now
+    std::string caption;  // with its unit in use ("Température sortie désorbeur (°C)")
+    std::string text;     // what the field shows now (the units in use)
     // The range the main window accepts for it while the other fields keep
     // what they show (its domain, narrowed by the cycle's orderings), each
-    // excluded end brought inside by one step of the field's last decimal.
+    // excluded end brought inside by one step of the field's last decimal;
+    // in the units in use when the study was reset.
     double lo = 0, hi = 0;
     // A loop's inlet temperature (the flow holds a machine sized for its
     // cycle): no field (control is C::Count); a point is then the rating of
     // that machine at the flow's loops with this temperature changed.
     std::optional<TLoopKey> loop;
+    TQuantity kind = TQuantity::Ratio;  // what its numbers are
 };
 
 // A quantity that can be plotted: the COP, a field of the control or result
 // panel, or a second-law figure.
 struct TStudyQuantity {
     C control;  // C::Count for a second-law figure
-    std::string caption;
-    std::string unit;  // "-", "°C", "%", "kW", "kg/s"
+    std::string caption;  // in the language in use
+    std::string unit;  // "-", "°C", "%", "kW", "kg/s" (the units in use)
     // What a map asks for (runs/Map.h): the control's name, or the figure's
     // ("etaII", "ExD:Absorbeur", ...).
     std::string name;
+    TQuantity kind = TQuantity::Ratio;  // what its numbers are
 
     bool Exergy() const { return control == C::Count; }
 };
@@ -92,12 +96,13 @@ double WithoutNoise(double value);
 // field shows, within its range, written without noise. False for an input
 // out of range.
 bool DefaultBounds(const std::vector<TStudyInput>& inputs, int input, std::string& from, std::string& to);
-// The number a point shows for a quantity; NaN when the point was not computed,
-// failed its check, or shows no number there.
+// The number a point shows for a quantity (in the units in use); NaN when the
+// point was not computed, failed its check, or shows no number there.
 double StudyValue(const TSweepPoint& point, C control);
 double StudyValue(const TSweepPoint& point, const TStudyQuantity& quantity);
 // The text a point shows for a quantity: the panel field's text, or the
-// figure with three decimals ("" when the point has none).
+// figure with three decimals in SI, as many as it needs in IP ("" when the
+// point has none).
 std::string StudyText(const TSweepPoint& point, const TStudyQuantity& quantity);
 
 }  // namespace kelvara

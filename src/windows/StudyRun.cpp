@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "common/NumberText.h"
+#include "common/Translate.h"
+#include "mainwindow/CycleTable.h"
+#include "windows/FieldLabels.h"
 #include "mainwindow/MainFlow.h"
 #include "messages/Messages.h"
 
@@ -20,6 +23,7 @@ void TStudyRun::Reset(const TMainFlow& flow, const TPreferences& prefs) {
     Stop();
     ++run_;
     state_ = State::Idle;
+    flow_ = &flow;
     source_ = StudySource(flow, prefs);
     points_.clear();
     done_ = valid_ = refused_ = 0;
@@ -71,22 +75,34 @@ bool TStudyRun::Start(const std::string& fromText, const std::string& toText, in
     key_ = in.key;
     field_ = in.control;
     caption_ = in.caption;
+    kind_ = in.kind;
     total_ = static_cast<int>(values.size());
+    // The loops' temperatures are rated in °C; the fields read the units in use themselves.
+    const TUnitSystem system = UnitSystemInUse();
+    std::vector<double> runValues = values;
+    if (in.loop)
+        for (double& v : runValues) v = ConvertShown(in.kind, system, TUnitSystem::SI, v);
     cancelled_ = false;
     state_ = State::Running;
     const int run = ++run_;
     // A loop's temperature varies the machine's operating point: each point a rating.
     std::optional<TMachine> machine = in.loop ? source_.machine : std::nullopt;
-    worker_ = std::thread([this, run, base = source_.base, key = key_, values, machine = std::move(machine),
-                           loops = source_.loops, loop = in.loop] {
+    worker_ = std::thread([this, run, base = source_.base, key = key_, values, runValues,
+                           machine = std::move(machine), loops = source_.loops, loop = in.loop, system] {
         TSweepControl control;
         control.cancel = &cancelled_;
         if (Progressed) control.progress = [this, run](int done) { Progressed(run, done); };
         TStudyOutcome outcome{run, {}, {}};
         try {
-            if (machine && loop)
-                outcome.points = RunRatedSweep(RatedStudyBase(base, *machine), *machine, loops, *loop, values, control);
-            else
+            if (machine && loop) {
+                outcome.points = RunRatedSweep(RatedStudyBase(base, *machine), *machine, loops, *loop, runValues,
+                                               control);
+                if (system != TUnitSystem::SI)
+                    for (std::size_t i = 0; i < outcome.points.size() && i < values.size(); ++i) {
+                        outcome.points[i].value = values[i];
+                        outcome.points[i].text = FloatToStrShortest(values[i]);
+                    }
+            } else
                 outcome.points = RunSweep(base, key, values, control);
         } catch (const std::exception& e) {
             outcome.error = e.what();
@@ -122,12 +138,15 @@ bool TStudyRun::RowValue(int row, C& field, std::string& text) const {
 
 std::string TStudyRun::StatusText() const {
     switch (state_) {
-        case State::Running: return "Calcul en cours…";
-        case State::Shown:
-            return std::to_string(done_ - refused_) + " points calculés sur " + std::to_string(points_.size()) +
-                   ", " + std::to_string(valid_) + " valides" +
-                   (refused_ > 0 ? ", " + std::to_string(refused_) + " refusés" : "") +
-                   (endedCancelled_ ? " (étude annulée)" : "");
+        case State::Running: return translate("StudyRun", "Calcul en cours…");
+        case State::Shown: {
+            std::string s = Arg(translate("StudyRun", "%1 points calculés sur %2, %3 valides"),
+                                {std::to_string(done_ - refused_), std::to_string(points_.size()),
+                                 std::to_string(valid_)});
+            if (refused_ > 0) s += Arg(translate("StudyRun", ", %1 refusés"), {std::to_string(refused_)});
+            if (endedCancelled_) s += translate("StudyRun", " (étude annulée)");
+            return s;
+        }
         case State::Idle:
         case State::Failed: break;
     }
@@ -135,19 +154,19 @@ std::string TStudyRun::StatusText() const {
 }
 
 std::string TStudyRun::RowState(const TSweepPoint& p) {
-    if (!p.computed) return "non calculé (annulé)";
-    if (p.refused) return "✖ non calculé (entrée refusée)";
-    if (p.valide) return "calculé";
+    if (!p.computed) return translate("StudyRun", "non calculé (annulé)");
+    if (p.refused) return translate("StudyRun", "✖ non calculé (entrée refusée)");
+    if (p.valide) return translate("StudyRun", "calculé");
     // A point whose calculation failed says what failed, on one line.
     if (!p.why.empty()) {
         std::string why = p.why.substr(0, p.why.find('\r'));
-        return "✖ échec : " + why;
+        return Arg(translate("StudyRun", "✖ échec : %1"), {why});
     }
-    return "✖ contrôle non passé";
+    return translate("StudyRun", "✖ contrôle non passé");
 }
 
 std::vector<std::string> TStudyRun::TableHeaders() const {
-    std::vector<std::string> headers{caption_, "État"};
+    std::vector<std::string> headers{caption_, translate("StudyRun", "État")};
     for (const TStudyQuantity& q : source_.quantities) headers.push_back(StudyLabel(q));
     return headers;
 }
@@ -169,6 +188,44 @@ std::string TStudyRun::Csv() const {
         line(cells);
     }
     return out;
+}
+
+void TStudyRun::RefreshTexts() {
+    if (!flow_) return;
+    const std::vector<TStudyInput> inputs = StudyInputs(*flow_);
+    for (TStudyInput& in : source_.inputs)
+        for (const TStudyInput& now : inputs)
+            if (now.key == in.key) in.caption = now.caption;
+    for (const TStudyInput& in : source_.inputs)
+        if (in.key == key_) caption_ = in.caption;
+    const std::vector<TStudyQuantity> quantities = StudyQuantities(*flow_);
+    for (TStudyQuantity& q : source_.quantities)
+        for (const TStudyQuantity& now : quantities)
+            if (now.name == q.name) q.caption = now.caption, q.unit = now.unit;
+}
+
+void TStudyRun::ConvertTypedTexts(TUnitSystem from, TUnitSystem to) {
+    if (from == to || Running()) return;
+    for (TStudyInput& in : source_.inputs) {
+        in.text = ConvertNumberText(in.kind, from, to, in.text);
+        in.lo = ConvertShown(in.kind, from, to, in.lo);
+        in.hi = ConvertShown(in.kind, from, to, in.hi);
+    }
+    // The scenario replays the main window's fields as typed: in the units the flows read.
+    const TWorkingPair pair = flow_ ? flow_->Fluide() : TWorkingPair::H2OLiBr;
+    for (std::string& set : source_.base.sets) {
+        const std::size_t eq = set.find('=');
+        const TInputField* f = eq == std::string::npos ? nullptr : InputFieldByKey(pair, set.substr(0, eq));
+        if (f) set = set.substr(0, eq + 1) + ConvertNumberText(InputQuantity(f->control), from, to, set.substr(eq + 1));
+    }
+    if (source_.base.qevapGiven)
+        source_.base.qevap = ConvertNumberText(TQuantity::CoolingCapacity, from, to, source_.base.qevap);
+    for (TSweepPoint& p : points_) {
+        p.value = ConvertShown(kind_, from, to, p.value);
+        p.text = ConvertNumberText(kind_, from, to, p.text);
+        for (std::size_t i = 0; i < p.panel.size(); ++i)
+            p.panel[i].text = ConvertNumberText(PanelQuantity(kPanelControls[i]), from, to, p.panel[i].text);
+    }
 }
 
 }  // namespace kelvara

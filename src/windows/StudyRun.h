@@ -106,16 +106,27 @@ public:
     // the points a cancelled run never reached are left out.
     std::string Csv() const;
 
+    // The captions of the inputs and quantities, and of the input of the
+    // points shown, again in the language and units in use (from the flow
+    // of the last Reset; nothing computed).
+    void RefreshTexts();
+    // The numbers held in the system from written again in the system to:
+    // the inputs' texts and ranges, the scenario the points replay, the points
+    // shown (their values and the panels' texts).
+    void ConvertTypedTexts(TUnitSystem from, TUnitSystem to);
+
 private:
     enum class State { Idle, Running, Shown, Failed };
     // Cancels the run under way and waits for its thread.
     void Stop();
 
+    const TMainFlow* flow_ = nullptr;  // the main window's, from Reset
     TStudySource source_;
     std::vector<TSweepPoint> points_;
     std::string key_;      // the input of the points shown
     C field_ = C::Count;   // its control
     std::string caption_;  // its caption
+    TQuantity kind_ = TQuantity::Ratio;  // what its values are
     int total_ = 0;
     int done_ = 0, valid_ = 0, refused_ = 0;
     bool endedCancelled_ = false;  // the points shown were cut short

@@ -10,10 +10,12 @@
 
 #include "common/NumberText.h"
 #include "common/Units.h"
+#include "messages/MessageText.h"
 #include "messages/Messages.h"
 #include "properties/H2OLiBr.h"
 #include "properties/NH3H2O.h"
 #include "windows/Calculette.h"
+#include "windows/LanguageUnits.h"
 
 namespace kelvara {
 namespace {
@@ -309,6 +311,108 @@ TEST(Calculette, EachOperationSaysWhichCompositionItReads) {
     EXPECT_FALSE(l.Read(F::Edity));
     EXPECT_EQ(l.Text(F::Edity), "1.0000");
     EXPECT_EQ(l.Text(F::Editwsol), "1.0000");
+}
+
+TEST(Calculette, TitlesAndBoxesFollowTheUnitsInUse) {
+    ScopedMessageSink quiet(ScopedMessageSink::Policy::Capture);
+    const struct {
+        TUnitSystem units;
+        bool libr;
+        const char *t, *p, *h, *s, *rho, *T30;
+    } cases[] = {
+        {TUnitSystem::SI, true, "T (°C)", "p (kPa)", "h (kJ/kg)", "s (kJ/kg.K)", "rho (kg/m^3)", "30.00"},
+        {TUnitSystem::SI, false, "T (°C)", "p (bar)", "h (kJ/kg)", "s (kJ/kg.K)", "rho (kg/m^3)", "30.00"},
+        {TUnitSystem::IP, true, "T (°F)", "p (psia)", "h (Btu/lb)", "s (Btu/(lb·°F))", "rho (lb/ft^3)", "86.00"},
+        {TUnitSystem::IP, false, "T (°F)", "p (psia)", "h (Btu/lb)", "s (Btu/(lb·°F))", "rho (lb/ft^3)", "86.00"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.p) + (k.libr ? " LiBr" : " NH3"));
+        test::LanguageUnits use(TTextLanguage::English, k.units);
+        TH2OLiBr libr;
+        TNH3H2O nh3;
+        TCalculette c;
+        c.SetFluid(k.libr ? static_cast<TMixture*>(&libr) : &nh3);
+        EXPECT_EQ(c.TemperatureTitle(), k.t);
+        EXPECT_EQ(c.PressureTitle(), k.p);
+        EXPECT_EQ(c.EnthalpyTitle(), k.h);
+        EXPECT_EQ(c.EntropyTitle(), k.s);
+        EXPECT_EQ(c.DensityTitle(), k.rho);
+        // Opens at 30 degC whatever the units.
+        EXPECT_EQ(c.Text(F::EditTsol), k.T30);
+    }
+    EXPECT_TRUE(quiet.Empty());
+}
+
+// A state typed in IP is the state of its SI text: the same boxes once written back in SI.
+TEST(Calculette, AStateTypedInIPIsTheStateOfItsSIText) {
+    ScopedMessageSink quiet(ScopedMessageSink::Policy::Capture);
+    const struct {
+        const char* what;
+        bool libr;
+        void (TCalculette::*button)();
+        std::vector<std::pair<F, const char*>> si, ip;
+    } cases[] = {
+        {"LiBr Sat(T,x)", true, &TCalculette::ButtonTxClick, {{F::EditTsol, "40"}, {F::Editx, "0.4"}},
+         {{F::EditTsol, "104"}, {F::Editx, "0.4"}}},
+        {"NH3 Sat(p,x), 2 bar = 29.0075 psia", false, &TCalculette::ButtonpxClick,
+         {{F::EditPsol, "2"}, {F::Editx, "0.4"}}, {{F::EditPsol, "29.007547546041845"}, {F::Editx, "0.4"}}},
+        {"NH3 Etat(p,h,w), 200 kJ/kg = 85.985 Btu/lb", false, &TCalculette::ButtonPhwClick,
+         {{F::EditPsol, "10"}, {F::Edithsol, "200"}, {F::Editwsol, "0.5"}},
+         {{F::EditPsol, "145.03773773020922"}, {F::Edithsol, "85.98452278589854"}, {F::Editwsol, "0.5"}}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        TH2OLiBr libr;
+        TNH3H2O nh3;
+        TMixture* model = k.libr ? static_cast<TMixture*>(&libr) : &nh3;
+        TCalculette si;
+        si.SetFluid(model);
+        for (const auto& [f, text] : k.si) si.SetText(f, text);
+        (si.*k.button)();
+
+        test::LanguageUnits use(TTextLanguage::English, TUnitSystem::IP);
+        TCalculette ip;
+        ip.SetFluid(model);
+        for (const auto& [f, text] : k.ip) ip.SetText(f, text);
+        (ip.*k.button)();
+        // The IP boxes are the SI values converted.
+        EXPECT_NEAR(Num(ip, F::EditTsol), Num(si, F::EditTsol) * 1.8 + 32, 0.01);
+        EXPECT_NEAR(Num(ip, F::Edithl), Num(si, F::Edithl) / 2.326, 0.01);
+        ip.ConvertTypedTexts(TUnitSystem::IP, TUnitSystem::SI);
+        for (std::size_t i = 0; i < TCalculette::kFieldCount; ++i) {
+            const F f = static_cast<F>(i);
+            EXPECT_EQ(ip.Text(f), si.Text(f)) << TCalculette::FieldName(f);
+        }
+    }
+    EXPECT_TRUE(quiet.Empty());
+}
+
+TEST(Calculette, TypedTextsAreConvertedAndMessagesSayTheUnitsInUse) {
+    test::LanguageUnits use(TTextLanguage::English, TUnitSystem::IP);
+    ScopedMessageSink captured(ScopedMessageSink::Policy::Capture);
+    TNH3H2O model;
+    TCalculette c;
+    c.SetFluid(&model);
+    c.SetText(F::EditTsol, "212");
+    c.SetText(F::Edithsol, "abc");  // no number: stays as typed
+    c.ConvertTypedTexts(TUnitSystem::IP, TUnitSystem::SI);
+    EXPECT_EQ(c.Text(F::EditTsol), "100.00");
+    EXPECT_EQ(c.Text(F::Edithsol), "abc");
+    c.ConvertTypedTexts(TUnitSystem::SI, TUnitSystem::IP);
+    EXPECT_EQ(c.Text(F::EditTsol), "212.00");
+
+    // 500 K is 440.33 degF: 441 is beyond the model.
+    c.SetText(F::EditTsol, "441");
+    c.ButtonTxClick();
+    c.SetText(F::EditTsol, "86");
+    c.SetText(F::EditPsol, "800");
+    c.ButtonPTClick();
+    ASSERT_EQ(captured.Messages().size(), 2u);
+    EXPECT_EQ(captured.Messages()[0],
+              "T = 441.00 °F hors du domaine du modèle NH3-H2O (-45.67 °F à 440.33 °F).");
+    EXPECT_EQ(MessageText(captured.Messages()[0]),
+              "T = 441.00 °F outside the range of the NH3-H2O model (-45.67 °F to 440.33 °F).");
+    EXPECT_EQ(MessageText(captured.Messages()[1]), "p = 800 psia outside the range of the model (0 to 725 psia, 0 excluded).");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "mainwindow/FlowFixture.h"
 #include "properties/NH3H2O.h"
 #include "windows/FicheColonneModel.h"
+#include "windows/LanguageUnits.h"
 
 namespace kelvara {
 namespace {
@@ -460,6 +461,33 @@ TEST_F(FicheColonneTest, EachPlateShowsItsExergyDestruction) {
 // No plate destroys a negative amount of exergy in what the user can build
 // from the defaults of cycles 4 and 5 (the latter after "Ajuster GAX"): the
 // column as the cycle leaves it, the track bar along its range, plate counts.
+TEST_F(FicheColonneTest, EnglishAndIPTextsGoBackToTheSameSITexts) {
+    w.Afficher(Col(), kDebitRef, kT0);
+    const auto grid = w.Grid();
+    const std::string qr = w.Text(ColonneField::LabeledEditQr), total = w.ExergyTotal();
+    const double hMax = w.ChartMerckel().yMax, tMax = w.ChartTX().yMax;
+    {
+        test::LanguageUnits use(TTextLanguage::English, TUnitSystem::IP);
+        w.RefreshTexts();
+        EXPECT_EQ(w.Field(ColonneField::LabeledEditQr).caption, "Rectifier (Btu/lb)");
+        EXPECT_EQ(w.Field(ColonneField::LabeledEditNp).caption, "Number of plates");
+        EXPECT_EQ(w.Grid()[0][1], "T (°F)");
+        EXPECT_EQ(w.Grid()[0][TFicheColonneModel::kPlateColumns], "ExD (Btu/h)");
+        EXPECT_EQ(w.Grid()[1][0], "Rectifier");
+        EXPECT_EQ(w.ChartTX().yTitle, "T (°F)");
+        EXPECT_EQ(w.ChartMerckel().series[0].title, "Saturated liquid and vapour");
+        EXPECT_NEAR(w.ChartMerckel().yMax, hMax / 2.326, 1e-9);
+        EXPECT_NEAR(w.ChartTX().yMax, tMax * 1.8 + 32, 1e-9);
+        EXPECT_NEAR(StrToFloat(w.Text(ColonneField::LabeledEditQr)), StrToFloat(qr) / 2.326, 0.01);
+        EXPECT_EQ(w.ExergyTotal().rfind("Exergy destroyed in the column: ", 0), 0u) << w.ExergyTotal();
+    }
+    w.RefreshTexts();  // back to French and SI
+    EXPECT_EQ(w.Grid(), grid);
+    EXPECT_EQ(w.Text(ColonneField::LabeledEditQr), qr);
+    EXPECT_EQ(w.ExergyTotal(), total);
+    EXPECT_NEAR(w.ChartTX().yMax, tMax, 1e-9);
+}
+
 TEST(FicheColonneExergy, NoPlateDestroysANegativeAmount) {
     for (int index : {4, 5}) {
         SCOPED_TRACE(index);

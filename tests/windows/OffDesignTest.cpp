@@ -11,6 +11,7 @@
 #include "common/NumberText.h"
 #include "mainwindow/FlowFixture.h"
 #include "storage/Preferences.h"
+#include "windows/LanguageUnits.h"
 #include "windows/OffDesign.h"
 #include "windows/OffDesignCurve.h"
 
@@ -225,6 +226,29 @@ TEST(OffDesign, CurvesLeaveInvalidPointsOutAndCapacityRisesWithTheHotWater) {
     for (const TCurve& c : cut)
         for (const TCurvePoint& p : c.points) computed += p.computed;
     EXPECT_EQ(computed, 3);
+}
+
+TEST(OffDesign, LoopsTypedInIPAreHeldInSIAndTheTablesSayIP) {
+    Sized z(0);
+    ASSERT_TRUE(z.m.Dimensionner(z.s.flow, z.prefs));
+    test::LanguageUnits use(TTextLanguage::English, TUnitSystem::IP);
+    EXPECT_EQ(LoopFieldCaption(TLoopField::HotTin), "Inlet temperature (°F)");
+    EXPECT_EQ(LoopFieldCaption(TLoopField::HotFlow), "Flow (lb/min)");
+    EXPECT_EQ(z.m.TypeText(TLoopField::HotTin, "212"), "");
+    EXPECT_NEAR(z.m.Loops().hot.Tin, 100, 1e-12);
+    EXPECT_EQ(z.m.TypeText(TLoopField::ChilledTin, "500"),
+              "Chilled water: inlet temperature 500 °F out of range (-58 to 482 °F excluded).");
+    EXPECT_EQ(z.m.TypeText(TLoopField::ChilledTin, "53.6"), "");
+    EXPECT_NEAR(z.m.Loops().chilled.Tin, 12, 1e-12);
+    // The loops in force written back in SI, the machine's table in IP.
+    z.m.ConvertTypedTexts(TUnitSystem::IP, TUnitSystem::SI);
+    EXPECT_EQ(z.m.Text(TLoopField::HotTin), "100");
+    bool ua = false, flow = false;
+    for (const TOffDesignRow& r : z.m.MachineRows()) {
+        ua = ua || (r.caption == "UA absorber" && r.unit == "Btu/(h·°F)");
+        flow = flow || (r.caption == "Solution pump flow" && r.unit == "lb/min");
+    }
+    EXPECT_TRUE(ua && flow);
 }
 
 }  // namespace

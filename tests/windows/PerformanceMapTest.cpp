@@ -15,6 +15,7 @@
 
 #include "common/NumberText.h"
 #include "mainwindow/FlowFixture.h"
+#include "windows/LanguageUnits.h"
 #include "windows/PerformanceMap.h"
 
 namespace kelvara {
@@ -284,6 +285,22 @@ TEST(PerformanceMapLabels, LimitLinesAndReasonsAreNamed) {
          {TMapReason::Cristallisation, TMapReason::Recirculation, TMapReason::Pincement, TMapReason::Bilan,
           TMapReason::Titre, TMapReason::Solveur, TMapReason::Domaine, TMapReason::Autre})
         EXPECT_FALSE(ReasonText(r).empty()) << ReasonCode(r);
+}
+
+TEST(PerformanceMapLabels, LimitLinesInEnglishAndIP) {
+    test::LanguageUnits use(TTextLanguage::English, TUnitSystem::IP);
+    const struct {
+        const char* name;
+        double value;  // in the panels' SI unit
+        const char* label;
+    } cases[] = {
+        {"DTcristMin", 2, "DT cryst. = 3.6 °F"},
+        {"RCMax", 30, "CR max = 30"},
+        {"PinchMin", 1.5, "Pinch = 2.7 °F"},
+        {"ToleranceBilan", 0.5, "Balance = 0.5 %"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LimitLabel(TMapLimit{c.name, C::LEditRC, c.value, {}}), c.label);
+    EXPECT_EQ(ReasonText(TMapReason::Cristallisation), "crystallisation margin too small");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "mainwindow/FlowFixture.h"
 #include "windows/FicheColonneModel.h"
+#include "windows/LanguageUnits.h"
 #include "windows/Report.h"
 
 namespace kelvara {
@@ -197,6 +198,24 @@ TEST(Report, PlateRowsAreTheColumnWindowsTable) {
             << "row " << r;
     EXPECT_EQ(rows[1][0], "Rectifieur");
     EXPECT_EQ(rows.back()[0], "Bouilleur");
+}
+
+TEST(Report, EnglishAndIP) {
+    StartedFlow s;
+    s.flow.SelectCycle(1);
+    ASSERT_TRUE(s.Valide());
+    test::LanguageUnits use(TTextLanguage::English, TUnitSystem::IP);
+    const std::string html = ReportHtml(s.flow, Extras("2026-12-15", "a.kvx", ""));
+    for (const char* part :
+         {"<p>Date: 2026-12-15<br>Project: a.kvx<br>Cycle computed.</p>", "<h3>Inputs</h3>", "<h3>Checks</h3>",
+          "<h3>Results</h3>", "<h3>State points</h3>", "<thead><tr><th>Point</th>", ">Second law</h3>",
+          // The limits: 2 K and 5 K are 3.6 °F and 9 °F.
+          "&#9650; warning: limit exceeded, value physically possible; &#10006; error; &#9670; HP/LP balance out "
+          "of tolerance. Limits: crystallisation margin 3.6 °F, circulation ratio",
+          ", pinch 9 °F, balance tolerance", "</td><td>Btu/h</td>", "</td><td>lb/min</td>"})
+        EXPECT_TRUE(Has(html, part)) << part;
+    for (const char* french : {"Données", "Résultats", "Contrôles", "Points caractéristiques", "</td><td>kW</td>"})
+        EXPECT_FALSE(Has(html, french)) << french;
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "common/NumberText.h"
 #include "common/Units.h"
 #include "exergy/ExergyTable.h"
 #include "mainwindow/FlowFixture.h"
+#include "windows/LanguageUnits.h"
 #include "windows/SecondLaw.h"
 
 namespace kelvara {
@@ -158,6 +160,39 @@ TEST(SecondLaw, NothingButTheReasonWhenTheCycleIsNotComputed) {
     EXPECT_TRUE(Has(m.Caption(), "T0 = 10.0 °C"));
     m.Remplir(std::nullopt, "pincement négatif", 283.15);
     EXPECT_EQ(m.Status(), "Cycle non calculé : pincement négatif");
+}
+
+TEST(SecondLaw, EnglishAndIPTextsKeepTheValuesInForce) {
+    StartedFlow s;  // the LiBr single effect, computed
+    test::LanguageUnits use(TTextLanguage::English, TUnitSystem::IP);
+    EXPECT_EQ(BoundaryCaption(TBoundaryField::Source), "Heat source (desorber)");
+    EXPECT_EQ(BoundaryGroupTitle(), "Outside temperatures (°F)");
+    TSecondLaw m;
+    EXPECT_EQ(m.TypeText(TBoundaryField::Absorber, "86"), "");
+    EXPECT_NEAR(*m.Value(TBoundaryField::Absorber), 30, 1e-12);  // held in °C
+    EXPECT_EQ(m.TypeText(TBoundaryField::Condenser, "-500"), "The temperature must be above -459.67 °F.");
+    EXPECT_EQ(m.TypeText(TBoundaryField::Chilled, "x"), "\"x\" is not a number.");
+    m.Remplir(std::nullopt);
+    EXPECT_EQ(m.Status(), "Cycle not computed");
+
+    m.Remplir(s.flow);
+    ASSERT_FALSE(m.Bars().empty());
+    for (const TExergyBar& b : m.Bars())
+        EXPECT_EQ(b.label.substr(0, b.label.find(" (")),
+                  FormatQuantity(TQuantity::HeatRate, TUnitSystem::IP, b.ExD, 3) + " Btu/h");
+
+    // Back to French and SI: the texts typed are converted, the values in force stay.
+    m.ConvertTypedTexts(TUnitSystem::IP, TUnitSystem::SI);
+    SetUnitSystemInUse(TUnitSystem::SI);
+    SetTextLanguage(TTextLanguage::Source);
+    m.RefreshTexts();
+    EXPECT_EQ(m.Text(TBoundaryField::Absorber), "30.0");
+    EXPECT_NEAR(*m.Value(TBoundaryField::Absorber), 30, 1e-12);
+    EXPECT_EQ(m.Text(TBoundaryField::Condenser), "-295.6");
+    EXPECT_EQ(m.Problem(TBoundaryField::Condenser), "La température doit être supérieure à -273.15 °C.");
+    EXPECT_FALSE(m.Value(TBoundaryField::Condenser));
+    EXPECT_EQ(m.Problem(TBoundaryField::Chilled), "« x » n'est pas un nombre.");
+    for (const TExergyBar& b : m.Bars()) EXPECT_EQ(b.label.substr(0, b.label.find(" (")), FloatToStrF(b.ExD, 3) + " kW");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "common/NumberText.h"
 #include "exergy/Exergy.h"
 #include "mainwindow/FlowFixture.h"
+#include "windows/LanguageUnits.h"
 #include "windows/Study.h"
 #include "windows/StudyRun.h"
 
@@ -55,6 +56,55 @@ TEST(Study, APointAtTheCurrentValueIsTheMainWindow) {
         for (std::size_t i = 0; i < kPanelControls.size(); ++i)
             EXPECT_EQ(p.panel[i].text, s.Text(kPanelControls[i])) << ControlName(kPanelControls[i]);
     }
+}
+
+TEST(Study, InputsAndQuantitiesInEnglishAndIP) {
+    StartedFlow s;
+    s.flow.SelectCycle(1);
+    const std::vector<TStudyInput> si = StudyInputs(s.flow);
+    test::LanguageUnits use(TTextLanguage::English, TUnitSystem::IP);
+    const std::vector<TStudyInput> ip = StudyInputs(s.flow);
+    ASSERT_EQ(ip.size(), si.size());
+    for (std::size_t i = 0; i < ip.size(); ++i) {
+        SCOPED_TRACE(ip[i].key);
+        const bool t = ip[i].key.front() == 'T';  // the temperatures; the efficiencies keep their numbers
+        EXPECT_EQ(ip[i].kind, t ? TQuantity::Temperature : TQuantity::Ratio);
+        EXPECT_NEAR(ip[i].lo, t ? si[i].lo * 1.8 + 32 : si[i].lo, 1e-9);
+        EXPECT_NEAR(ip[i].hi, t ? si[i].hi * 1.8 + 32 : si[i].hi, 1e-9);
+    }
+    const std::vector<TStudyQuantity> q = StudyQuantities(s.flow);
+    const auto find = [&q](const std::string& name) {
+        const auto it = std::find_if(q.begin(), q.end(), [&](const TStudyQuantity& x) { return x.name == name; });
+        return it == q.end() ? TStudyQuantity{} : *it;
+    };
+    const struct {
+        const char* name;
+        const char* unit;
+        const char* label;  // "" when it is the panel's caption
+    } expected[] = {
+        {"LEditCOP", "-", "COP (-)"},
+        {"LEditQAbs", "Btu/h", ""},
+        {"LEditFlowRef", "lb/min", ""},
+        {"LEditDT1", "°F", ""},
+        {"COPrev", "-", "Reversible COP (-)"},
+        {"ExD", "Btu/h", "Exergy destroyed (Btu/h)"},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.name);
+        const TStudyQuantity x = find(e.name);
+        EXPECT_EQ(x.unit, e.unit);
+        if (*e.label) {
+            EXPECT_EQ(StudyLabel(x), e.label);
+        }
+    }
+    // A point's figure in Btu/h.
+    TSweepPoint p;
+    p.computed = p.valide = true;
+    p.exergy = s.flow.Exergy();
+    ASSERT_TRUE(p.exergy);
+    const TStudyQuantity exd = find("ExD");
+    EXPECT_NEAR(StudyValue(p, exd), p.exergy->destroyed * 3412.14163312794, 1e-6);
+    EXPECT_EQ(StudyText(p, exd), FloatToStrF(p.exergy->destroyed * 3412.14163312794, 0));
 }
 
 TEST(Study, TheDefaultRangeStaysInsideTheInputsDomain) {

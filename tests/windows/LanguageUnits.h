@@ -1,0 +1,24 @@
+#pragma once
+// Sets the language and the units in use for one test, and puts back the
+// program's defaults (the texts as written, SI) whatever the test leaves.
+
+#include "common/Translate.h"
+#include "common/UnitSystem.h"
+
+namespace kelvara::test {
+
+class LanguageUnits {
+public:
+    LanguageUnits(TTextLanguage language, TUnitSystem units) {
+        SetTextLanguage(language);
+        SetUnitSystemInUse(units);
+    }
+    ~LanguageUnits() {
+        SetTextLanguage(TTextLanguage::Source);
+        SetUnitSystemInUse(TUnitSystem::SI);
+    }
+    LanguageUnits(const LanguageUnits&) = delete;
+    LanguageUnits& operator=(const LanguageUnits&) = delete;
+};
+
+}  // namespace kelvara::test
