@@ -1,5 +1,6 @@
 #include "ui/HelpWindow.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
@@ -13,7 +14,7 @@ const QString kTop = QStringLiteral("html/singleeffect.html");
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Aide - Kelvara"));
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "Aide - Kelvara"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
