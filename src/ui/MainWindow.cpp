@@ -100,6 +100,7 @@ TFMain::TFMain(TAppPaths paths, QWidget* parent) : QMainWindow(parent), paths_(s
 
     BuildWidgets();
     BuildMenus();
+    RetranslateWidgets();
 
     // The diagram follows the flow: redrawn once per action, in Refresh.
     flow_.Hooks.ConstruireOldham = [this] { diagramChanged_ = true; };
@@ -123,7 +124,6 @@ TFMain::TFMain(TAppPaths paths, QWidget* parent) : QMainWindow(parent), paths_(s
     flow_.FormCreate(pref_->Prefs());
     Refresh();
     RestoreGeometry();
-    RetranslateWidgets();
     if (ChosenUnits(paths_.userSettings) != TUnitSystem::SI) ApplyUnits(ChosenUnits(paths_.userSettings));
 }
 

@@ -53,16 +53,16 @@ TPerformanceMapWindow::TPerformanceMapWindow(QWidget* parent) : QWidget(parent, 
         to_label_[a] = new QLabel(this);
         range->addWidget(to_label_[a]);
         range->addWidget(to_[a]);
-        form->addRow(QString(), input_[a]);
-        form->addRow(QString(), range);
+        form->addRow(new QLabel(this), input_[a]);
+        form->addRow(new QLabel(this), range);
     }
     count_ = new QSpinBox(this);
     count_->setRange(2, TPerformanceMap::kMaxCount);
     count_->setValue(TPerformanceMap::kDefaultCount);
-    form->addRow(QString(), count_);
+    form->addRow(new QLabel(this), count_);
     quantity_ = new QComboBox(this);
     quantity_->setObjectName(QStringLiteral("Quantity"));
-    form->addRow(QString(), quantity_);
+    form->addRow(new QLabel(this), quantity_);
     side->addLayout(form);
     const TRunControls run = AddRunControls(this, side, QString());
     calc_ = run.calc;

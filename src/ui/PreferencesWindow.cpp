@@ -35,7 +35,7 @@ TFPref::TFPref(QString iniPath, QWidget* parent) : QDialog(parent), iniPath_(std
         edit->setFixedWidth(80);
         const PrefField f = info.field;
         connect(edit, &QLineEdit::textEdited, this, [this, f](const QString& t) { Typed(f, t); });
-        form->addRow(QString(), edit);
+        form->addRow(new QLabel(this), edit);
         edits_[static_cast<std::size_t>(f)] = edit;
     }
 

@@ -102,7 +102,7 @@ TSecondLawWindow::TSecondLawWindow(TMainFlow& flow, QString settingsIni, QWidget
         edit->setMinimumWidth(edit->maximumWidth());
         const TBoundaryField f = info.field;
         connect(edit, &QLineEdit::editingFinished, this, [this, f] { OnBoundary(f); });
-        form->addRow(QString(), edit);
+        form->addRow(new QLabel(outside), edit);
         edits_[static_cast<std::size_t>(f)] = edit;
     }
     auto* note = note_ = new QLabel(outside);

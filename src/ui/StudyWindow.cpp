@@ -58,7 +58,7 @@ TStudyWindow::TStudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     input_ = new QComboBox(this);
     input_->setObjectName(QStringLiteral("Input"));
     connect(input_, &QComboBox::currentIndexChanged, this, [this](int i) { OnInput(i); });
-    form->addRow(QString(), input_);
+    form->addRow(new QLabel(this), input_);
     from_ = new QLineEdit(this);
     to_ = new QLineEdit(this);
     count_ = new QSpinBox(this);
@@ -67,9 +67,9 @@ TStudyWindow::TStudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     count_->setRange(TStudyRun::kMinPoints, 100 * TStudyRun::kMaxPoints);
     count_->setValue(21);
     connect(count_, &QSpinBox::valueChanged, this, [this] { ShowStatus(); });
-    form->addRow(QString(), from_);
-    form->addRow(QString(), to_);
-    form->addRow(QString(), count_);
+    form->addRow(new QLabel(this), from_);
+    form->addRow(new QLabel(this), to_);
+    form->addRow(new QLabel(this), count_);
     side->addLayout(form);
     plotted_ = new QLabel(this);
     side->addWidget(plotted_);
