@@ -488,6 +488,11 @@ void TFMain::RetranslateWidgets() {
         l->setText(QCoreApplication::translate("MainWindow", "Puissance  (%1)").arg(Q(UnitText(TQuantity::HeatRate, units))));
     if (auto* l = findChild<QLabel*>(QStringLiteral("Label2")))
         l->setText(QWithUnit(QCoreApplication::translate("MainWindow", "Débit"), TQuantity::MassFlow));
+    // A hidden panel does not hear that its captions changed size: its layouts
+    // measure again, so that both input panels keep the same height.
+    QWidget* left = leftScroll_->widget();
+    for (QLayout* l : left->findChildren<QLayout*>()) l->invalidate();
+    left->layout()->invalidate();
 }
 
 void TFMain::ChooseLanguage(TLanguage language) {
