@@ -25,6 +25,15 @@
 
 namespace kelvara::ui {
 
+namespace {
+// An empty caption for field, its buddy; the text comes with the language.
+QLabel* CaptionFor(QWidget* field) {
+    auto* label = new QLabel(field->parentWidget());
+    label->setBuddy(field);
+    return label;
+}
+}  // namespace
+
 TPerformanceMapWindow::TPerformanceMapWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("FCarte"));
     resize(1150, 720);
@@ -53,16 +62,16 @@ TPerformanceMapWindow::TPerformanceMapWindow(QWidget* parent) : QWidget(parent, 
         to_label_[a] = new QLabel(this);
         range->addWidget(to_label_[a]);
         range->addWidget(to_[a]);
-        form->addRow(new QLabel(this), input_[a]);
+        form->addRow(CaptionFor(input_[a]), input_[a]);
         form->addRow(new QLabel(this), range);
     }
     count_ = new QSpinBox(this);
     count_->setRange(2, TPerformanceMap::kMaxCount);
     count_->setValue(TPerformanceMap::kDefaultCount);
-    form->addRow(new QLabel(this), count_);
+    form->addRow(CaptionFor(count_), count_);
     quantity_ = new QComboBox(this);
     quantity_->setObjectName(QStringLiteral("Quantity"));
-    form->addRow(new QLabel(this), quantity_);
+    form->addRow(CaptionFor(quantity_), quantity_);
     side->addLayout(form);
     const TRunControls run = AddRunControls(this, side, QString());
     calc_ = run.calc;

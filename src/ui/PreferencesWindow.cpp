@@ -19,6 +19,12 @@
 namespace kelvara::ui {
 
 namespace {
+// An empty caption for field, its buddy; the text comes with the language.
+QLabel* CaptionFor(QWidget* field) {
+    auto* label = new QLabel(field->parentWidget());
+    label->setBuddy(field);
+    return label;
+}
 const QString kSection = QStringLiteral("TApplication.FPref");
 }  // namespace
 
@@ -35,7 +41,7 @@ TFPref::TFPref(QString iniPath, QWidget* parent) : QDialog(parent), iniPath_(std
         edit->setFixedWidth(80);
         const PrefField f = info.field;
         connect(edit, &QLineEdit::textEdited, this, [this, f](const QString& t) { Typed(f, t); });
-        form->addRow(new QLabel(this), edit);
+        form->addRow(CaptionFor(edit), edit);
         edits_[static_cast<std::size_t>(f)] = edit;
     }
 

@@ -30,6 +30,12 @@
 namespace kelvara::ui {
 
 namespace {
+// An empty caption for field, its buddy; the text comes with the language.
+QLabel* CaptionFor(QWidget* field) {
+    auto* label = new QLabel(field->parentWidget());
+    label->setBuddy(field);
+    return label;
+}
 const QString kGroup = QStringLiteral("SecondLaw");
 
 QTableWidget* ReadOnlyTable(QWidget* parent) {
@@ -102,7 +108,7 @@ TSecondLawWindow::TSecondLawWindow(TMainFlow& flow, QString settingsIni, QWidget
         edit->setMinimumWidth(edit->maximumWidth());
         const TBoundaryField f = info.field;
         connect(edit, &QLineEdit::editingFinished, this, [this, f] { OnBoundary(f); });
-        form->addRow(new QLabel(outside), edit);
+        form->addRow(CaptionFor(edit), edit);
         edits_[static_cast<std::size_t>(f)] = edit;
     }
     auto* note = note_ = new QLabel(outside);

@@ -31,6 +31,12 @@
 namespace kelvara::ui {
 
 namespace {
+// An empty caption for field, its buddy; the text comes with the language.
+QLabel* CaptionFor(QWidget* field) {
+    auto* label = new QLabel(field->parentWidget());
+    label->setBuddy(field);
+    return label;
+}
 // The flag colours of the main window's fields.
 void Paint(QTableWidgetItem* item, const TControlState& st) {
     const FlagLook look = FlagLookOf(st);
@@ -58,7 +64,7 @@ TStudyWindow::TStudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     input_ = new QComboBox(this);
     input_->setObjectName(QStringLiteral("Input"));
     connect(input_, &QComboBox::currentIndexChanged, this, [this](int i) { OnInput(i); });
-    form->addRow(new QLabel(this), input_);
+    form->addRow(CaptionFor(input_), input_);
     from_ = new QLineEdit(this);
     to_ = new QLineEdit(this);
     count_ = new QSpinBox(this);
@@ -67,9 +73,9 @@ TStudyWindow::TStudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     count_->setRange(TStudyRun::kMinPoints, 100 * TStudyRun::kMaxPoints);
     count_->setValue(21);
     connect(count_, &QSpinBox::valueChanged, this, [this] { ShowStatus(); });
-    form->addRow(new QLabel(this), from_);
-    form->addRow(new QLabel(this), to_);
-    form->addRow(new QLabel(this), count_);
+    form->addRow(CaptionFor(from_), from_);
+    form->addRow(CaptionFor(to_), to_);
+    form->addRow(CaptionFor(count_), count_);
     side->addLayout(form);
     plotted_ = new QLabel(this);
     side->addWidget(plotted_);
