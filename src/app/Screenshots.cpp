@@ -1,5 +1,6 @@
 // kelvara-screenshots DIR: renders the windows offscreen into DIR/*.png (the
-// pictures of the README and of the help).
+// pictures of the README and of the help), in French and SI, and a few in
+// English and IP (main-en-ip, secondlaw-en).
 
 #include <QAction>
 #include <QApplication>
@@ -181,6 +182,23 @@ int main(int argc, char** argv) {
         ok &= SaveShot(window.AboutWindow(), dir, QStringLiteral("about"));
         window.ShowHelpFor(window.Widget(kelvara::C::PanelControl));
         ok &= SaveShot(window.Help(), dir, QStringLiteral("help"));
+        window.Help()->close();
+        window.PointsWindow()->close();
+
+        // In English and IP units, switched from the menus as a user does: the
+        // water-lithium bromide single effect; then its second-law window in
+        // English with the SI units back.
+        window.CycleAction(0)->trigger();
+        window.ActionEnglish()->trigger();
+        window.ActionIP()->trigger();
+        QApplication::processEvents();
+        ok &= SaveShot(&window, dir, QStringLiteral("main-en-ip"));
+        window.ActionSI()->trigger();
+        window.ActionSecondLaw()->trigger();
+        QApplication::processEvents();
+        ok &= SaveShot(window.SecondLawWindow(), dir, QStringLiteral("secondlaw-en"));
+        window.SecondLawWindow()->close();
+        window.ActionFrench()->trigger();
     }
     return ok ? 0 : 1;
 }

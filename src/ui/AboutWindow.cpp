@@ -1,6 +1,8 @@
 #include "ui/AboutWindow.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSvgWidget>
@@ -10,7 +12,6 @@ namespace kelvara::ui {
 
 TFAPropos::TFAPropos(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FAPropos"));
-    setWindowTitle(QStringLiteral("A propos"));
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
@@ -30,11 +31,23 @@ TFAPropos::TFAPropos(QWidget* parent) : QDialog(parent) {
     sketch->setFixedSize(240, 160);
     layout->addWidget(sketch, 0, Qt::AlignHCenter);
 
-    auto* text = new QLabel(this);
+    auto* text = text_ = new QLabel(this);
     text->setWordWrap(true);
     text->setTextFormat(Qt::RichText);
     text->setOpenExternalLinks(false);
-    text->setText(QStringLiteral(
+    text->setMinimumWidth(420);
+    layout->addWidget(text);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Retranslate();
+}
+
+void TFAPropos::Retranslate() {
+    setWindowTitle(QCoreApplication::translate("AboutWindow", "A propos"));
+    text_->setText(QCoreApplication::translate("AboutWindow",
         "<p>Calcul des cycles frigorifiques à absorption : eau-bromure de lithium en simple effet et "
         "en double effet (parallèle, série HP→MP, série MP→HP), ammoniac-eau en simple effet et en "
         "cycle GAX. Tous les points du cycle, les puissances, les débits, les taux de recirculation, "
@@ -43,13 +56,11 @@ TFAPropos::TFAPropos(QWidget* parent) : QDialog(parent) {
         "d'après Yuan et Herold (2005) ; mélange ammoniac-eau, eau et ammoniac purs d'après Ziegler et "
         "Trepp (1984).</p>"
         "<p>Interface construite avec Qt 6 (LGPL v3) et QCustomPlot 2.1 (GPL v3).</p>"));
-    text->setMinimumWidth(420);
-    layout->addWidget(text);
+}
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+void TFAPropos::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QDialog::changeEvent(event);
 }
 
 }  // namespace kelvara::ui

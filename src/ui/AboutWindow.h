@@ -4,12 +4,22 @@
 
 #include <QDialog>
 
+class QLabel;
+
 namespace kelvara::ui {
 
 class TFAPropos : public QDialog {
     Q_OBJECT
 public:
     explicit TFAPropos(QWidget* parent = nullptr);
+
+protected:
+    // A change of language: the title and the text in the new one.
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Retranslate();
+    QLabel* text_ = nullptr;
 };
 
 }  // namespace kelvara::ui

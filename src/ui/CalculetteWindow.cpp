@@ -1,5 +1,6 @@
 #include "ui/CalculetteWindow.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,15 +26,23 @@ TFCalculette::TFCalculette(const QString& caption, TMixture* model, QWidget* par
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
-    const char* titles[] = {"T (°C)", nullptr, nullptr, "h (kJ/kg)", "s (kJ/kg.K)", "rho (kg/m^3)"};
+    // The entropy keeps its own way of writing the SI unit.
+    const TUnitSystem units = UnitSystemInUse();
+    const QString titles[] = {QWithUnit(QStringLiteral("T"), TQuantity::Temperature),
+                              QString(),
+                              QString(),
+                              QWithUnit(QStringLiteral("h"), TQuantity::SpecificEnthalpy),
+                              units == TUnitSystem::SI ? QStringLiteral("s (kJ/kg.K)")
+                                                       : QWithUnit(QStringLiteral("s"), TQuantity::SpecificEntropy),
+                              QStringLiteral("rho (kg/m^3)")};
     for (int c = 0; c < 6; ++c) {
-        auto* t = new QLabel(titles[c] ? QString::fromUtf8(titles[c]) : QString(), this);
+        auto* t = new QLabel(titles[c], this);
         grid->addWidget(t, 0, c + 1, Qt::AlignHCenter);
         if (c == 1) pTitle_ = t;
         if (c == 2) wTitle_ = t;
     }
-    grid->addWidget(new QLabel(QStringLiteral("Liquide"), this), 2, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Vapeur"), this), 3, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("CalculetteWindow", "Liquide"), this), 2, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("CalculetteWindow", "Vapeur"), this), 3, 0);
     // "qv" sits under its box.
     grid->addWidget(new QLabel(QStringLiteral("qv"), this), 4, 1, Qt::AlignHCenter | Qt::AlignTop);
     // (field, row, column) in the grid.

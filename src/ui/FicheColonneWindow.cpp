@@ -1,5 +1,6 @@
 #include "ui/FicheColonneWindow.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -47,7 +48,7 @@ TFicheColonne::TFicheColonne(QWidget* parent) : QDialog(parent) {
     slider_->setPageStep(1);
     slider_->setInvertedAppearance(true);
     slider_->setCursor(Qt::PointingHandCursor);
-    slider_->setToolTip(QStringLiteral("Taux de reflux : excès sur le reflux minimal"));
+    slider_->setToolTip(QCoreApplication::translate("FicheColonneWindow", "Taux de reflux : excès sur le reflux minimal"));
     connect(slider_, &QSlider::valueChanged, this, [this](int v) { OnTrack(v); });
     row->addWidget(slider_);
 

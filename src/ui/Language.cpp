@@ -12,6 +12,7 @@ namespace kelvara::ui {
 
 namespace {
 const QString kKey = QStringLiteral("Interface/language");
+const QString kUnitsKey = QStringLiteral("Interface/units");
 
 // The translators live as children of the application: they go with it.
 struct TTranslators {
@@ -91,5 +92,20 @@ bool ApplyLanguage(TLanguage language) {
 }
 
 TLanguage CurrentLanguage() { return Translators().current; }
+
+std::optional<TUnitSystem> StoredUnits(const QString& settingsIni) {
+    const QSettings s(settingsIni, QSettings::IniFormat);
+    TUnitSystem system{};
+    if (UnitSystemByName(s.value(kUnitsKey).toString().toStdString(), system)) return system;
+    return std::nullopt;
+}
+
+void StoreUnits(const QString& settingsIni, TUnitSystem system) {
+    QSettings s(settingsIni, QSettings::IniFormat);
+    const std::string_view name = UnitSystemName(system);
+    s.setValue(kUnitsKey, QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+TUnitSystem ChosenUnits(const QString& settingsIni) { return StoredUnits(settingsIni).value_or(TUnitSystem::SI); }
 
 }  // namespace kelvara::ui

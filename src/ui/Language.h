@@ -9,6 +9,8 @@
 #include <QString>
 #include <optional>
 
+#include "common/UnitSystem.h"
+
 namespace kelvara::ui {
 
 enum class TLanguage { French, English };
@@ -29,5 +31,12 @@ TLanguage ChosenLanguage(const QString& settingsIni, const QLocale& system = QLo
 bool ApplyLanguage(TLanguage language);
 // The language last applied (French before any).
 TLanguage CurrentLanguage();
+
+// The units of the windows ("Fichier > Unités": SI or IP), kept beside the
+// language in the settings file (key Interface/units, "si" or "ip"); SI when
+// none is stored or the stored one is unknown.
+std::optional<TUnitSystem> StoredUnits(const QString& settingsIni);
+void StoreUnits(const QString& settingsIni, TUnitSystem system);
+TUnitSystem ChosenUnits(const QString& settingsIni);
 
 }  // namespace kelvara::ui

@@ -49,28 +49,30 @@
 namespace kelvara::ui {
 
 namespace {
-const QString kFilter = QStringLiteral("fichier Kelvix (*.kvx)");
-
+QString ProjectFilter() { return QCoreApplication::translate("MainWindow", "fichier Kelvix (*.kvx)"); }
 
 QString DefaultOpen(QWidget* parent, const QString& folder) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Ouvrir"), folder,
-                                        kFilter + QStringLiteral(";;tous les fichiers (*)"));
+    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("MainWindow", "Ouvrir"), folder,
+                                        ProjectFilter() + QStringLiteral(";;") +
+                                            QCoreApplication::translate("MainWindow", "tous les fichiers (*)"));
 }
 QString DefaultSave(QWidget* parent, const QString& folder) {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer"), folder, kFilter);
+    return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("MainWindow", "Enregistrer"), folder,
+                                        ProjectFilter());
 }
 QString DefaultExport(QWidget* parent, const QString& title, const QString& suggested, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, title, suggested, filter);
 }
 TFMain::TUnsaved DefaultAskUnsaved(QWidget* parent, const QString& project) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Kelvara"),
-                    QStringLiteral("Les entrées de %1 ont changé depuis le dernier enregistrement. "
-                                   "Les enregistrer ?")
+                    QCoreApplication::translate("MainWindow",
+                                                "Les entrées de %1 ont changé depuis le dernier enregistrement. "
+                                                "Les enregistrer ?")
                         .arg(project),
                     QMessageBox::NoButton, parent);
-    QPushButton* save = box.addButton(QStringLiteral("Enregistrer"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("Ne pas enregistrer"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    QPushButton* save = box.addButton(QCoreApplication::translate("MainWindow", "Enregistrer"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QCoreApplication::translate("MainWindow", "Ne pas enregistrer"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("MainWindow", "Annuler"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();
@@ -92,9 +94,13 @@ TFMain::TFMain(TAppPaths paths, QWidget* parent) : QMainWindow(parent), paths_(s
     ExportDialog = DefaultExport;
     ExecModal = [](QDialog* d) { d->exec(); };
     styles_.fill(-1);
+    // The window starts in SI, the units of the project and settings files;
+    // the units chosen last time are applied once it is built, as the menu does.
+    SetUnitSystemInUse(TUnitSystem::SI);
 
     BuildWidgets();
     BuildMenus();
+    RetranslateWidgets();
 
     // The diagram follows the flow: redrawn once per action, in Refresh.
     flow_.Hooks.ConstruireOldham = [this] { diagramChanged_ = true; };
@@ -118,6 +124,31 @@ TFMain::TFMain(TAppPaths paths, QWidget* parent) : QMainWindow(parent), paths_(s
     flow_.FormCreate(pref_->Prefs());
     Refresh();
     RestoreGeometry();
+    if (ChosenUnits(paths_.userSettings) != TUnitSystem::SI) ApplyUnits(ChosenUnits(paths_.userSettings));
+}
+
+// --- units -------------------------------------------------------------------------------------
+
+void TFMain::ChooseUnits(TUnitSystem system) {
+    StoreUnits(paths_.userSettings, system);
+    ApplyUnits(system);
+}
+
+void TFMain::ApplyUnits(TUnitSystem system) {
+    const TUnitSystem from = UnitSystemInUse();
+    if (from != system) {
+        ActionMessages messages(this);
+        flow_.ChangeUnits(system);
+        secondLaw_->ChangeUnits(from, system);
+        if (offDesign_) offDesign_->ChangeUnits(from, system);
+        if (study_) study_->ChangeUnits(from, system);
+        if (map_) map_->ChangeUnits(from, system);
+        diagramChanged_ = true;
+        RetranslateWidgets();
+        Refresh();
+    }
+    actSI_->setChecked(system == TUnitSystem::SI);
+    actIP_->setChecked(system == TUnitSystem::IP);
 }
 
 TFMain::~TFMain() = default;
@@ -406,7 +437,7 @@ QString TFMain::AskExport(const QString& title, const QString& suffix, const QSt
 }
 
 void TFMain::OnReport() {
-    const QString file = AskExport(QStringLiteral("Exporter le rapport"), QStringLiteral("pdf"),
+    const QString file = AskExport(QCoreApplication::translate("MainWindow", "Exporter le rapport"), QStringLiteral("pdf"),
                                    QStringLiteral("PDF (*.pdf)"));
     if (file.isEmpty()) return;
     ActionMessages messages(this);
@@ -428,7 +459,7 @@ void TFMain::OnReport() {
 }
 
 void TFMain::OnPointsCsv() {
-    const QString file = AskExport(QStringLiteral("Exporter les points"), QStringLiteral("csv"),
+    const QString file = AskExport(QCoreApplication::translate("MainWindow", "Exporter les points"), QStringLiteral("csv"),
                                    QStringLiteral("CSV (*.csv)"));
     if (file.isEmpty()) return;
     ActionMessages messages(this);
@@ -493,8 +524,8 @@ bool TFMain::SaveTo(QString file) {
 bool TFMain::MaybeSave() {
     if (!flow_.Modified()) return true;
     const std::filesystem::path& current = flow_.ProjectPath();
-    const QString name = current.empty() ? QStringLiteral("ce projet")
-                                         : QStringLiteral("« %1 »").arg(QString::fromStdString(current.filename().string()));
+    const QString name = current.empty() ? QCoreApplication::translate("MainWindow", "ce projet")
+                                         : QCoreApplication::translate("MainWindow", "« %1 »").arg(QString::fromStdString(current.filename().string()));
     switch (AskUnsaved(this, name)) {
         case TUnsaved::Discard: return true;
         case TUnsaved::Cancel: return false;

@@ -93,6 +93,10 @@ public:
     QMenu* LanguageMenu() const { return languageMenu_; }
     QAction* ActionFrench() const { return actFrench_; }
     QAction* ActionEnglish() const { return actEnglish_; }
+    // "Fichier > Unités": SI, IP.
+    QMenu* UnitsMenu() const { return unitsMenu_; }
+    QAction* ActionSI() const { return actSI_; }
+    QAction* ActionIP() const { return actIP_; }
     QAction* ActionAbout() const { return actAbout_; }
     QAction* ActionHelp() const { return actHelp_; }
     QAction* ActionCalculette() const { return actCalc_; }
@@ -140,8 +144,13 @@ private:
     void BuildWidgets();
     void BuildMenus();
     void RetranslateMenus();
+    void RetranslateWidgets();
     // "Langue": stores the choice and applies it at once.
     void ChooseLanguage(TLanguage language);
+    // "Unités": stores the choice and applies it at once.
+    void ChooseUnits(TUnitSystem system);
+    // Every number typed or shown, here and in the open windows, in system.
+    void ApplyUnits(TUnitSystem system);
     void RestoreGeometry();
     void FitLeftColumn();
 
@@ -195,6 +204,8 @@ private:
     QMenu *fileMenu_ = nullptr, *editMenu_ = nullptr, *cycleMenu_ = nullptr, *toolsMenu_ = nullptr;
     QMenu *helpMenu_ = nullptr, *languageMenu_ = nullptr, *doubleEffectMenu_ = nullptr;
     QAction *actFrench_ = nullptr, *actEnglish_ = nullptr, *actCompression_ = nullptr;
+    QMenu* unitsMenu_ = nullptr;
+    QAction *actSI_ = nullptr, *actIP_ = nullptr;
     int wheelRest_ = 0;  // wheel angle not yet turned into steps (eighths of a degree)
     TStudyWindow* study_ = nullptr;
     TPerformanceMapWindow* map_ = nullptr;

@@ -44,7 +44,6 @@ QFrame* Panel(const char* name, const char* keyword, QWidget* parent) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setFrameShape(QFrame::StyledPanel);
-    panel->setToolTip(QStringLiteral("F1 for Help"));
     panel->setProperty("helpKeyword", QString::fromLatin1(keyword));
     return panel;
 }
@@ -57,8 +56,8 @@ QGridLayout* Grid(QWidget* parent) {
     return grid;
 }
 
-QLabel* Title(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+QLabel* Title(QWidget* parent) {
+    auto* label = new QLabel(parent);
     QFont f = label->font();
     f.setBold(true);
     label->setFont(f);
@@ -136,10 +135,10 @@ void TFMain::BuildWidgets() {
     widgets_[Index(C::PanelCycleH2O)] = h2o;
     {
         QGridLayout* g = Grid(h2o);
-        QLabel* label3 = Title(QStringLiteral("BP"), h2o);
+        QLabel* label3 = Title(h2o);
         label3->setObjectName(QStringLiteral("Label3"));
         g->addWidget(label3, 0, 1, Qt::AlignHCenter);
-        auto* label4 = Title(QString(), h2o);
+        auto* label4 = Title(h2o);
         label4->setObjectName(QStringLiteral("Label4"));
         g->addWidget(label4, 0, 3, Qt::AlignHCenter);
         widgets_[Index(C::Label4)] = label4;
@@ -164,7 +163,7 @@ void TFMain::BuildWidgets() {
         auto* row = new QHBoxLayout(nh3);
         row->setContentsMargins(6, 4, 6, 4);
         row->setSpacing(8);
-        auto* temps = new QGroupBox(QStringLiteral("Températures (°C)"), nh3);
+        auto* temps = new QGroupBox(nh3);
         temps->setObjectName(QStringLiteral("Panel3"));
         QGridLayout* gt = Grid(temps);
         input(C::LeditTEvap1, temps, gt, 0, 0);
@@ -177,7 +176,7 @@ void TFMain::BuildWidgets() {
 
         auto* right = new QVBoxLayout;
         right->setSpacing(3);
-        auto* effs = new QGroupBox(QStringLiteral("Efficacité échangeurs  [0..1]"), nh3);
+        auto* effs = new QGroupBox(nh3);
         effs->setObjectName(QStringLiteral("Panel4"));
         QGridLayout* ge = Grid(effs);
         input(C::LeditEff_LV, effs, ge, 0, 0);
@@ -237,7 +236,7 @@ void TFMain::BuildWidgets() {
     widgets_[Index(C::PanelCycleRes)] = res;
     {
         QGridLayout* g = Grid(res);
-        auto* label1 = Title(QStringLiteral("Puissance  (kW)"), res);
+        auto* label1 = Title(res);
         label1->setObjectName(QStringLiteral("Label1"));
         g->addWidget(label1, 0, 0, 1, 2);
         // The evaporator duty is typed: it takes effect on Enter or when the field is left.
@@ -253,7 +252,7 @@ void TFMain::BuildWidgets() {
         output(C::LEditQHX_HP, res, g, 5, 2, kResultWidth, Qt::AlignRight);
         output(C::LEditWp, res, g, 6, 0, kResultWidth);
         output(C::LEditWp_HP, res, g, 6, 2, kResultWidth, Qt::AlignRight);
-        auto* label2 = Title(QStringLiteral("Débit (kg/s)"), res);
+        auto* label2 = Title(res);
         label2->setObjectName(QStringLiteral("Label2"));
         g->addWidget(label2, 7, 0, 1, 2);
         output(C::LEditFlowRef, res, g, 8, 0, kResultWidth);
@@ -355,6 +354,20 @@ void TFMain::BuildMenus() {
     }
     connect(actFrench_, &QAction::triggered, this, [this] { ChooseLanguage(TLanguage::French); });
     connect(actEnglish_, &QAction::triggered, this, [this] { ChooseLanguage(TLanguage::English); });
+    // The units of every number shown and typed; the numbers underneath stay the same.
+    unitsMenu_ = file->addMenu(QString());
+    unitsMenu_->setObjectName(QStringLiteral("MenuUnits"));
+    auto* units = new QActionGroup(this);
+    units->setExclusive(true);
+    // "SI" and "IP" are the systems' names in every language.
+    actSI_ = unitsMenu_->addAction(QStringLiteral("SI"));
+    actIP_ = unitsMenu_->addAction(QStringLiteral("IP"));
+    for (QAction* a : {actSI_, actIP_}) {
+        a->setCheckable(true);
+        units->addAction(a);
+    }
+    connect(actSI_, &QAction::triggered, this, [this] { ChooseUnits(TUnitSystem::SI); });
+    connect(actIP_, &QAction::triggered, this, [this] { ChooseUnits(TUnitSystem::IP); });
     file->addSeparator();
     actQuit_ = file->addAction(QString(), this, [this] { close(); });
     actQuit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -427,6 +440,9 @@ void TFMain::RetranslateMenus() {
     languageMenu_->setTitle(QCoreApplication::translate("MainWindow", "Langue"));
     actFrench_->setChecked(CurrentLanguage() == TLanguage::French);
     actEnglish_->setChecked(CurrentLanguage() == TLanguage::English);
+    unitsMenu_->setTitle(QCoreApplication::translate("MainWindow", "Unités"));
+    actSI_->setChecked(UnitSystemInUse() == TUnitSystem::SI);
+    actIP_->setChecked(UnitSystemInUse() == TUnitSystem::IP);
     actQuit_->setText(QCoreApplication::translate("MainWindow", "Quitter"));
 
     editMenu_->setTitle(QCoreApplication::translate("MainWindow", "Edition"));
@@ -456,6 +472,29 @@ void TFMain::RetranslateMenus() {
     actHelp_->setText(QCoreApplication::translate("MainWindow", "Aide"));
 }
 
+// The window's own captions; those of the fields come from the flow.
+void TFMain::RetranslateWidgets() {
+    // Every panel says how to reach its help.
+    for (QFrame* panel : findChildren<QFrame*>())
+        if (!panel->property("helpKeyword").toString().isEmpty())
+            panel->setToolTip(QCoreApplication::translate("MainWindow", "F1 for Help"));
+    const TUnitSystem units = UnitSystemInUse();
+    if (auto* l = findChild<QLabel*>(QStringLiteral("Label3"))) l->setText(QCoreApplication::translate("MainWindow", "BP"));
+    if (auto* g = findChild<QGroupBox*>(QStringLiteral("Panel3")))
+        g->setTitle(QWithUnit(QCoreApplication::translate("MainWindow", "Températures"), TQuantity::Temperature));
+    if (auto* g = findChild<QGroupBox*>(QStringLiteral("Panel4")))
+        g->setTitle(QCoreApplication::translate("MainWindow", "Efficacité échangeurs  [0..1]"));
+    if (auto* l = findChild<QLabel*>(QStringLiteral("Label1")))
+        l->setText(QCoreApplication::translate("MainWindow", "Puissance  (%1)").arg(Q(UnitText(TQuantity::HeatRate, units))));
+    if (auto* l = findChild<QLabel*>(QStringLiteral("Label2")))
+        l->setText(QWithUnit(QCoreApplication::translate("MainWindow", "Débit"), TQuantity::MassFlow));
+    // A hidden panel does not hear that its captions changed size: its layouts
+    // measure again, so that both input panels keep the same height.
+    QWidget* left = leftScroll_->widget();
+    for (QLayout* l : left->findChildren<QLayout*>()) l->invalidate();
+    left->layout()->invalidate();
+}
+
 void TFMain::ChooseLanguage(TLanguage language) {
     StoreLanguage(paths_.userSettings, language);
     if (!ApplyLanguage(language)) {
@@ -467,7 +506,14 @@ void TFMain::ChooseLanguage(TLanguage language) {
 }
 
 void TFMain::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) RetranslateMenus();
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateMenus();
+        RetranslateWidgets();
+        // The panels, the points table and the diagram in the new language, computing nothing.
+        flow_.RefreshTexts();
+        diagramChanged_ = true;
+        Refresh();
+    }
     QMainWindow::changeEvent(event);
 }
 

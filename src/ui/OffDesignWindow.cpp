@@ -1,6 +1,8 @@
 #include "ui/OffDesignWindow.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,6 +19,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/NumberText.h"
+#include "common/Translate.h"
 #include "mainwindow/MainFlow.h"
 #include "storage/Preferences.h"
 #include "ui/FlagLooks.h"
@@ -31,7 +35,15 @@ namespace {
 
 const QString kRed = QStringLiteral("QLabel { color: rgb(255,0,0); }");
 
-QTableWidget* ReadOnlyTable(QWidget* parent, const QString& name, const QStringList& headers) {
+// A temperature difference in K, as shown in the units in use: "-20 K", "-36 °F".
+QString DifferenceText(double kelvin) {
+    const TUnitSystem units = UnitSystemInUse();
+    const std::string number = FloatToStrShortest(ConvertShown(TQuantity::TemperatureDifference, TUnitSystem::SI, units, kelvin));
+    return QStringLiteral("%1%2 %3").arg(kelvin > 0 ? QStringLiteral("+") : QString(), Q(number),
+                                         Q(UnitText(TQuantity::TemperatureDifference, units)));
+}
+
+QTableWidget* ReadOnlyTable(QWidget* parent, const QString& name, int columns) {
     auto* t = new QTableWidget(parent);
     t->setObjectName(name);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -39,8 +51,7 @@ QTableWidget* ReadOnlyTable(QWidget* parent, const QString& name, const QStringL
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->verticalHeader()->hide();
-    t->setColumnCount(static_cast<int>(headers.size()));
-    t->setHorizontalHeaderLabels(headers);
+    t->setColumnCount(columns);
     return t;
 }
 
@@ -89,7 +100,6 @@ QLabel* Wrapped(QWidget* parent, const QString& name) {
 TOffDesignWindow::TOffDesignWindow(TMainFlow& flow, const TPreferences& prefs, QWidget* parent)
     : QWidget(parent, Qt::Window), flow_(flow), prefs_(prefs) {
     setObjectName(QStringLiteral("OffDesignWindow"));
-    setWindowTitle(QString::fromUtf8(TOffDesign::kTitle));
     // Why a field is red, or a button disabled, is in its tooltip.
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
@@ -98,24 +108,20 @@ TOffDesignWindow::TOffDesignWindow(TMainFlow& flow, const TPreferences& prefs, Q
         [this](TCurveOutcome outcome) { OnCurvesDone(std::move(outcome)); });
 
     // --- the loops ---
-    auto* loops = new QGroupBox(QStringLiteral("Boucles externes"), this);
+    auto* loops = loops_ = new QGroupBox(this);
     auto* grid = new QGridLayout(loops);
-    const QStringList heads = {QStringLiteral("Entrée (°C)"), QStringLiteral("Débit (kg/s)"),
-                               QStringLiteral("Cp (kJ/(kg·K))")};
     for (int c = 0; c < 3; ++c) {
-        auto* head = new QLabel(heads[c], loops);
-        head->setToolTip(Q(LoopFields()[static_cast<std::size_t>(c)].caption));
+        auto* head = heads_[static_cast<std::size_t>(c)] = new QLabel(loops);
         grid->addWidget(head, 0, c + 1, Qt::AlignLeft);
     }
     const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 16;
     for (int loop = 0; loop < 3; ++loop) {
-        grid->addWidget(new QLabel(Q(LoopCaptions()[static_cast<std::size_t>(loop)]), loops), loop + 1, 0);
+        loopLabels_[static_cast<std::size_t>(loop)] = new QLabel(loops);
+        grid->addWidget(loopLabels_[static_cast<std::size_t>(loop)], loop + 1, 0);
         for (int q = 0; q < 3; ++q) {
             const TLoopFieldInfo& info = LoopFields()[static_cast<std::size_t>(loop * 3 + q)];
             auto* edit = new QLineEdit(loops);
             edit->setObjectName(QString::fromLatin1(info.key));
-            edit->setAccessibleName(Q(std::string(LoopCaptions()[static_cast<std::size_t>(loop)]) + " : " +
-                                      info.caption));
             edit->setFixedWidth(fieldWidth);
             const TLoopField f = info.field;
             connect(edit, &QLineEdit::editingFinished, this, [this, f] { OnField(f); });
@@ -124,14 +130,12 @@ TOffDesignWindow::TOffDesignWindow(TMainFlow& flow, const TPreferences& prefs, Q
         }
     }
     auto* arrangementRow = new QHBoxLayout;
-    arrangementRow->addWidget(new QLabel(QStringLiteral("Refroidissement absorbeur / condenseur :"), loops));
-    series_ = new QRadioButton(QStringLiteral("série"), loops);
+    arrangementLabel_ = new QLabel(loops);
+    arrangementRow->addWidget(arrangementLabel_);
+    series_ = new QRadioButton(loops);
     series_->setObjectName(QStringLiteral("Series"));
-    series_->setToolTip(QStringLiteral("Toute l'eau de refroidissement traverse l'absorbeur puis le condenseur"));
-    parallel_ = new QRadioButton(QStringLiteral("parallèle"), loops);
+    parallel_ = new QRadioButton(loops);
     parallel_->setObjectName(QStringLiteral("Parallel"));
-    parallel_->setToolTip(QStringLiteral(
-        "L'eau de refroidissement se partage entre absorbeur et condenseur (partage fixé au dimensionnement)"));
     arrangement_ = new QButtonGroup(this);
     arrangement_->addButton(series_);
     arrangement_->addButton(parallel_);
@@ -141,10 +145,10 @@ TOffDesignWindow::TOffDesignWindow(TMainFlow& flow, const TPreferences& prefs, Q
     arrangementRow->addStretch(1);
     grid->addLayout(arrangementRow, 4, 0, 1, 4);
 
-    size_ = new QPushButton(QStringLiteral("&Dimensionner"), this);
+    size_ = new QPushButton(this);
     size_->setObjectName(QStringLiteral("Dimensionner"));
     connect(size_, &QPushButton::clicked, this, [this] { OnDimensionner(); });
-    rate_ = new QPushButton(QStringLiteral("&Simuler"), this);
+    rate_ = new QPushButton(this);
     rate_->setObjectName(QStringLiteral("Simuler"));
     connect(rate_, &QPushButton::clicked, this, [this] { OnSimuler(); });
     auto* actions = new QHBoxLayout;
@@ -153,17 +157,14 @@ TOffDesignWindow::TOffDesignWindow(TMainFlow& flow, const TPreferences& prefs, Q
     actions->addStretch(1);
 
     sizing_ = Wrapped(this, QStringLiteral("SizingStatus"));
-    machine_ = ReadOnlyTable(this, QStringLiteral("MachineTable"),
-                             {QStringLiteral("Machine"), QStringLiteral("Valeur"), QStringLiteral("Unité")});
+    machine_ = ReadOnlyTable(this, QStringLiteral("MachineTable"), 3);
 
     // --- the rated point ---
-    auto* pointTitle = new QLabel(QStringLiteral("<b>Point simulé</b>"), this);
+    auto* pointTitle = pointTitle_ = new QLabel(this);
     rateStatus_ = Wrapped(this, QStringLiteral("RateStatus"));
     resultCaption_ = Wrapped(this, QStringLiteral("ResultCaption"));
-    results_ = ReadOnlyTable(this, QStringLiteral("ResultTable"),
-                             {QStringLiteral("Résultat"), QStringLiteral("Valeur"), QStringLiteral("Unité")});
-    flags_ = ReadOnlyTable(this, QStringLiteral("FlagTable"),
-                           {QStringLiteral("Contrôle"), QStringLiteral("Valeur")});
+    results_ = ReadOnlyTable(this, QStringLiteral("ResultTable"), 3);
+    flags_ = ReadOnlyTable(this, QStringLiteral("FlagTable"), 2);
 
     auto* first = new QVBoxLayout;
     first->addWidget(loops);
@@ -190,12 +191,10 @@ TOffDesignWindow::TOffDesignWindow(TMainFlow& flow, const TPreferences& prefs, Q
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     // --- the curves ---
-    trace_ = new QPushButton(QStringLiteral("&Tracer les courbes"), this);
+    trace_ = new QPushButton(this);
     trace_->setObjectName(QStringLiteral("Tracer"));
-    trace_->setToolTip(QStringLiteral("Puissance et COP selon l'entrée d'eau chaude (de -20 K à +10 K), une "
-                                      "courbe par entrée d'eau de refroidissement (-4 K à +4 K)"));
     connect(trace_, &QPushButton::clicked, this, [this] { OnTracer(); });
-    cancel_ = new QPushButton(QStringLiteral("Annuler"), this);
+    cancel_ = new QPushButton(this);
     cancel_->setObjectName(QStringLiteral("Annuler"));
     cancel_->setEnabled(false);
     connect(cancel_, &QPushButton::clicked, this, [this] { curve_.Cancel(); });
@@ -213,20 +212,18 @@ TOffDesignWindow::TOffDesignWindow(TMainFlow& flow, const TPreferences& prefs, Q
     auto* right = new QVBoxLayout;
     right->addLayout(curveRow);
     right->addWidget(curveStatus_);
-    auto* note = new QLabel(QStringLiteral("Une courbe par entrée d'eau de refroidissement (légende) ; en rouge, les "
-                                           "points où la solution cristallise."),
-                            this);
+    auto* note = note_ = new QLabel(this);
     note->setWordWrap(true);
     right->addWidget(note);
     right->addWidget(capacityChart_, 1);
     right->addWidget(copChart_, 1);
 
-    help_ = new QPushButton(QStringLiteral("Aide"), this);
+    help_ = new QPushButton(this);
     help_->setObjectName(QStringLiteral("OffDesignHelp"));
     connect(help_, &QPushButton::clicked, this, [this] {
         if (ShowHelp) ShowHelp(QString::fromLatin1(TOffDesign::kHelpKeyword));
     });
-    auto* close = new QPushButton(QStringLiteral("Fermer"), this);
+    auto* close = close_ = new QPushButton(this);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
@@ -240,11 +237,88 @@ TOffDesignWindow::TOffDesignWindow(TMainFlow& flow, const TPreferences& prefs, Q
     layout->addLayout(body, 1);
     layout->addLayout(bottom);
 
+    Retranslate();
     ShowFields();
     ShowMachine();
     ShowPoint();
     ShowCurves();
     resize(1360, 730);
+}
+
+void TOffDesignWindow::Retranslate() {
+    setWindowTitle(Q(kelvara::translate("OffDesign", TOffDesign::kTitle)));
+    loops_->setTitle(QCoreApplication::translate("OffDesignWindow", "Boucles externes"));
+    const QString heads[] = {
+        QWithUnit(QCoreApplication::translate("OffDesignWindow", "Entrée"), TQuantity::Temperature),
+        QWithUnit(QCoreApplication::translate("OffDesignWindow", "Débit"), TQuantity::MassFlow),
+        QWithUnit(QCoreApplication::translate("OffDesignWindow", "Cp"), TQuantity::SpecificEntropy)};
+    for (std::size_t c = 0; c < 3; ++c) {
+        heads_[c]->setText(heads[c]);
+        heads_[c]->setToolTip(Q(kelvara::translate("OffDesign", LoopFields()[c].caption)));
+    }
+    for (std::size_t loop = 0; loop < 3; ++loop) {
+        const QString caption = Q(kelvara::translate("OffDesign", LoopCaptions()[loop]));
+        loopLabels_[loop]->setText(caption);
+        for (std::size_t q = 0; q < 3; ++q) {
+            const TLoopFieldInfo& info = LoopFields()[loop * 3 + q];
+            Field(info.field)->setAccessibleName(QCoreApplication::translate("OffDesignWindow", "%1 : %2")
+                                                     .arg(caption, Q(kelvara::translate("OffDesign", info.caption))));
+        }
+    }
+    arrangementLabel_->setText(QCoreApplication::translate("OffDesignWindow", "Refroidissement absorbeur / condenseur :"));
+    series_->setText(QCoreApplication::translate("OffDesignWindow", "série"));
+    series_->setToolTip(
+        QCoreApplication::translate("OffDesignWindow", "Toute l'eau de refroidissement traverse l'absorbeur puis le condenseur"));
+    parallel_->setText(QCoreApplication::translate("OffDesignWindow", "parallèle"));
+    parallel_->setToolTip(QCoreApplication::translate(
+        "OffDesignWindow",
+        "L'eau de refroidissement se partage entre absorbeur et condenseur (partage fixé au dimensionnement)"));
+    size_->setText(QCoreApplication::translate("OffDesignWindow", "&Dimensionner"));
+    rate_->setText(QCoreApplication::translate("OffDesignWindow", "&Simuler"));
+    machine_->setHorizontalHeaderLabels({QCoreApplication::translate("OffDesignWindow", "Machine"),
+                                         QCoreApplication::translate("OffDesignWindow", "Valeur"),
+                                         QCoreApplication::translate("OffDesignWindow", "Unité")});
+    pointTitle_->setText(QStringLiteral("<b>%1</b>").arg(QCoreApplication::translate("OffDesignWindow", "Point simulé")));
+    results_->setHorizontalHeaderLabels({QCoreApplication::translate("OffDesignWindow", "Résultat"),
+                                         QCoreApplication::translate("OffDesignWindow", "Valeur"),
+                                         QCoreApplication::translate("OffDesignWindow", "Unité")});
+    flags_->setHorizontalHeaderLabels({QCoreApplication::translate("OffDesignWindow", "Contrôle"),
+                                       QCoreApplication::translate("OffDesignWindow", "Valeur")});
+    trace_->setText(QCoreApplication::translate("OffDesignWindow", "&Tracer les courbes"));
+    trace_->setToolTip(QCoreApplication::translate("OffDesignWindow",
+                                                   "Puissance et COP selon l'entrée d'eau chaude (de %1 à %2), une "
+                                                   "courbe par entrée d'eau de refroidissement (%3 à %4)")
+                           .arg(DifferenceText(-20), DifferenceText(10), DifferenceText(-4), DifferenceText(4)));
+    cancel_->setText(QCoreApplication::translate("OffDesignWindow", "Annuler"));
+    note_->setText(QCoreApplication::translate("OffDesignWindow",
+                                               "Une courbe par entrée d'eau de refroidissement (légende) ; en rouge, les "
+                                               "points où la solution cristallise."));
+    help_->setText(QCoreApplication::translate("OffDesignWindow", "Aide"));
+    close_->setText(QCoreApplication::translate("OffDesignWindow", "Fermer"));
+}
+
+void TOffDesignWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+        model_.RefreshTexts();
+        ShowFields();
+        ShowMachine();
+        ShowPoint();
+        ShowCurves();
+        ShowButtons();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TOffDesignWindow::ChangeUnits(TUnitSystem from, TUnitSystem to) {
+    model_.ConvertTypedTexts(from, to);
+    model_.RefreshTexts();
+    Retranslate();
+    ShowFields();
+    ShowMachine();
+    ShowPoint();
+    ShowCurves();
+    ShowButtons();
 }
 
 TOffDesignWindow::~TOffDesignWindow() {
@@ -292,18 +366,23 @@ void TOffDesignWindow::Mark(TLoopField f) {
     const std::string& problem = model_.Problem(f);
     edit->setStyleSheet(problem.empty() ? QString() : FlagStyleSheet(kError));
     edit->setToolTip(problem.empty() ? QString()
-                                     : Q(problem) + QStringLiteral("\nRien n'est dimensionné ni simulé tant que "
-                                                                   "la valeur n'est pas corrigée."));
+                                     : Q(problem) + QLatin1Char('\n') +
+                                           QCoreApplication::translate("OffDesignWindow",
+                                                                       "Rien n'est dimensionné ni simulé tant que "
+                                                                       "la valeur n'est pas corrigée."));
 }
 
 void TOffDesignWindow::ShowButtons() {
     size_->setEnabled(model_.CanSize());
-    size_->setToolTip(model_.CanSize() ? QStringLiteral("Calcule les UA des échangeurs au point de conception de "
-                                                        "la fenêtre principale avec ces boucles")
+    size_->setToolTip(model_.CanSize() ? QCoreApplication::translate("OffDesignWindow",
+                                                                     "Calcule les UA des échangeurs au point de "
+                                                                     "conception de la fenêtre principale avec ces "
+                                                                     "boucles")
                                        : Q(model_.SizeWhy()));
     rate_->setEnabled(model_.CanRate());
-    rate_->setToolTip(model_.CanRate() ? QStringLiteral("Point de fonctionnement de la machine avec les boucles "
-                                                        "saisies")
+    rate_->setToolTip(model_.CanRate() ? QCoreApplication::translate("OffDesignWindow",
+                                                                     "Point de fonctionnement de la machine avec les "
+                                                                     "boucles saisies")
                                        : Q(model_.RateWhy()));
     const bool curves = model_.CanRate() && !curve_.Running();
     trace_->setEnabled(curves);
@@ -345,8 +424,10 @@ void TOffDesignWindow::ShowMachine() {
     const bool refused = !model_.SizingMessage().empty();
     QString text = refused ? Q(model_.SizingMessage()) : Q(model_.MachineCaption());
     if (refused && model_.Machine())
-        text += QStringLiteral("\nLa machine dimensionnée avant reste en vigueur. ") + Q(model_.MachineCaption());
-    if (text.isEmpty()) text = QStringLiteral("Aucune machine dimensionnée.");
+        text += QLatin1Char('\n') +
+                QCoreApplication::translate("OffDesignWindow", "La machine dimensionnée avant reste en vigueur. %1")
+                    .arg(Q(model_.MachineCaption()));
+    if (text.isEmpty()) text = QCoreApplication::translate("OffDesignWindow", "Aucune machine dimensionnée.");
     sizing_->setText(text);
     sizing_->setStyleSheet(refused ? kRed : QString());
     FillRows(machine_, model_.MachineRows(), false);
@@ -371,8 +452,9 @@ void TOffDesignWindow::OnSimuler() {
 void TOffDesignWindow::ShowPoint() {
     const bool attempted = model_.Attempt().has_value();
     rateStatus_->setText(attempted ? Q(model_.AttemptStatus())
-                                   : QStringLiteral("Aucun point simulé : « Simuler » calcule le point de "
-                                                    "fonctionnement avec les boucles saisies."));
+                                   : QCoreApplication::translate("OffDesignWindow",
+                                                                 "Aucun point simulé : « Simuler » calcule le point "
+                                                                 "de fonctionnement avec les boucles saisies."));
     rateStatus_->setStyleSheet(attempted && !model_.AttemptValid() ? kRed : QString());
     resultCaption_->setText(Q(model_.ResultCaption()));
     resultCaption_->setVisible(model_.HasResult());
@@ -417,8 +499,11 @@ void TOffDesignWindow::OnCurvesDone(TCurveOutcome outcome) {
 void TOffDesignWindow::ShowCurves() {
     QString status = Q(curve_.StatusText());
     if (status.isEmpty())
-        status = model_.Machine() ? QStringLiteral("« Tracer les courbes » les calcule autour des boucles saisies.")
-                                  : QStringLiteral("Dimensionner la machine pour tracer ses courbes.");
+        status = model_.Machine() ? QCoreApplication::translate("OffDesignWindow",
+                                                                "« Tracer les courbes » les calcule autour des "
+                                                                "boucles saisies.")
+                                  : QCoreApplication::translate("OffDesignWindow",
+                                                                "Dimensionner la machine pour tracer ses courbes.");
     curveStatus_->setText(status);
     capacityChart_->Draw(OffDesignChart(curve_.Curves(), false));
     copChart_->Draw(OffDesignChart(curve_.Curves(), true));

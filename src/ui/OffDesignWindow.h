@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 
+#include "common/UnitSystem.h"
+
 #include "windows/OffDesign.h"
 #include "windows/OffDesignCurve.h"
 
@@ -21,6 +23,8 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QTableWidget;
+
+class QGroupBox;
 
 namespace kelvara {
 class TChartView;
@@ -43,6 +47,9 @@ public:
     // cycle on show; loops or a machine the flow was given (a project opened)
     // come in; loops never typed follow the design point (SuggestLoops).
     void Follow();
+    // The loops typed, rewritten from one system of units to the other, and
+    // every figure shown again in the system in use.
+    void ChangeUnits(TUnitSystem from, TUnitSystem to);
 
     // Opens the help at a keyword; the main window sets it.
     std::function<void(const QString& keyword)> ShowHelp;
@@ -72,6 +79,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A change of language: the window's own texts and the model's again.
+    void changeEvent(QEvent* event) override;
 
 private:
     void OnField(TLoopField f);
@@ -89,6 +98,8 @@ private:
     void KeepLoops();
     // The tables' column as wide as what it holds now.
     void FitColumns();
+    // The window's own texts, in the language and units in use.
+    void Retranslate();
 
     TMainFlow& flow_;
     const TPreferences& prefs_;
@@ -115,6 +126,13 @@ private:
     QWidget* columns_ = nullptr;
     TChartView* capacityChart_ = nullptr;
     TChartView* copChart_ = nullptr;
+    QGroupBox* loops_ = nullptr;
+    std::array<QLabel*, 3> heads_{};
+    std::array<QLabel*, 3> loopLabels_{};
+    QLabel* arrangementLabel_ = nullptr;
+    QLabel* pointTitle_ = nullptr;
+    QLabel* note_ = nullptr;
+    QPushButton* close_ = nullptr;
 };
 
 }  // namespace kelvara::ui

@@ -1,6 +1,8 @@
 #include "ui/PerformanceMapWindow.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -23,12 +25,21 @@
 
 namespace kelvara::ui {
 
+namespace {
+// An empty caption for field, its buddy; the text comes with the language.
+QLabel* CaptionFor(QWidget* field) {
+    auto* label = new QLabel(field->parentWidget());
+    label->setBuddy(field);
+    return label;
+}
+}  // namespace
+
 TPerformanceMapWindow::TPerformanceMapWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("FCarte"));
-    setWindowTitle(QStringLiteral("Carte de performance"));
     resize(1150, 720);
     CsvDialog = [](QWidget* p) {
-        return QFileDialog::getSaveFileName(p, QStringLiteral("Exporter la carte"), QString(),
+        return QFileDialog::getSaveFileName(p, QCoreApplication::translate("PerformanceMapWindow", "Exporter la carte"),
+                                            QString(),
                                             QStringLiteral("CSV (*.csv)"));
     };
 
@@ -39,8 +50,7 @@ TPerformanceMapWindow::TPerformanceMapWindow(QWidget* parent) : QWidget(parent, 
 
     auto* layout = new QHBoxLayout(this);
     auto* side = new QVBoxLayout;
-    auto* form = new QFormLayout;
-    const QString names[2] = {QStringLiteral("Abscisse"), QStringLiteral("Ordonnée")};
+    auto* form = form_ = new QFormLayout;
     for (int a = 0; a < 2; ++a) {
         input_[a] = new QComboBox(this);
         input_[a]->setObjectName(a == 0 ? QStringLiteral("Input1") : QStringLiteral("Input2"));
@@ -49,20 +59,21 @@ TPerformanceMapWindow::TPerformanceMapWindow(QWidget* parent) : QWidget(parent, 
         to_[a] = new QLineEdit(this);
         auto* range = new QHBoxLayout;
         range->addWidget(from_[a]);
-        range->addWidget(new QLabel(QStringLiteral("à"), this));
+        to_label_[a] = new QLabel(this);
+        range->addWidget(to_label_[a]);
         range->addWidget(to_[a]);
-        form->addRow(names[a], input_[a]);
-        form->addRow(QStringLiteral("De"), range);
+        form->addRow(CaptionFor(input_[a]), input_[a]);
+        form->addRow(new QLabel(this), range);
     }
     count_ = new QSpinBox(this);
     count_->setRange(2, TPerformanceMap::kMaxCount);
     count_->setValue(TPerformanceMap::kDefaultCount);
-    form->addRow(QStringLiteral("Points par axe"), count_);
+    form->addRow(CaptionFor(count_), count_);
     quantity_ = new QComboBox(this);
     quantity_->setObjectName(QStringLiteral("Quantity"));
-    form->addRow(QStringLiteral("Grandeur"), quantity_);
+    form->addRow(CaptionFor(quantity_), quantity_);
     side->addLayout(form);
-    const TRunControls run = AddRunControls(this, side, QStringLiteral("Exporter les cellules (CSV)…"));
+    const TRunControls run = AddRunControls(this, side, QString());
     calc_ = run.calc;
     cancel_ = run.cancel;
     progress_ = run.progress;
@@ -71,9 +82,7 @@ TPerformanceMapWindow::TPerformanceMapWindow(QWidget* parent) : QWidget(parent, 
     connect(calc_, &QPushButton::clicked, this, [this] { OnCalculer(); });
     connect(cancel_, &QPushButton::clicked, this, [this] { map_.Cancel(); });
     connect(export_, &QPushButton::clicked, this, [this] { OnExportCsv(); });
-    auto* hint = new QLabel(QStringLiteral("Clic sur une cellule : reporter ses deux valeurs dans la fenêtre "
-                                           "principale et la recalculer.\nClic droit : exporter l'image."),
-                            this);
+    auto* hint = hint_ = new QLabel(this);
     hint->setWordWrap(true);
     side->addWidget(hint);
     side->addStretch(1);
@@ -89,15 +98,61 @@ TPerformanceMapWindow::TPerformanceMapWindow(QWidget* parent) : QWidget(parent, 
     };
     chart_->Clicked = [this](double x, double y) { OnClick(x, y); };
     layout->addWidget(chart_, 1);
+    Retranslate();
+}
+
+void TPerformanceMapWindow::Retranslate() {
+    setWindowTitle(flow_ ? QCoreApplication::translate("PerformanceMapWindow", "Carte de performance - %1")
+                               .arg(Q(flow_->Caption()))
+                         : QCoreApplication::translate("PerformanceMapWindow", "Carte de performance"));
+    // Rows: abscissa, its range, ordinate, its range, points per axis, quantity.
+    const QString rows[] = {QCoreApplication::translate("PerformanceMapWindow", "Abscisse"),
+                            QCoreApplication::translate("PerformanceMapWindow", "De"),
+                            QCoreApplication::translate("PerformanceMapWindow", "Ordonnée"),
+                            QCoreApplication::translate("PerformanceMapWindow", "De"),
+                            QCoreApplication::translate("PerformanceMapWindow", "Points par axe"),
+                            QCoreApplication::translate("PerformanceMapWindow", "Grandeur")};
+    for (int r = 0; r < 6 && r < form_->rowCount(); ++r)
+        if (QLayoutItem* item = form_->itemAt(r, QFormLayout::LabelRole))
+            if (auto* l = qobject_cast<QLabel*>(item->widget())) l->setText(rows[r]);
+    for (QLabel* l : to_label_) l->setText(QCoreApplication::translate("PerformanceMapWindow", "à"));
+    RetranslateRunControls(calc_, cancel_);
+    export_->setText(QCoreApplication::translate("PerformanceMapWindow", "Exporter les cellules (CSV)…"));
+    hint_->setText(QCoreApplication::translate("PerformanceMapWindow",
+                                               "Clic sur une cellule : reporter ses deux valeurs dans la fenêtre "
+                                               "principale et la recalculer.\nClic droit : exporter l'image."));
+}
+
+void TPerformanceMapWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        map_.RefreshTexts();
+        Retranslate();
+        const std::vector<TStudyInput>& inputs = map_.Inputs();
+        for (QComboBox* box : input_)
+            for (int i = 0; i < box->count() && i < static_cast<int>(inputs.size()); ++i)
+                box->setItemText(i, Q(inputs[static_cast<std::size_t>(i)].caption));
+        const std::vector<TStudyQuantity>& quantities = map_.Quantities();
+        for (int i = 0; i < quantity_->count() && i < static_cast<int>(quantities.size()); ++i)
+            quantity_->setItemText(i, Q(StudyLabel(quantities[static_cast<std::size_t>(i)])));
+        if (!status_->text().isEmpty()) status_->setText(Q(map_.StatusText()));
+        Redraw();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TPerformanceMapWindow::ChangeUnits(TUnitSystem, TUnitSystem) {
+    if (flow_ && prefs_) Start(*flow_, *prefs_);
 }
 
 TPerformanceMapWindow::~TPerformanceMapWindow() = default;
 
 void TPerformanceMapWindow::Start(const TMainFlow& flow, const TPreferences& prefs) {
+    flow_ = &flow;
+    prefs_ = &prefs;
     map_.Reset(flow, prefs);
     calc_->setEnabled(true);
     cancel_->setEnabled(false);
-    setWindowTitle(QStringLiteral("Carte de performance - ") + Q(flow.Caption()));
+    Retranslate();
     for (int a = 0; a < 2; ++a) {
         QSignalBlocker block(input_[a]);
         input_[a]->clear();

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "common/UnitSystem.h"
 #include "windows/PerformanceMap.h"
 
 class QComboBox;
@@ -15,6 +16,8 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
+
+class QFormLayout;
 
 namespace kelvara {
 class TChartView;
@@ -50,6 +53,13 @@ public:
     QProgressBar* Progress() const { return progress_; }
     QLabel* Status() const { return status_; }
     TChartView* Chart() const { return chart_; }
+    // The map afresh in the units now in use (its cells were written in the
+    // others): the bounds of the inputs and the map start again.
+    void ChangeUnits(TUnitSystem from, TUnitSystem to);
+
+protected:
+    // A change of language: the window's own texts and the model's again.
+    void changeEvent(QEvent* event) override;
 
 private:
     void OnInput(int axis, int index);
@@ -58,6 +68,8 @@ private:
     void OnClick(double x, double y);
     void OnExportCsv();
     void Redraw();
+    // The window's own texts, in the language in use.
+    void Retranslate();
 
     TPerformanceMap map_;
 
@@ -72,6 +84,11 @@ private:
     QProgressBar* progress_ = nullptr;
     QLabel* status_ = nullptr;
     TChartView* chart_ = nullptr;
+    QFormLayout* form_ = nullptr;
+    QLabel* to_label_[2] = {};
+    QLabel* hint_ = nullptr;
+    const TMainFlow* flow_ = nullptr;
+    const TPreferences* prefs_ = nullptr;
 };
 
 }  // namespace kelvara::ui

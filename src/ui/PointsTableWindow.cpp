@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/Translate.h"
 #include "mainwindow/PointsTable.h"
 #include "ui/HeaderedGrid.h"
+#include "ui/QtText.h"
 
 namespace kelvara::ui {
 
@@ -19,7 +22,7 @@ constexpr int kRowHeight = 30;
 
 TFTab::TFTab(QWidget* parent) : QWidget(parent, Qt::Window), grid_(new QTableWidget(this)) {
     setObjectName(QStringLiteral("FTab"));
-    setWindowTitle(QString::fromUtf8(TPointsTable::kTitle));
+    setWindowTitle(Q(kelvara::translate("PointsTable", TPointsTable::kTitle)));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid_);
@@ -35,6 +38,12 @@ TFTab::TFTab(QWidget* parent) : QWidget(parent, Qt::Window), grid_(new QTableWid
     for (int c = 0; c < TPointsTable::kColumns; ++c) grid_->setColumnWidth(c, kWidths[c]);
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->installEventFilter(this);
+}
+
+void TFTab::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        setWindowTitle(Q(kelvara::translate("PointsTable", TPointsTable::kTitle)));
+    QWidget::changeEvent(event);
 }
 
 void TFTab::Remplir(const TPointsTable& table) {

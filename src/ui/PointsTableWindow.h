@@ -26,6 +26,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A change of language: the title (the main window refills the grid).
+    void changeEvent(QEvent* event) override;
 
 private:
     void FitToGrid();

@@ -1,6 +1,8 @@
 #include "ui/PreferencesWindow.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +10,7 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include "common/Translate.h"
 #include "messages/Messages.h"
 #include "ui/FlagLooks.h"
 #include "ui/GuiMessages.h"
@@ -16,14 +19,19 @@
 namespace kelvara::ui {
 
 namespace {
+// An empty caption for field, its buddy; the text comes with the language.
+QLabel* CaptionFor(QWidget* field) {
+    auto* label = new QLabel(field->parentWidget());
+    label->setBuddy(field);
+    return label;
+}
 const QString kSection = QStringLiteral("TApplication.FPref");
 }  // namespace
 
 TFPref::TFPref(QString iniPath, QWidget* parent) : QDialog(parent), iniPath_(std::move(iniPath)) {
     setObjectName(QStringLiteral("FPref"));
-    setWindowTitle(QStringLiteral("Préférences"));
     auto* column = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
+    auto* form = form_ = new QFormLayout;
     column->addLayout(form);
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (const TPrefFieldInfo& info : PrefFields()) {
@@ -33,13 +41,13 @@ TFPref::TFPref(QString iniPath, QWidget* parent) : QDialog(parent), iniPath_(std
         edit->setFixedWidth(80);
         const PrefField f = info.field;
         connect(edit, &QLineEdit::textEdited, this, [this, f](const QString& t) { Typed(f, t); });
-        form->addRow(Q(info.caption), edit);
+        form->addRow(CaptionFor(edit), edit);
         edits_[static_cast<std::size_t>(f)] = edit;
     }
 
     auto* buttons = new QDialogButtonBox(this);
     ok_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    cancel_ = buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
+    cancel_ = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     ok_->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &TFPref::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TFPref::reject);
@@ -65,6 +73,23 @@ TFPref::TFPref(QString iniPath, QWidget* parent) : QDialog(parent), iniPath_(std
     if (std::string why; prefs_.FirstProblem(bad, why)) ShowMessage(why);
     ShowTexts();
     inForce_ = prefs_;
+    Retranslate();
+}
+
+void TFPref::Retranslate() {
+    setWindowTitle(QCoreApplication::translate("PreferencesWindow", "Préférences"));
+    for (const TPrefFieldInfo& info : PrefFields())
+        if (auto* label = qobject_cast<QLabel*>(form_->labelForField(Edit(info.field))))
+            label->setText(Q(kelvara::translate("Preferences", std::string(info.caption).c_str())));
+    cancel_->setText(QCoreApplication::translate("PreferencesWindow", "Annuler"));
+}
+
+void TFPref::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+        for (const TPrefFieldInfo& info : PrefFields()) Mark(info.field, prefs_.Problem(info.field));
+    }
+    QDialog::changeEvent(event);
 }
 
 void TFPref::ShowTexts() {
@@ -101,7 +126,8 @@ void TFPref::Mark(PrefField f, const std::string& problem) {
     } else {
         edit->setStyleSheet(FlagStyleSheet(kError));
         edit->setToolTip(QString::fromStdString(problem) +
-                         QStringLiteral("\nLa valeur précédente reste en vigueur."));
+                         QLatin1Char('\n') +
+                         QCoreApplication::translate("PreferencesWindow", "La valeur précédente reste en vigueur."));
     }
 }
 

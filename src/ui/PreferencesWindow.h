@@ -14,6 +14,8 @@
 class QLineEdit;
 class QPushButton;
 
+class QFormLayout;
+
 namespace kelvara::ui {
 
 class TFPref : public QDialog {
@@ -40,12 +42,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A change of language: the title, the captions and the buttons in the new one.
+    void changeEvent(QEvent* event) override;
 
 private:
     void Typed(PrefField f, const QString& text);
     void Mark(PrefField f, const std::string& problem);
     void SaveProperties();
     void ShowTexts();
+    void Retranslate();
 
     QString iniPath_;
     TPreferences prefs_;
@@ -53,6 +58,7 @@ private:
     std::array<QLineEdit*, kPrefFieldCount> edits_{};
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
+    QFormLayout* form_ = nullptr;
 };
 
 }  // namespace kelvara::ui

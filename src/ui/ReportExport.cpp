@@ -1,5 +1,6 @@
 #include "ui/ReportExport.h"
 
+#include <QCoreApplication>
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QPageLayout>
@@ -216,7 +217,7 @@ QString WriteReportPdf(const QString& path, const QString& html,
     KeepTablesTogether(doc);
 
     QPainter painter;
-    if (!painter.begin(&writer)) return QStringLiteral("Impossible de créer le document PDF");
+    if (!painter.begin(&writer)) return QCoreApplication::translate("ReportExport", "Impossible de créer le document PDF");
     const double height = doc.pageSize().height();
     const int pages = doc.pageCount();
     for (int i = 0; i < pages; ++i) {

@@ -1,5 +1,6 @@
 #include "ui/RunControls.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -11,8 +12,9 @@ namespace kelvara::ui {
 TRunControls AddRunControls(QWidget* owner, QVBoxLayout* side, const QString& exportText) {
     TRunControls c;
     auto* buttons = new QHBoxLayout;
-    c.calc = new QPushButton(QStringLiteral("Calculer"), owner);
-    c.cancel = new QPushButton(QStringLiteral("Annuler"), owner);
+    c.calc = new QPushButton(owner);
+    c.cancel = new QPushButton(owner);
+    RetranslateRunControls(c.calc, c.cancel);
     c.cancel->setEnabled(false);
     buttons->addWidget(c.calc);
     buttons->addWidget(c.cancel);
@@ -28,6 +30,11 @@ TRunControls AddRunControls(QWidget* owner, QVBoxLayout* side, const QString& ex
     c.exportCsv->setEnabled(false);
     side->addWidget(c.exportCsv);
     return c;
+}
+
+void RetranslateRunControls(QPushButton* calc, QPushButton* cancel) {
+    calc->setText(QCoreApplication::translate("RunControls", "Calculer"));
+    cancel->setText(QCoreApplication::translate("RunControls", "Annuler"));
 }
 
 }  // namespace kelvara::ui

@@ -23,5 +23,7 @@ struct TRunControls {
 
 // Adds them to side, owned by owner, in that order.
 TRunControls AddRunControls(QWidget* owner, QVBoxLayout* side, const QString& exportText);
+// "Calculer" and "Annuler" in the language in use.
+void RetranslateRunControls(QPushButton* calc, QPushButton* cancel);
 
 }  // namespace kelvara::ui

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QClipboard>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -18,6 +20,7 @@
 #include <cmath>
 
 #include "common/NumberText.h"
+#include "common/Translate.h"
 #include "mainwindow/MainFlow.h"
 #include "ui/FlagLooks.h"
 #include "ui/QtText.h"
@@ -27,6 +30,12 @@
 namespace kelvara::ui {
 
 namespace {
+// An empty caption for field, its buddy; the text comes with the language.
+QLabel* CaptionFor(QWidget* field) {
+    auto* label = new QLabel(field->parentWidget());
+    label->setBuddy(field);
+    return label;
+}
 const QString kGroup = QStringLiteral("SecondLaw");
 
 QTableWidget* ReadOnlyTable(QWidget* parent) {
@@ -50,7 +59,6 @@ QTableWidgetItem* Cell(const std::string& text, bool number) {
 TSecondLawWindow::TSecondLawWindow(TMainFlow& flow, QString settingsIni, QWidget* parent)
     : QWidget(parent, Qt::Window), flow_(flow), settingsIni_(std::move(settingsIni)) {
     setObjectName(QStringLiteral("SecondLawWindow"));
-    setWindowTitle(QString::fromUtf8(TSecondLaw::kTitle));
     // Why a field is red is in its tooltip.
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
@@ -71,11 +79,6 @@ TSecondLawWindow::TSecondLawWindow(TMainFlow& flow, QString settingsIni, QWidget
 
     grid_ = ReadOnlyTable(this);
     grid_->setObjectName(QStringLiteral("SecondLawTable"));
-    const std::vector<std::string> header = TSecondLaw::Header();
-    grid_->setColumnCount(static_cast<int>(header.size()));
-    QStringList titles;
-    for (const std::string& h : header) titles << Q(h);
-    grid_->setHorizontalHeaderLabels(titles);
     totals_ = ReadOnlyTable(this);
     totals_->setObjectName(QStringLiteral("SecondLawTotals"));
     totals_->setColumnCount(2);
@@ -84,7 +87,8 @@ TSecondLawWindow::TSecondLawWindow(TMainFlow& flow, QString settingsIni, QWidget
     // "Copier" on a right click and Ctrl+C copy the whole table, as the
     // command line prints it.
     for (QTableWidget* t : {grid_, totals_}) {
-        auto* copy = new QAction(QStringLiteral("Copier"), t);
+        auto* copy = new QAction(t);
+        copyActions_.push_back(copy);
         copy->setShortcut(QKeySequence::Copy);
         copy->setShortcutVisibleInContextMenu(true);
         copy->setShortcutContext(Qt::WidgetShortcut);
@@ -94,31 +98,29 @@ TSecondLawWindow::TSecondLawWindow(TMainFlow& flow, QString settingsIni, QWidget
         t->installEventFilter(this);
     }
 
-    auto* outside = new QGroupBox(QStringLiteral("Températures extérieures (°C)"), this);
+    auto* outside = outside_ = new QGroupBox(this);
     auto* form = new QFormLayout(outside);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     for (const TBoundaryFieldInfo& info : BoundaryFields()) {
         auto* edit = new QLineEdit(outside);
         edit->setObjectName(QStringLiteral("Boundary_") + QString::fromLatin1(info.key));
-        edit->setPlaceholderText(QStringLiteral("interne"));
         edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 16);
         edit->setMinimumWidth(edit->maximumWidth());
         const TBoundaryField f = info.field;
         connect(edit, &QLineEdit::editingFinished, this, [this, f] { OnBoundary(f); });
-        form->addRow(QString::fromUtf8(info.caption) + QStringLiteral(" :"), edit);
+        form->addRow(CaptionFor(edit), edit);
         edits_[static_cast<std::size_t>(f)] = edit;
     }
-    auto* note =
-        new QLabel(QStringLiteral("Champ vide : la température moyenne du fluide du cycle."), outside);
+    auto* note = note_ = new QLabel(outside);
     note->setWordWrap(true);
     form->addRow(note);
 
-    help_ = new QPushButton(QStringLiteral("Aide"), this);
+    help_ = new QPushButton(this);
     help_->setObjectName(QStringLiteral("SecondLawHelp"));
     connect(help_, &QPushButton::clicked, this, [this] {
         if (ShowHelp) ShowHelp(QString::fromLatin1(TSecondLaw::kHelpKeyword));
     });
-    auto* close = new QPushButton(QStringLiteral("Fermer"), this);
+    auto* close = close_ = new QPushButton(this);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -161,7 +163,52 @@ TSecondLawWindow::TSecondLawWindow(TMainFlow& flow, QString settingsIni, QWidget
     }
     flow_.SetExergyBoundaries(model_.Boundaries());
     setTabOrder(grid_, totals_);
+    Retranslate();
     Remplir();
+}
+
+void TSecondLawWindow::Retranslate() {
+    setWindowTitle(Q(kelvara::translate("SecondLaw", TSecondLaw::kTitle)));
+    const std::vector<std::string> header = TSecondLaw::Header();
+    grid_->setColumnCount(static_cast<int>(header.size()));
+    QStringList titles;
+    for (const std::string& h : header) titles << Q(h);
+    grid_->setHorizontalHeaderLabels(titles);
+    for (QAction* copy : copyActions_) copy->setText(QCoreApplication::translate("SecondLawWindow", "Copier"));
+    outside_->setTitle(
+        QWithUnit(QCoreApplication::translate("SecondLawWindow", "Températures extérieures"), TQuantity::Temperature));
+    auto* form = static_cast<QFormLayout*>(outside_->layout());
+    for (const TBoundaryFieldInfo& info : BoundaryFields()) {
+        QLineEdit* edit = Boundary(info.field);
+        edit->setPlaceholderText(QCoreApplication::translate("SecondLawWindow", "interne"));
+        if (auto* label = qobject_cast<QLabel*>(form->labelForField(edit)))
+            label->setText(QCoreApplication::translate("SecondLawWindow", "%1 :")
+                               .arg(Q(kelvara::translate("SecondLaw", info.caption))));
+    }
+    note_->setText(QCoreApplication::translate("SecondLawWindow", "Champ vide : la température moyenne du fluide du cycle."));
+    help_->setText(QCoreApplication::translate("SecondLawWindow", "Aide"));
+    close_->setText(QCoreApplication::translate("SecondLawWindow", "Fermer"));
+}
+
+void TSecondLawWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+        model_.RefreshTexts();
+        for (const TBoundaryFieldInfo& info : BoundaryFields()) Mark(info.field);
+        Show();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TSecondLawWindow::ChangeUnits(TUnitSystem from, TUnitSystem to) {
+    model_.ConvertTypedTexts(from, to);
+    model_.RefreshTexts();
+    for (const TBoundaryFieldInfo& info : BoundaryFields()) {
+        Boundary(info.field)->setText(Q(model_.Text(info.field)));
+        Mark(info.field);
+    }
+    Retranslate();
+    Show();
 }
 
 TSecondLawWindow::~TSecondLawWindow() {
@@ -173,6 +220,10 @@ TSecondLawWindow::~TSecondLawWindow() {
 
 void TSecondLawWindow::Remplir() {
     model_.Remplir(flow_);
+    Show();
+}
+
+void TSecondLawWindow::Show() {
     caption_->setText(Q(model_.Caption()));
     status_->setText(Q(model_.Status()));
     status_->setVisible(!model_.Status().empty());
@@ -245,17 +296,26 @@ void TSecondLawWindow::Mark(TBoundaryField f) {
     const std::optional<double> kept = model_.Value(f);
     edit->setStyleSheet(FlagStyleSheet(kError));
     edit->setToolTip(Q(problem) + QLatin1Char('\n') +
-                     (kept ? QStringLiteral("La valeur précédente (%1 °C) reste en vigueur.")
-                                 .arg(Q(FloatToStrShortest(*kept)))
-                           : QStringLiteral("La température du fluide du cycle reste en vigueur.")));
+                     (kept ? QCoreApplication::translate("SecondLawWindow", "La valeur précédente (%1 %2) reste en vigueur.")
+                                 .arg(Q(FloatToStrShortest(ConvertShown(TQuantity::Temperature, TUnitSystem::SI,
+                                                                        UnitSystemInUse(), *kept))),
+                                      Q(UnitText(TQuantity::Temperature, UnitSystemInUse())))
+                           : QCoreApplication::translate("SecondLawWindow",
+                                                         "La température du fluide du cycle reste en vigueur.")));
 }
 
 void TSecondLawWindow::Store() const {
     // As typed, refused texts included: nothing the user typed is lost.
     QSettings ini(settingsIni_, QSettings::IniFormat);
     ini.beginGroup(kGroup);
-    for (const TBoundaryFieldInfo& info : BoundaryFields())
-        ini.setValue(QString::fromLatin1(info.key), Q(model_.Text(info.field)));
+    // In °C whatever the units shown, as the project and settings files are.
+    for (const TBoundaryFieldInfo& info : BoundaryFields()) {
+        std::string text = model_.Text(info.field);
+        double v = 0;
+        if (UnitSystemInUse() != TUnitSystem::SI && TryStrToFloat(text, v))
+            text = FloatToStrShortest(ConvertShown(TQuantity::Temperature, UnitSystemInUse(), TUnitSystem::SI, v));
+        ini.setValue(QString::fromLatin1(info.key), Q(text));
+    }
     ini.endGroup();
     ini.sync();
 }

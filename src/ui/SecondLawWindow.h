@@ -8,6 +8,9 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
+
+#include "common/UnitSystem.h"
 
 #include "windows/SecondLaw.h"
 
@@ -15,6 +18,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+
+class QGroupBox;
 
 namespace kelvara {
 class TChartView;
@@ -33,6 +38,9 @@ public:
 
     // Copies the figures of the flow's cycle into the widgets.
     void Remplir();
+    // The outside temperatures typed, rewritten from one system of units to
+    // the other, and every figure shown again in the system in use.
+    void ChangeUnits(TUnitSystem from, TUnitSystem to);
 
     // Opens the help at a keyword; the main window sets it.
     std::function<void(const QString& keyword)> ShowHelp;
@@ -50,6 +58,8 @@ public:
     QString CopyText() const;
 
 protected:
+    // A change of language: the window's own texts and the model's again.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -59,6 +69,10 @@ private:
     void Store() const;
     void CopyToClipboard() const;
     void FitTables();
+    // The window's own texts, in the language and units in use.
+    void Retranslate();
+    // The model's figures into the widgets, computing nothing.
+    void Show();
 
     TMainFlow& flow_;
     QString settingsIni_;
@@ -70,6 +84,10 @@ private:
     QTableWidget* totals_ = nullptr;
     std::array<QLineEdit*, kBoundaryFieldCount> edits_{};
     QPushButton* help_ = nullptr;
+    QPushButton* close_ = nullptr;
+    QGroupBox* outside_ = nullptr;
+    QLabel* note_ = nullptr;
+    std::vector<QAction*> copyActions_;
     TChartView* chart_ = nullptr;
 };
 

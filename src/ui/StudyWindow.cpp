@@ -1,6 +1,8 @@
 #include "ui/StudyWindow.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -29,6 +31,12 @@
 namespace kelvara::ui {
 
 namespace {
+// An empty caption for field, its buddy; the text comes with the language.
+QLabel* CaptionFor(QWidget* field) {
+    auto* label = new QLabel(field->parentWidget());
+    label->setBuddy(field);
+    return label;
+}
 // The flag colours of the main window's fields.
 void Paint(QTableWidgetItem* item, const TControlState& st) {
     const FlagLook look = FlagLookOf(st);
@@ -39,10 +47,9 @@ void Paint(QTableWidgetItem* item, const TControlState& st) {
 
 TStudyWindow::TStudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("FEtude"));
-    setWindowTitle(QStringLiteral("Étude paramétrique"));
     resize(1100, 680);
     CsvDialog = [](QWidget* p) {
-        return QFileDialog::getSaveFileName(p, QStringLiteral("Exporter l'étude"), QString(),
+        return QFileDialog::getSaveFileName(p, QCoreApplication::translate("StudyWindow", "Exporter l'étude"), QString(),
                                             QStringLiteral("CSV (*.csv)"));
     };
 
@@ -53,11 +60,11 @@ TStudyWindow::TStudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     auto* layout = new QHBoxLayout(this);
     auto* side = new QVBoxLayout;
-    auto* form = new QFormLayout;
+    auto* form = form_ = new QFormLayout;
     input_ = new QComboBox(this);
     input_->setObjectName(QStringLiteral("Input"));
     connect(input_, &QComboBox::currentIndexChanged, this, [this](int i) { OnInput(i); });
-    form->addRow(QStringLiteral("Donnée variée"), input_);
+    form->addRow(CaptionFor(input_), input_);
     from_ = new QLineEdit(this);
     to_ = new QLineEdit(this);
     count_ = new QSpinBox(this);
@@ -65,19 +72,18 @@ TStudyWindow::TStudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     // not dropped key by key but said.
     count_->setRange(TStudyRun::kMinPoints, 100 * TStudyRun::kMaxPoints);
     count_->setValue(21);
-    count_->setToolTip(
-        QStringLiteral("De %1 à %2 points").arg(TStudyRun::kMinPoints).arg(TStudyRun::kMaxPoints));
     connect(count_, &QSpinBox::valueChanged, this, [this] { ShowStatus(); });
-    form->addRow(QStringLiteral("De"), from_);
-    form->addRow(QStringLiteral("à"), to_);
-    form->addRow(QStringLiteral("Nombre de points"), count_);
+    form->addRow(CaptionFor(from_), from_);
+    form->addRow(CaptionFor(to_), to_);
+    form->addRow(CaptionFor(count_), count_);
     side->addLayout(form);
-    side->addWidget(new QLabel(QStringLiteral("Grandeurs tracées"), this));
+    plotted_ = new QLabel(this);
+    side->addWidget(plotted_);
     quantities_ = new QListWidget(this);
     quantities_->setObjectName(QStringLiteral("Quantities"));
     connect(quantities_, &QListWidget::itemChanged, this, [this] { Replot(); });
     side->addWidget(quantities_, 1);
-    const TRunControls run = AddRunControls(this, side, QStringLiteral("Exporter (CSV)…"));
+    const TRunControls run = AddRunControls(this, side, QString());
     calc_ = run.calc;
     cancel_ = run.cancel;
     progress_ = run.progress;
@@ -98,7 +104,6 @@ TStudyWindow::TStudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
-    table_->setToolTip(QStringLiteral("Double-clic : reporter la valeur dans la fenêtre principale"));
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         C field = C::Count;
         std::string text;
@@ -109,15 +114,62 @@ TStudyWindow::TStudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
     layout->addWidget(split, 1);
+    Retranslate();
+}
+
+void TStudyWindow::Retranslate() {
+    setWindowTitle(flow_ ? QCoreApplication::translate("StudyWindow", "Étude paramétrique - %1").arg(Q(flow_->Caption()))
+                         : QCoreApplication::translate("StudyWindow", "Étude paramétrique"));
+    auto label = [form = form_](QWidget* field, const QString& text) {
+        if (auto* l = qobject_cast<QLabel*>(form ? form->labelForField(field) : nullptr)) l->setText(text);
+    };
+    label(input_, QCoreApplication::translate("StudyWindow", "Donnée variée"));
+    label(from_, QCoreApplication::translate("StudyWindow", "De"));
+    label(to_, QCoreApplication::translate("StudyWindow", "à"));
+    label(count_, QCoreApplication::translate("StudyWindow", "Nombre de points"));
+    count_->setToolTip(QCoreApplication::translate("StudyWindow", "De %1 à %2 points")
+                           .arg(TStudyRun::kMinPoints)
+                           .arg(TStudyRun::kMaxPoints));
+    plotted_->setText(QCoreApplication::translate("StudyWindow", "Grandeurs tracées"));
+    RetranslateRunControls(calc_, cancel_);
+    export_->setText(QCoreApplication::translate("StudyWindow", "Exporter (CSV)…"));
+    table_->setToolTip(QCoreApplication::translate("StudyWindow", "Double-clic : reporter la valeur dans la fenêtre principale"));
+}
+
+void TStudyWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        study_.RefreshTexts();
+        Retranslate();
+        // The inputs and quantities keep their places: only their texts change.
+        const std::vector<TStudyInput>& inputs = study_.Inputs();
+        for (int i = 0; i < input_->count() && i < static_cast<int>(inputs.size()); ++i)
+            input_->setItemText(i, Q(inputs[static_cast<std::size_t>(i)].caption));
+        const std::vector<TStudyQuantity>& quantities = study_.Quantities();
+        {
+            QSignalBlocker block(quantities_);
+            for (int i = 0; i < quantities_->count() && i < static_cast<int>(quantities.size()); ++i)
+                quantities_->item(i)->setText(Q(StudyLabel(quantities[static_cast<std::size_t>(i)])));
+        }
+        ShowStatus();
+        if (table_->rowCount() > 0) FillTable();
+        Replot();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TStudyWindow::ChangeUnits(TUnitSystem, TUnitSystem) {
+    if (flow_ && prefs_) Start(*flow_, *prefs_);
 }
 
 TStudyWindow::~TStudyWindow() = default;
 
 void TStudyWindow::Start(const TMainFlow& flow, const TPreferences& prefs) {
+    flow_ = &flow;
+    prefs_ = &prefs;
     study_.Reset(flow, prefs);
     calc_->setEnabled(true);
     cancel_->setEnabled(false);
-    setWindowTitle(QStringLiteral("Étude paramétrique - ") + Q(flow.Caption()));
+    Retranslate();
 
     QSignalBlocker block(input_);
     input_->clear();

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 #include <functional>
+
+#include "common/UnitSystem.h"
 #include <vector>
 
 #include "windows/StudyRun.h"
@@ -17,6 +19,8 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+
+class QFormLayout;
 
 namespace kelvara {
 class TChartView;
@@ -54,6 +58,13 @@ public:
     TChartView* Chart() const { return chart_; }
     QProgressBar* Progress() const { return progress_; }
     QLabel* Status() const { return status_; }
+    // The study afresh in the units now in use (its points were written in the
+    // others): the bounds of the input, the table and the plot start again.
+    void ChangeUnits(TUnitSystem from, TUnitSystem to);
+
+protected:
+    // A change of language: the window's own texts and the model's again.
+    void changeEvent(QEvent* event) override;
 
 private:
     void OnInput(int index);
@@ -64,6 +75,8 @@ private:
     // The status line: the study's, or what is wrong with the number of points.
     void ShowStatus();
     void Replot();
+    // The window's own texts, in the language in use.
+    void Retranslate();
 
     TStudyRun study_;
 
@@ -79,6 +92,11 @@ private:
     QLabel* status_ = nullptr;
     QTableWidget* table_ = nullptr;
     TChartView* chart_ = nullptr;
+    QLabel* plotted_ = nullptr;
+    QFormLayout* form_ = nullptr;
+    // The main window's flow and limits the study started from (none before Start).
+    const TMainFlow* flow_ = nullptr;
+    const TPreferences* prefs_ = nullptr;
 };
 
 }  // namespace kelvara::ui

@@ -2,8 +2,11 @@
 // and switched at once from "Fichier > Langue", offscreen.
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -11,7 +14,11 @@
 
 #include "ui/AppSettings.h"
 #include "ui/Language.h"
+#include "common/NumberText.h"
+#include "common/UnitSystem.h"
 #include "ui/MainWindow.h"
+#include "ui/SecondLawWindow.h"
+#include "ui/charts/ChartView.h"
 
 using namespace kelvara::ui;
 
@@ -39,9 +46,24 @@ class LanguageTest : public QObject {
         return texts;
     }
 
+    static QString LabelText(const TFMain& w, const char* name) {
+        const QLabel* label = w.findChild<QLabel*>(QString::fromLatin1(name));
+        return label ? label->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
+    }
+    // The texts a change of language or units must reach, in the window's order.
+    struct TTexts {
+        QString label, caption, field, chartTitle;
+        bool operator==(const TTexts&) const = default;
+    };
+    static TTexts Texts(const TFMain& w) {
+        return {LabelText(w, "Label2"), w.CaptionLabel(kelvara::C::LeditTEvap)->text(),
+                w.Edit(kelvara::C::LeditTEvap)->text(), w.Chart()->Drawn().xTitle};
+    }
+
 private slots:
     void cleanup() {
         ApplyLanguage(TLanguage::French);
+        kelvara::SetUnitSystemInUse(kelvara::TUnitSystem::SI);
         QFile::remove(Ini());
     }
 
@@ -110,6 +132,86 @@ private slots:
         QCOMPARE(back, frenchAll);
         QCOMPARE(StoredLanguage(Ini()), std::optional<TLanguage>(TLanguage::French));
         QVERIFY(w.ActionFrench()->isChecked());
+    }
+
+    // The window's own captions, the panels' texts and the diagram follow the language at once.
+    void theWindowsTextsFollowTheLanguage() {
+        TFMain w({dir_.filePath(QStringLiteral("kelvara.ini")), Ini()});
+        // An auxiliary window open at the change follows it too.
+        w.ActionSecondLaw()->trigger();
+        QCOMPARE(w.SecondLawWindow()->HelpButton()->text(), QStringLiteral("Aide"));
+        const TTexts french = Texts(w);
+        QCOMPARE(french.label, QStringLiteral("Débit (kg/s)"));
+        QCOMPARE(french.caption, QStringLiteral("Température d'évaporation (°C)"));
+        QCOMPARE(french.chartTitle, QStringLiteral("Température de la solution (°C)"));
+
+        w.ActionEnglish()->trigger();
+        QCoreApplication::processEvents();
+        const TTexts english = Texts(w);
+        QCOMPARE(english.label, QStringLiteral("Flow (kg/s)"));
+        QCOMPARE(english.chartTitle, QStringLiteral("Solution temperature (°C)"));
+        QCOMPARE(w.SecondLawWindow()->HelpButton()->text(), QStringLiteral("Help"));
+        // The numbers stay as they were.
+        QCOMPARE(english.field, french.field);
+
+        w.ActionFrench()->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(Texts(w), french);
+        QCOMPARE(w.SecondLawWindow()->HelpButton()->text(), QStringLiteral("Aide"));
+
+        // The panels' captions come from the flow, in the language in use.
+        QVERIFY2(english.caption != french.caption && english.caption.contains(QStringLiteral("(°C)")),
+                 qPrintable(english.caption));
+    }
+
+    // "Unités > IP" rewrites the fields in °F at once; SI brings back the same texts; the
+    // choice is stored and a window opened later starts with it.
+    void theUnitsMenuSwitchesAtOnceAndIsStored() {
+        const QString prefsIni = dir_.filePath(QStringLiteral("kelvara.ini"));
+        TFMain w({prefsIni, Ini()});
+        QVERIFY(w.ActionSI()->isChecked());
+        QVERIFY(!w.ActionIP()->isChecked());
+        QCOMPARE(w.UnitsMenu()->title(), QStringLiteral("Unités"));
+        QVERIFY(!StoredUnits(Ini()).has_value());
+        const TTexts si = Texts(w);
+        // The evaporator temperature in °F, with one decimal as in °C.
+        const QString fahrenheit = QString::fromStdString(kelvara::FloatToStrF(
+            kelvara::ConvertShown(kelvara::TQuantity::Temperature, kelvara::TUnitSystem::SI, kelvara::TUnitSystem::IP,
+                                  kelvara::StrToFloat(si.field.toStdString())),
+            1));
+        QVERIFY(si.field != fahrenheit);
+
+        w.ActionIP()->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(kelvara::UnitSystemInUse(), kelvara::TUnitSystem::IP);
+        QVERIFY(w.ActionIP()->isChecked());
+        QVERIFY(!w.ActionSI()->isChecked());
+        QCOMPARE(StoredUnits(Ini()), std::optional<kelvara::TUnitSystem>(kelvara::TUnitSystem::IP));
+        const TTexts ip = Texts(w);
+        QCOMPARE(ip.label, QStringLiteral("Débit (lb/min)"));
+        QCOMPARE(ip.chartTitle, QStringLiteral("Température de la solution (°F)"));
+        QString later;
+        {
+            // A window opened later starts in IP.
+            kelvara::SetUnitSystemInUse(kelvara::TUnitSystem::SI);
+            TFMain again({prefsIni, Ini()});
+            QCOMPARE(kelvara::UnitSystemInUse(), kelvara::TUnitSystem::IP);
+            QVERIFY(again.ActionIP()->isChecked());
+            later = Texts(again).field;
+        }
+
+        w.ActionSI()->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(Texts(w), si);
+        QCOMPARE(StoredUnits(Ini()), std::optional<kelvara::TUnitSystem>(kelvara::TUnitSystem::SI));
+        // A value the program did not write counts as SI.
+        QSettings(Ini(), QSettings::IniFormat).setValue(QStringLiteral("Interface/units"), QStringLiteral("xx"));
+        QCOMPARE(ChosenUnits(Ini()), kelvara::TUnitSystem::SI);
+
+        // The fields and their captions come from the flow, in the units in use.
+        QCOMPARE(ip.field, fahrenheit);
+        QVERIFY2(ip.caption.contains(QStringLiteral("°F")), qPrintable(ip.caption));
+        QCOMPARE(later, fahrenheit);
     }
 
     void aWindowOpenedInEnglishStartsInEnglish() {

@@ -5,6 +5,7 @@
 
 #include <qcustomplot.h>
 
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -225,9 +226,9 @@ TChartView::TChartView(QWidget* parent) : QWidget(parent) {
     fileDialog_ = [this](QWidget* parent) {
         QString chosen;
         const QString path = QFileDialog::getSaveFileName(
-            parent, QStringLiteral("Exporter l'image"), QString(),
-            QStringLiteral(
-                "Image PNG (*.png);;Image JPEG (*.jpg *.jpeg);;Document PDF (*.pdf);;Image SVG (*.svg)"),
+            parent, QCoreApplication::translate("ChartView", "Exporter l'image"), QString(),
+            QCoreApplication::translate(
+                "ChartView", "Image PNG (*.png);;Image JPEG (*.jpg *.jpeg);;Document PDF (*.pdf);;Image SVG (*.svg)"),
             &chosen);
         // A name typed without an extension takes that of the filter shown.
         if (const qsizetype star = chosen.indexOf(QStringLiteral("*.")); star >= 0)
@@ -619,13 +620,13 @@ void TChartView::SetActionRunner(TActionRunner runner) {
 QMenu* TChartView::ContextMenu() {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("Exporter l'image…"), this, [this] {
+    menu->addAction(QCoreApplication::translate("ChartView", "Exporter l'image…"), this, [this] {
         if (ActionRunner())
             ActionRunner()(this, [this] { ExportWithDialog(); });
         else
             ExportWithDialog();
     });
-    menu->addAction(QStringLiteral("Copier"), this, [this] { CopyToClipboard(); });
+    menu->addAction(QCoreApplication::translate("ChartView", "Copier"), this, [this] { CopyToClipboard(); });
     return menu;
 }
 

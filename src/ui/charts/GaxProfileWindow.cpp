@@ -1,5 +1,6 @@
 #include "ui/charts/GaxProfileWindow.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 #include "cycles/NH3Cycle.h"
@@ -11,7 +12,7 @@ namespace kelvara {
 TFProfilGAX::TFProfilGAX(QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("Profil de température dans le GAX"));
+    setWindowTitle(QCoreApplication::translate("GaxProfileWindow", "Profil de température dans le GAX"));
     setModal(true);
     chart_ = new TChartView(this);
     auto* layout = new QVBoxLayout(this);

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "common/NumberText.h"
+#include "common/Translate.h"
+#include "common/UnitSystem.h"
 #include "mainwindow/Diagram.h"
 #include "windows/FicheColonneModel.h"
 #include "windows/GaxProfile.h"
@@ -99,6 +101,17 @@ void Range(const std::vector<double>& v, double margin, double& lo, double& hi) 
 
 }  // namespace
 
+namespace {
+// A chart's caption with the unit of q in the system in use.
+std::string Titled(const char* caption, TQuantity q) { return WithUnit(caption, q, UnitSystemInUse()); }
+std::string UnitOf(TQuantity q) { return std::string(UnitText(q, UnitSystemInUse())); }
+// A model value (K, kW, ...) or a temperature kept in °C, as shown in the system in use.
+double Shown(TQuantity q, double model) { return ToShown(q, UnitSystemInUse(), model); }
+double ShownCelsius(double celsius) {
+    return ConvertShown(TQuantity::Temperature, TUnitSystem::SI, UnitSystemInUse(), celsius);
+}
+}  // namespace
+
 TChart DiagramChart(const TDiagram& d) {
     TChart chart;
     const TDiagramExtent& e = d.Extent();
@@ -106,11 +119,12 @@ TChart DiagramChart(const TDiagram& d) {
     chart.xmax = e.xmax;
     chart.ymin = e.ymin;
     chart.ymax = e.ymax;
-    chart.xTitle = "Température de la solution (°C)";
-    chart.yTitle = "Température de saturation du réfrigérant (°C)";
-    chart.xName = "T solution";
-    chart.yName = "T saturation";
-    chart.xUnit = chart.yUnit = "°C";
+    chart.xTitle = Titled(translate("ModelCharts", "Température de la solution").c_str(), TQuantity::Temperature);
+    chart.yTitle =
+        Titled(translate("ModelCharts", "Température de saturation du réfrigérant").c_str(), TQuantity::Temperature);
+    chart.xName = translate("ModelCharts", "T solution");
+    chart.yName = translate("ModelCharts", "T saturation");
+    chart.xUnit = chart.yUnit = UnitOf(TQuantity::Temperature);
     chart.legend = true;
     chart.caption = d.IsoCaption();
     for (const TDiagramSerie& s : d.Series()) {
@@ -124,22 +138,22 @@ TChart DiagramChart(const TDiagram& d) {
 
 TChart GaxProfileChart(const TGaxProfile& p) {
     TChart chart;
-    chart.xTitle = "Puissance échangée (kW)";
-    chart.yTitle = "Température (°C)";
+    chart.xTitle = Titled(translate("ModelCharts", "Puissance échangée").c_str(), TQuantity::HeatRate);
+    chart.yTitle = Titled(translate("ModelCharts", "Température").c_str(), TQuantity::Temperature);
     // (std::string temporaries: GCC 12 warns wrongly about assigning a
     // one-letter literal in place.)
     chart.xName = std::string("Q");
-    chart.xUnit = std::string("kW");
+    chart.xUnit = UnitOf(TQuantity::HeatRate);
     chart.yName = std::string("T");
-    chart.yUnit = std::string("°C");
+    chart.yUnit = UnitOf(TQuantity::Temperature);
     std::vector<double> xs, ys;
     for (std::size_t i = 0; i < p.Series().size(); ++i) {
         const TPlotSerie& s = p.Serie(i);
         chart.series.push_back(Serie(s, kGaxLooks[i]));
         if (i != TGaxProfile::kSerieLegende) {
             chart.series.back().inLegend = true;
-            chart.series.back().legend =
-                i == TGaxProfile::kSerieTChaud ? TGaxProfile::kTitreTChaud : TGaxProfile::kTitreTFroid;
+            chart.series.back().legend = translate(
+                "GaxProfile", i == TGaxProfile::kSerieTChaud ? TGaxProfile::kTitreTChaud : TGaxProfile::kTitreTFroid);
         }
         for (const TPlotPoint& pt : s.points) {
             xs.push_back(pt.x);
@@ -162,9 +176,13 @@ TChart GaxProfileChart(const TGaxProfile& p) {
     // cold point are free; the side with more room takes the text.
     const TGaxPinch& pinch = p.Pinch();
     if (std::isfinite(pinch.DT)) {
-        std::string text = "Pincement GAX ";
-        text += FloatToStrF(pinch.DT, 1);
-        text += " °C";
+        // A difference, written "°C" in SI as the panels write the pinches.
+        const TUnitSystem units = UnitSystemInUse();
+        const std::string text =
+            Arg(translate("ModelCharts", "Pincement GAX %1 %2"),
+                {FloatToStrF(ConvertShown(TQuantity::TemperatureDifference, TUnitSystem::SI, units, pinch.DT),
+                             Decimals(TQuantity::TemperatureDifference, units, 1)),
+                 units == TUnitSystem::SI ? std::string_view("°C") : UnitText(TQuantity::TemperatureDifference, units)});
         const bool left = pinch.Q <= (chart.xmin + chart.xmax) / 2;
         TPlotSerie s{"Pincement", {}};
         s.Add(pinch.Q, pinch.TChaud, left ? text : std::string());
@@ -383,14 +401,14 @@ TChart MapChart(const TPerformanceMap& map) {
     const double x = map.DesignValue(0), y = map.DesignValue(1);
     if (std::isfinite(x) && std::isfinite(y)) {
         TChartSerie point;
-        point.name = "Point de calcul";
+        point.name = translate("ModelCharts", "Point de calcul");
         point.line = TLine::None;
         point.marker = 10;
         point.colour = colour::Black;
         point.labels = iso;
         point.labels.place = TLabelPlace::AboveRight;
         point.labels.hideOverlapping = false;
-        point.points.push_back({x, y, "Point de calcul"});
+        point.points.push_back({x, y, point.name});
         chart.series.push_back(std::move(point));
     }
     return chart;
@@ -398,9 +416,9 @@ TChart MapChart(const TPerformanceMap& map) {
 
 TChart SecondLawChart(const TSecondLaw& model) {
     TChart chart;
-    chart.xTitle = "Exergie détruite (kW)";
+    chart.xTitle = Titled(translate("ModelCharts", "Exergie détruite").c_str(), TQuantity::HeatRate);
     chart.xName = "ExD";
-    chart.xUnit = "kW";
+    chart.xUnit = UnitOf(TQuantity::HeatRate);
     const std::vector<TExergyBar>& bars = model.Bars();
     const double n = static_cast<double>(bars.size());
     // One row per bar, the largest at the top.
@@ -408,8 +426,8 @@ TChart SecondLawChart(const TSecondLaw& model) {
     chart.ymax = std::max(n, 1.0) + 0.6;
     double lo = 0, hi = 0;
     for (const TExergyBar& b : bars) {
-        lo = std::min(lo, b.ExD);
-        hi = std::max(hi, b.ExD);
+        lo = std::min(lo, Shown(TQuantity::HeatRate, b.ExD));
+        hi = std::max(hi, Shown(TQuantity::HeatRate, b.ExD));
     }
     if (hi <= lo) hi = lo + 1;
     // Room on the right for the value written beside the longest bar.
@@ -435,8 +453,9 @@ TChart SecondLawChart(const TSecondLaw& model) {
     for (std::size_t i = 0; i < bars.size(); ++i) {
         const double y = n - static_cast<double>(i);
         chart.yTicks.emplace_back(y, bars[i].name);
-        destroyed.points.push_back({bars[i].ExD, y, ""});
-        values.points.push_back({std::max(bars[i].ExD, 0.0), y, bars[i].label});
+        const double exd = Shown(TQuantity::HeatRate, bars[i].ExD);
+        destroyed.points.push_back({exd, y, ""});
+        values.points.push_back({std::max(exd, 0.0), y, bars[i].label});
     }
     chart.series.push_back(std::move(destroyed));
     chart.series.push_back(std::move(values));
@@ -448,29 +467,37 @@ TChart OffDesignChart(const std::vector<TCurve>& curves, bool cop) {
     static constexpr TRgb kColours[] = {colour::Blue, colour::Teal, colour::Green, colour::Olive, colour::Maroon,
                                         colour::Purple, colour::Navy};
     TChart chart;
-    chart.xTitle = "Entrée eau chaude (°C)";
-    chart.yTitle = cop ? "COP (-)" : "Puissance frigorifique (kW)";
-    chart.xName = "eau chaude";
-    chart.xUnit = "°C";
-    chart.yName = cop ? "COP" : "puissance";
-    chart.yUnit = cop ? "-" : "kW";
+    chart.xTitle = Titled(translate("ModelCharts", "Entrée eau chaude").c_str(), TQuantity::Temperature);
+    chart.yTitle = cop ? std::string("COP (-)")
+                       : Titled(translate("ModelCharts", "Puissance frigorifique").c_str(), TQuantity::CoolingCapacity);
+    chart.xName = translate("ModelCharts", "eau chaude");
+    chart.xUnit = UnitOf(TQuantity::Temperature);
+    chart.yName = cop ? std::string("COP") : translate("ModelCharts", "puissance");
+    chart.yUnit = cop ? std::string("-") : UnitOf(TQuantity::CoolingCapacity);
     chart.legend = true;
     chart.legendPlace = TLegendPlace::Below;
     std::vector<double> xs, ys;
+    // The curves hold °C and kW: drawn in the units in use.
+    auto ShowPoint = [cop](TPlotPoint& p) {
+        p.x = ShownCelsius(p.x);
+        if (!cop) p.y = Shown(TQuantity::CoolingCapacity, p.y);
+    };
     TChartSerie crist;
-    crist.name = "Cristallisation";
-    crist.legend = "Cristallisation";
+    crist.name = translate("ModelCharts", "Cristallisation");
+    crist.legend = crist.name;
     crist.line = TLine::None;
     crist.colour = colour::Red;
     crist.marker = 7;
     for (std::size_t k = 0; k < curves.size(); ++k) {
         const TCurve& c = curves[k];
-        for (const TCurvePoint& p : c.points) xs.push_back(p.hot);
+        for (const TCurvePoint& p : c.points) xs.push_back(ShownCelsius(p.hot));
         bool first = true;
         for (std::vector<TPlotPoint>& run : ValidRuns(c, cop)) {
+            for (TPlotPoint& p : run) ShowPoint(p);
             TChartSerie s;
-            s.name = "Refroidissement " + FloatToStrShortest(c.cooling) + " °C";
-            s.legend = FloatToStrShortest(c.cooling) + " °C";
+            const std::string cooling = FloatToStrShortest(ShownCelsius(c.cooling)) + " " + UnitOf(TQuantity::Temperature);
+            s.name = Arg(translate("ModelCharts", "Refroidissement %1"), {cooling});
+            s.legend = cooling;
             s.inLegend = first;
             first = false;
             s.width = 2;
@@ -481,6 +508,7 @@ TChart OffDesignChart(const std::vector<TCurve>& curves, bool cop) {
             chart.series.push_back(std::move(s));
         }
         for (TPlotPoint& p : CrystallisationPoints(c, cop)) {
+            ShowPoint(p);
             ys.push_back(p.y);
             crist.points.push_back(std::move(p));
         }
