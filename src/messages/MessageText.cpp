@@ -19,6 +19,22 @@ constexpr std::array kPatterns = {
     QT_TRANSLATE_NOOP("Message", "'%1' is an invalid integer"),
     QT_TRANSLATE_NOOP("Message", "File handling error occurred. Details: %1"),
     QT_TRANSLATE_NOOP("Message", "Unable to write file \"%1\": %2"),
+    // src/mainwindow: the main window's flow, its drivers and its project file.
+    QT_TRANSLATE_NOOP("Message", "Cycle non disponible dans cette version : %1"),
+    QT_TRANSLATE_NOOP("Message", "Colonne de rectification non calculée : le cycle n'a pas été calculé"),
+    QT_TRANSLATE_NOOP("Message", "Résultat non calculable : %1 n'est pas un nombre fini"),
+    QT_TRANSLATE_NOOP("Message", "Bilan Récupération non calculable : le cycle n'est pas valide."),
+    QT_TRANSLATE_NOOP("Message", "Bilan Récupération %1 % au-delà de la tolérance (%2 %) : le condenseur HP ne "
+                                 "couvre pas le désorbeur BP, le cycle n'est pas valide. Utiliser \"Equilibrer\"."),
+    QT_TRANSLATE_NOOP("Message", "Bilan Récupération %1 % au-delà de la tolérance (%2 %) : le condenseur HP ne "
+                                 "couvre pas le désorbeur BP, le cycle n'est pas valide."),
+    QT_TRANSLATE_NOOP("Message", "« %1 » n'est pas un projet Kelvara : %2 octets, un projet en compte au moins %3."),
+    QT_TRANSLATE_NOOP("Message", "« %1 » n'est pas un projet Kelvara : cycle %2 inconnu (0 à 5)."),
+    QT_TRANSLATE_NOOP("Message", "« %1 » : réglages après les entrées illisibles (%2) ; le cycle et ses entrées "
+                                 "ont été lus, les réglages lus avant le défaut aussi."),
+    QT_TRANSLATE_NOOP("Message", "« %1 » vient d'une version plus récente de Kelvara (réglages version %2) : les "
+                                 "réglages connus ont été lus, %3 autre(s) ignoré(s)."),
+    QT_TRANSLATE_NOOP("Message", "« %1 » : %2 ; le reste du projet a été lu."),
 };
 
 // Matches text against pattern, each marker taking the shortest text that lets
