@@ -115,6 +115,13 @@ constexpr TInputDomain kDomains[] = {
 //   desorber lies above its condenser as the LP one does.
 // - Ammonia-water: the evaporator inlet (outlet less the glide) within the
 //   model's range.
+// The patterns of a domain message, translated where the message is made.
+constexpr const char* kBelow = QT_TRANSLATE_NOOP("InputDomains", "sous la %1");
+constexpr const char* kAbove = QT_TRANSLATE_NOOP("InputDomains", "au-dessus de la %1");
+constexpr const char* kAnd = QT_TRANSLATE_NOOP("InputDomains", "%1 et %2");
+constexpr const char* kExcluded = QT_TRANSLATE_NOOP("InputDomains", "%1 exclu");
+constexpr const char* kFromTo = QT_TRANSLATE_NOOP("InputDomains", "%1 à %2");
+constexpr const char* kOutside = QT_TRANSLATE_NOOP("InputDomains", "%1 : %2 hors du domaine (%3)");
 // A pattern: %1 is the bound with its unit.
 constexpr std::string_view kInletSays =
     QT_TRANSLATE_NOOP("InputDomains", "avec l'entrée évaporateur (sortie moins glissement) à %1 au moins");
@@ -177,9 +184,9 @@ std::string InUse(double si, TQuantity q) {
 std::string Says(const TInputOrder& o, bool forLow, TTextLanguage language) {
     if (!o.says.empty())
         return Arg(translate("InputDomains", o.says, language), {InUse(kNH3Min, TQuantity::Temperature)});
-    return forLow ? Arg(translate("InputDomains", QT_TRANSLATE_NOOP("InputDomains", "sous la %1"), language),
+    return forLow ? Arg(translate("InputDomains", kBelow, language),
                         {Lower(DomainName(*InputDomain(o.high), language))})
-                  : Arg(translate("InputDomains", QT_TRANSLATE_NOOP("InputDomains", "au-dessus de la %1"), language),
+                  : Arg(translate("InputDomains", kAbove, language),
                         {Lower(DomainName(*InputDomain(o.low), language))});
 }
 
@@ -283,7 +290,7 @@ TEffectiveDomain Narrowed(TCycleKind cycle, C field, const TInputValues& values,
     for (auto* says : {&loSays, &hiSays})
         for (const std::string& s : *says)
             if (!s.empty())
-                r.says = r.says.empty() ? s : Arg(translate("InputDomains", QT_TRANSLATE_NOOP("InputDomains", "%1 et %2"), language), {r.says, s});
+                r.says = r.says.empty() ? s : Arg(translate("InputDomains", kAnd, language), {r.says, s});
     return r;
 }
 }  // namespace
@@ -330,13 +337,13 @@ std::string DomainMessage(const TInputDomain& d, double value, const TEffectiveD
     const auto number = [&](double si) { return Number(ConvertShown(d.quantity, TUnitSystem::SI, system, si)); };
     const std::string unit = d.quantity == TQuantity::Ratio ? std::string() : std::string(UnitText(d.quantity, system));
     const auto excluded = [&](std::string text, bool inclusive) {
-        return inclusive ? text : Arg(translate("InputDomains", QT_TRANSLATE_NOOP("InputDomains", "%1 exclu"), language), {text});
+        return inclusive ? text : Arg(translate("InputDomains", kExcluded, language), {text});
     };
-    std::string ends = Arg(translate("InputDomains", QT_TRANSLATE_NOOP("InputDomains", "%1 à %2"), language),
+    std::string ends = Arg(translate("InputDomains", kFromTo, language),
                            {excluded(number(range.lo.value), range.lo.inclusive),
                             excluded(WithUnit(number(range.hi.value), unit), range.hi.inclusive)});
     if (!range.says.empty()) ends += ", " + range.says;
-    return Arg(translate("InputDomains", QT_TRANSLATE_NOOP("InputDomains", "%1 : %2 hors du domaine (%3)"), language),
+    return Arg(translate("InputDomains", kOutside, language),
                {DomainName(d, language), WithUnit(number(value), unit), ends});
 }
 
