@@ -281,12 +281,23 @@ bool TMainFlow::StepField(C field, int steps, bool large) {
 
 namespace {
 // A typed number written again in another system; a text that is no number
-// stays as typed.
+// stays as typed. The new text keeps the value typed when a decimal or two
+// more than the field shows give it exactly (94.1 °C is 201.38 °F): the
+// inputs, and so the cycle, stay what they were. Otherwise it is rounded to
+// the field's decimals, which are never coarser than those of the other system.
 std::string Converted(C c, const std::string& text, TUnitSystem from, TUnitSystem to, int siDecimals) {
     double v = 0;
     if (from == to || !TryStrToFloat(text, v)) return text;
     const TQuantity q = PanelQuantity(c);
-    return FloatToStrF(ConvertShown(q, from, to, v), Decimals(q, to, siDecimals));
+    const double converted = ConvertShown(q, from, to, v);
+    const int decimals = Decimals(q, to, siDecimals);
+    for (int d = decimals; d <= decimals + 2; ++d) {
+        const std::string exact = FloatToStrF(converted, d);
+        double back = 0;
+        if (TryStrToFloat(exact, back) && std::abs(back - converted) <= 1e-9 * std::max(1.0, std::abs(converted)))
+            return exact;
+    }
+    return FloatToStrF(converted, decimals);
 }
 }  // namespace
 
@@ -301,9 +312,10 @@ void TMainFlow::ChangeUnits(TUnitSystem to) {
                 state.texts[i] = Converted(fields[i].control, state.texts[i], from, to, fields[i].decimals);
             state.qevap = Converted(C::LEditQEvap, state.qevap, from, to, 1);
         };
-        for (TWorkingPair pair : {TWorkingPair::H2OLiBr, TWorkingPair::NH3H2O})
-            for (const TInputField& f : InputFields(pair))
-                Ctl(f.control).text = Converted(f.control, Text(f.control), from, to, f.decimals);
+        // The other pair's fields are written from the project record when
+        // its cycle is chosen.
+        for (const TInputField& f : InputFields(Fluide()))
+            Ctl(f.control).text = Converted(f.control, Text(f.control), from, to, f.decimals);
         Ctl(C::LEditQEvap).text = Converted(C::LEditQEvap, Text(C::LEditQEvap), from, to, 1);
         if (fluide_) {
             convert(saved_);
@@ -332,8 +344,12 @@ void TMainFlow::RefreshTexts() {
         }
         // The panels, the hints and the points table from what the cycle holds,
         // scaled by the duty typed (rounded to what the units in use show, as
-        // after any calculation).
+        // after any calculation). The inputs keep what was typed since (the
+        // panels write back the purity the cycle used).
+        std::vector<std::string> typed;
+        for (const TInputField& f : InputFields(Fluide())) typed.push_back(Text(f.control));
         UpdateForm();
+        for (std::size_t i = 0; const TInputField& f : InputFields(Fluide())) Ctl(f.control).text = typed[i++];
         pointsTable_.Caption = pointsTable_.Visible ? caption_ : translate("PointsTable", TPointsTable::kTitle);
         // The diagram's background and cycle in the units in use.
         oldham_.SetExtent(diagram_.Left, diagram_.Bottom, diagram_.Right, diagram_.Top);
