@@ -128,14 +128,24 @@ std::string TMainFlow::FieldText(C c, double si, int siDecimals) {
     return FloatToStrFit(ConvertShown(q, TUnitSystem::SI, system, si), Decimals(q, system, siDecimals), kFieldChars);
 }
 
-double TMainFlow::FieldValue(C c, std::string_view text) {
-    return ConvertShown(PanelQuantity(c), UnitSystemInUse(), TUnitSystem::SI, StrToFloat(text));
+namespace {
+// A number typed in IP in the panels' SI units. Rounded to 1e-9 of the unit,
+// far below any decimal shown: the same value typed in either system (185 °F,
+// 85 °C) is then the same double, and the project saved the same file.
+double FromTyped(C c, double typed) {
+    const TUnitSystem system = UnitSystemInUse();
+    const double si = ConvertShown(PanelQuantity(c), system, TUnitSystem::SI, typed);
+    if (system == TUnitSystem::SI || !(std::abs(si) < 1e6)) return si;
+    return std::round(si * 1e9) / 1e9;
 }
+}  // namespace
+
+double TMainFlow::FieldValue(C c, std::string_view text) { return FromTyped(c, StrToFloat(text)); }
 
 bool TMainFlow::TryFieldValue(C c, std::string_view text, double& si) {
     double v = 0;
     if (!TryStrToFloat(text, v)) return false;
-    si = ConvertShown(PanelQuantity(c), UnitSystemInUse(), TUnitSystem::SI, v);
+    si = FromTyped(c, v);
     return true;
 }
 

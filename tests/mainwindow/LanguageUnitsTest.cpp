@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -358,6 +362,44 @@ TEST_F(LanguageUnits, HistoryFollowsTheUnits) {
     EXPECT_FALSE(s.flow.Modified());
     s.flow.Redo();
     EXPECT_EQ(s.Text(C::LeditTEvap), "37.4");
+}
+
+TEST_F(LanguageUnits, ProjectFileStaysSI) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("kelvara-units-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::create_directories(dir);
+    const auto bytes = [](const fs::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+    };
+    for (int cycle : {kLiBr, kNH3}) {
+        SCOPED_TRACE(cycle);
+        const fs::path siFile = dir / "si.kvx", ipFile = dir / "ip.kvx";
+        StartedFlow a;
+        a.flow.SelectCycle(cycle);
+        a.Enter(cycle == kLiBr ? C::LeditTEvap : C::LeditTEvap1, "5.0");
+        ASSERT_TRUE(a.flow.MenuEnregistrerClick(siFile));
+
+        StartedFlow b;
+        b.flow.SelectCycle(cycle);
+        b.flow.ChangeUnits(TUnitSystem::IP);
+        b.Enter(cycle == kLiBr ? C::LeditTEvap : C::LeditTEvap1, "41.0");
+        ASSERT_TRUE(b.flow.MenuEnregistrerClick(ipFile));
+        // The record (its inputs in °C) is the same; the duty after it is
+        // what the duty field reads: 28.43 TR in IP.
+        const std::vector<char> ip = bytes(ipFile), si = bytes(siFile);
+        ASSERT_GE(ip.size(), 104u);
+        ASSERT_GE(si.size(), 104u);
+        EXPECT_TRUE(std::equal(ip.begin(), ip.begin() + 104, si.begin()));
+
+        // Opened in IP, the SI file shows its values in IP.
+        StartedFlow c;
+        ASSERT_TRUE(c.flow.MenuOpenClick(siFile));
+        EXPECT_EQ(c.Text(cycle == kLiBr ? C::LeditTEvap : C::LeditTEvap1), "41.0");
+        EXPECT_EQ(c.Text(C::LEditQEvap), "28.43");
+        SetUnitSystemInUse(TUnitSystem::SI);
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace
