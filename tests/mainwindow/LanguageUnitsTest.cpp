@@ -144,6 +144,21 @@ TEST_F(LanguageUnits, EnglishFlagHintsAndDomainMessages) {
     EXPECT_EQ(s.flow.Control(C::LeditTEvap).hint,
               "Evaporation temperature: 40 °C outside the domain (0.85 to 34 °C excluded, below the condensation "
               "temperature and below the absorber outlet temperature)");
+    // A reason kept as written (the recovery balance of a double effect out
+    // of balance) reads in English where it is shown.
+    {
+        StartedFlow d;
+        d.flow.SelectCycle(2);
+        d.Enter(C::LeditTDes_HP, "140");
+        ASSERT_FALSE(d.flow.NotComputedWhy().empty());
+        EXPECT_EQ(d.flow.NotComputedWhy().rfind("Bilan Récupération ", 0), 0u);
+        EXPECT_EQ(d.flow.Control(C::LEditCOP).hint.rfind("Recovery balance ", 0), 0u)
+            << d.flow.Control(C::LEditCOP).hint;
+        EXPECT_NE(d.flow.Control(C::LEditCOP).hint.find("Use \"Balance\"."), std::string::npos);
+        // Shown through the message sink as written: the sink translates it.
+        ASSERT_FALSE(d.messages.texts.empty());
+        EXPECT_EQ(d.messages.texts.back(), d.flow.NotComputedWhy());
+    }
     // A crystallisation margin below the limit says what to change.
     s.Enter(C::LeditTEvap, "2");
     s.Enter(C::LeditTDes, "100");
