@@ -28,14 +28,31 @@ bool ControlByName(std::string_view name, C& c) {
     return false;
 }
 
-std::string_view PanelUnit(C c) {
+TQuantity PanelQuantity(C c) {
     switch (c) {
-        case C::LEditDT1: case C::LEditDT2: case C::LEditPinchAbs_Cond: return "°C";
-        case C::LEditBilan: return "%";
-        case C::LEditRC: case C::LEditRC_HP: case C::LEditCOP: return "-";
-        default: break;
+        case C::LeditTEvap: case C::LeditTCond: case C::LeditTAbs: case C::LeditTDes:
+        case C::LeditTCond_HP: case C::LeditTDes_HP:
+        case C::LeditTEvap1: case C::LeditTCond1: case C::LeditTAbs1: case C::LeditTDes1:
+            return TQuantity::Temperature;
+        case C::LeditDTEvap:
+        case C::LEditDT1: case C::LEditDT2: case C::LEditPinchAbs_Cond: return TQuantity::TemperatureDifference;
+        case C::LeditWRef1: case C::LEditBilan: return TQuantity::Percent;
+        case C::LEditQEvap: return TQuantity::CoolingCapacity;
+        case C::LEditQAbs: case C::LEditQCond: case C::LEditQdes: case C::LEditQHX_BP: case C::LEditWp:
+        case C::LEditQCond_HP: case C::LEditQDes_HP: case C::LEditQHX_HP: case C::LEditWp_HP:
+            return TQuantity::HeatRate;
+        case C::LEditFlowRef: case C::LEditFlowPauvre: case C::LEditFlowRiche: case C::LEditFlowRef_BP:
+        case C::LEditFlowPauvre_HP: case C::LEditFlowRiche_HP: case C::LEditFlowRef_HP: case C::LEditReflux:
+            return TQuantity::MassFlow;
+        default: return TQuantity::Ratio;
     }
-    return static_cast<std::size_t>(c) >= static_cast<std::size_t>(C::LEditFlowRef) ? "kg/s" : "kW";
+}
+
+std::string_view PanelUnit(C c) {
+    const TUnitSystem system = UnitSystemInUse();
+    const TQuantity q = PanelQuantity(c);
+    if (q == TQuantity::TemperatureDifference && system == TUnitSystem::SI) return "°C";
+    return UnitText(q, system);
 }
 
 bool InResultPanel(C c) {

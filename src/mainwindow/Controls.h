@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/UnitSystem.h"
+
 namespace kelvara {
 
 // Every control of the main window whose state the flow decides. The order is
@@ -102,7 +104,12 @@ constexpr std::size_t PanelIndex(C c) {
     return i;
 }
 
-// The unit of a panel quantity ("°C", "%", "-", "kW", "kg/s").
+// The kind of number a field of the input, control or result panels holds
+// (docs/units.md); Ratio for any other control.
+TQuantity PanelQuantity(C c);
+// The unit of a panel quantity in the system in use ("°C", "%", "-", "kW",
+// "kg/s"; "°F", "TR", "Btu/h", "lb/min" in IP). The margins and pinches are
+// written "°C" in SI, as they always were.
 std::string_view PanelUnit(C c);
 
 // Whether a control sits in the result panel (its fields grey out with the panel).

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/Translate.h"
 #include "cycles/DoubleEffect.h"
 #include "cycles/NH3Cycle.h"
 
@@ -42,17 +43,17 @@ using enum TWorkingPair;
 // series MP-HP no points 4 and 6'.
 // clang-format off
 constexpr std::array<TCycleInfo, kCycleCount> kCycles = {{
-    {LiBrSingleEffect,     "H20-LiBr, Simple Effet",               H2OLiBr, 0,
+    {LiBrSingleEffect,     QT_TRANSLATE_NOOP("CycleTable", "H20-LiBr, Simple Effet"),               H2OLiBr, 0,
      false, false, false, 0, 0, 10, {},       kSingle},
-    {LiBrDoubleParallel,   "H20-LiBr, Double Effet parallèle",     H2OLiBr, kDoubleEffectParallel,
+    {LiBrDoubleParallel,   QT_TRANSLATE_NOOP("CycleTable", "H20-LiBr, Double Effet parallèle"),     H2OLiBr, kDoubleEffectParallel,
      true,  false, false, 1, 1, 19, {},       kParallel},
-    {LiBrDoubleSeriesHPMP, "H20-LiBr, Double Effet Serie HP-->MP", H2OLiBr, kDoubleEffectSerieHP,
+    {LiBrDoubleSeriesHPMP, QT_TRANSLATE_NOOP("CycleTable", "H20-LiBr, Double Effet Serie HP-->MP"), H2OLiBr, kDoubleEffectSerieHP,
      true,  true,  false, 2, 2, 19, {11, 12}, kSerieHPMP},
-    {LiBrDoubleSeriesMPHP, "H20-LiBr, Double Effet Serie MP-->HP", H2OLiBr, kDoubleEffectSerieBP,
+    {LiBrDoubleSeriesMPHP, QT_TRANSLATE_NOOP("CycleTable", "H20-LiBr, Double Effet Serie MP-->HP"), H2OLiBr, kDoubleEffectSerieBP,
      true,  true,  false, 3, 3, 19, {4, 16},  kSerieMPHP},
-    {NH3SingleEffect,      "NH3-H2O, Simple Effet",                NH3H2O,  kNH3SimpleEffet,
+    {NH3SingleEffect,      QT_TRANSLATE_NOOP("CycleTable", "NH3-H2O, Simple Effet"),                NH3H2O,  kNH3SimpleEffet,
      false, false, false, 4, 5, 15, {},       kNH3Single},
-    {NH3GAX,               "NH3-H2O, GAX",                         NH3H2O,  kNH3GAX,
+    {NH3GAX,               QT_TRANSLATE_NOOP("CycleTable", "NH3-H2O, GAX"),                         NH3H2O,  kNH3GAX,
      false, false, true,  6, 7, 15, {},       kGAXDefaults},
 }};
 // clang-format on
@@ -69,8 +70,8 @@ constexpr TInputField kH2OFields[] = {
     {C::LeditTCond, "TCond", "Température de condensation (°C)", "30", TCond, 1, 1},
     {C::LeditTAbs, "TAbs", "Température sortie absorbeur (°C)", "30", TAbs, 1, 1},
     {C::LeditTDes, "TDes", "Température sortie désorbeur (°C)", "65", TDes, 1, 1},
-    {C::LeditEff, "Eff", "Efficacité échangeur [0..1]", "0.8", Eff, 1, 1},
-    {C::LeditRdtPompe, "RdtPompe", "Rendement pompe [0..1]", "0.6", RdtPompe, 2, 1},
+    {C::LeditEff, "Eff", QT_TRANSLATE_NOOP("CycleTable", "Efficacité échangeur [0..1]"), "0.8", Eff, 1, 1},
+    {C::LeditRdtPompe, "RdtPompe", QT_TRANSLATE_NOOP("CycleTable", "Rendement pompe [0..1]"), "0.6", RdtPompe, 2, 1},
     {C::LeditTCond_HP, "TCond_HP", "", "130", TCond_HP, 1, 1},
     {C::LeditTDes_HP, "TDes_HP", "", "130", TDes_HP, 1, 1},
     {C::LeditEff_HP, "Eff_HP", "", "0.8", Eff_HP, 1, 1},
@@ -78,15 +79,15 @@ constexpr TInputField kH2OFields[] = {
 };
 
 constexpr TInputField kNH3Fields[] = {
-    {C::LeditTEvap1, "TEvap", "Sortie évaporateur", "-10", TEvap, 1, 1},
-    {C::LeditDTEvap, "Glissement", "Glissement", "10", Glissement, 1, 1},
-    {C::LeditTCond1, "TCond", "Sortie condenseur", "30", TCond, 1, 1},
-    {C::LeditTAbs1, "TAbs", "Sortie absorbeur", "30", TAbs, 1, 1},
-    {C::LeditTDes1, "TDes", "Sortie désorbeur", "140", TDes, 1, 1},
-    {C::LeditEff_LV, "Eff_LV", "Liquide/Vapeur", "0.8", Eff, 2, 1},
-    {C::LeditEff_Sol, "Eff_Sol", "Solution", "0.8", Eff_HP, 3, 1},
-    {C::LeditRdtPompe1, "RdtPompe", "Rendement Pompe", "0.6", RdtPompe, 2, 1},
-    {C::LeditWRef1, "WRef", "Titre Réfrigérant (% NH3)", "99.5", WRef, 3, 100},
+    {C::LeditTEvap1, "TEvap", QT_TRANSLATE_NOOP("CycleTable", "Sortie évaporateur"), "-10", TEvap, 1, 1},
+    {C::LeditDTEvap, QT_TRANSLATE_NOOP("CycleTable", "Glissement"), "Glissement", "10", Glissement, 1, 1},
+    {C::LeditTCond1, "TCond", QT_TRANSLATE_NOOP("CycleTable", "Sortie condenseur"), "30", TCond, 1, 1},
+    {C::LeditTAbs1, "TAbs", QT_TRANSLATE_NOOP("CycleTable", "Sortie absorbeur"), "30", TAbs, 1, 1},
+    {C::LeditTDes1, "TDes", QT_TRANSLATE_NOOP("CycleTable", "Sortie désorbeur"), "140", TDes, 1, 1},
+    {C::LeditEff_LV, "Eff_LV", QT_TRANSLATE_NOOP("CycleTable", "Liquide/Vapeur"), "0.8", Eff, 2, 1},
+    {C::LeditEff_Sol, "Eff_Sol", QT_TRANSLATE_NOOP("CycleTable", "Solution"), "0.8", Eff_HP, 3, 1},
+    {C::LeditRdtPompe1, "RdtPompe", QT_TRANSLATE_NOOP("CycleTable", "Rendement Pompe"), "0.6", RdtPompe, 2, 1},
+    {C::LeditWRef1, "WRef", QT_TRANSLATE_NOOP("CycleTable", "Titre Réfrigérant (% NH3)"), "99.5", WRef, 3, 100},
 };
 
 // Cycles showing a control, one bit per cycle index (bit 0: cycle 0).
@@ -112,24 +113,24 @@ constexpr TVisibility kVisibility[] = {
 
 constexpr TPairLabels kNH3Labels = {"Pincement Rectif./Abs. (°C)",
                                     "Pincement GAX (°C)",
-                                    "Rectifieur",
-                                    "L/V",
-                                    "Réfrigérant (Evaporateur)",
+                                    QT_TRANSLATE_NOOP("CycleTable", "Rectifieur"),
+                                    QT_TRANSLATE_NOOP("CycleTable", "L/V"),
+                                    QT_TRANSLATE_NOOP("CycleTable", "Réfrigérant (Evaporateur)"),
                                     "(GAX)",
-                                    "Ajuster GAX",
+                                    QT_TRANSLATE_NOOP("CycleTable", "Ajuster GAX"),
                                     true,
-                                    "Réfrigérant (Rosée)",
-                                    "Réfrigérant (Bulle)"};
+                                    QT_TRANSLATE_NOOP("CycleTable", "Réfrigérant (Rosée)"),
+                                    QT_TRANSLATE_NOOP("CycleTable", "Réfrigérant (Bulle)")};
 constexpr TPairLabels kH2OLabels = {"Ecart à la cristallisation(°C)",
                                     "",
                                     "",
                                     "",
-                                    "Réfrigérant (par étage)",
+                                    QT_TRANSLATE_NOOP("CycleTable", "Réfrigérant (par étage)"),
                                     "",
-                                    "Equilibrer",
+                                    QT_TRANSLATE_NOOP("CycleTable", "Equilibrer"),
                                     false,
-                                    "Cristallisation",
-                                    "Eau "};
+                                    QT_TRANSLATE_NOOP("CycleTable", "Cristallisation"),
+                                    QT_TRANSLATE_NOOP("CycleTable", "Eau ")};
 
 }  // namespace
 
@@ -163,6 +164,34 @@ std::optional<bool> VisibleForCycle(C c, TCycleKind cycle) {
 
 const TPairLabels& PairLabels(TWorkingPair pair) {
     return pair == TWorkingPair::NH3H2O ? kNH3Labels : kH2OLabels;
+}
+
+std::string CycleText(std::string_view text) {
+    if (text.empty()) return {};
+    return translate("CycleTable", std::string(text).c_str());
+}
+
+std::string InputCaption(const TInputField& f) {
+    const char* pattern = nullptr;
+    switch (f.control) {
+        case C::LeditTEvap: pattern = QT_TRANSLATE_NOOP("CycleTable", "Température d'évaporation (%1)"); break;
+        case C::LeditTCond: pattern = QT_TRANSLATE_NOOP("CycleTable", "Température de condensation (%1)"); break;
+        case C::LeditTAbs: pattern = QT_TRANSLATE_NOOP("CycleTable", "Température sortie absorbeur (%1)"); break;
+        case C::LeditTDes: pattern = QT_TRANSLATE_NOOP("CycleTable", "Température sortie désorbeur (%1)"); break;
+        default: return CycleText(f.caption);
+    }
+    return Arg(translate("CycleTable", pattern), {PanelUnit(f.control)});
+}
+
+std::string MarginCaption(TWorkingPair pair, C c) {
+    const bool nh3 = pair == TWorkingPair::NH3H2O;
+    std::string pattern;
+    if (c == C::LEditDT1)
+        pattern = nh3 ? translate("CycleTable", "Pincement Rectif./Abs. (%1)")
+                      : translate("CycleTable", "Ecart à la cristallisation(%1)");
+    else if (c == C::LEditDT2 && nh3)
+        pattern = translate("CycleTable", "Pincement GAX (%1)");
+    return Arg(pattern, {PanelUnit(c)});
 }
 
 }  // namespace kelvara

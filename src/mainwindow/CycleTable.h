@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "cycles/CycleKind.h"
@@ -80,6 +81,13 @@ const TInputField* InputFieldByKey(TWorkingPair pair, std::string_view key);
 // The description of an input field of either panel, or nullptr.
 const TInputField* InputFieldOf(C control);
 
+// The caption of an input field in the language and units in use ("" when
+// blank): the temperatures' unit follows the system, the rest is translated.
+std::string InputCaption(const TInputField& f);
+// A text of the cycle table (caption, pair label, series title) in the
+// language in use.
+std::string CycleText(std::string_view text);
+
 // Whether the selection of a cycle shows control c (the controls that the
 // selections show or hide); nullopt for a control the selections leave alone.
 std::optional<bool> VisibleForCycle(C c, TCycleKind cycle);
@@ -91,5 +99,8 @@ struct TPairLabels {
     std::string_view vapRefSerie, liqRefSerie;  // titles of two diagram series
 };
 const TPairLabels& PairLabels(TWorkingPair pair);
+// The caption of LEditDT1 or LEditDT2 for a pair in the language and units in
+// use (the labels above, the unit put in).
+std::string MarginCaption(TWorkingPair pair, C c);
 
 }  // namespace kelvara

@@ -5,6 +5,8 @@
 #include <span>
 #include <stdexcept>
 
+#include "common/Translate.h"
+#include "common/UnitSystem.h"
 #include "common/Units.h"
 #include "cycles/DoubleEffect.h"
 #include "cycles/NH3Cycle.h"
@@ -36,7 +38,7 @@ constexpr TDesign kDesign[kDiagramSerieCount] = {
     {TSerieId::Serie2, "Serie2", TSerieRole::SolutionPath, "", true},
     {TSerieId::Serie3, "Serie3", TSerieRole::SolutionPath, "", true},
     {TSerieId::Serie4, "Serie4", TSerieRole::SolutionPath, "", true},
-    {TSerieId::SerieRef, "SerieRef", TSerieRole::RefrigerantPath, "Refrigérant", true},
+    {TSerieId::SerieRef, "SerieRef", TSerieRole::RefrigerantPath, QT_TRANSLATE_NOOP("Diagram", "Refrigérant"), true},
     {TSerieId::Sol60Serie, "Sol60Serie", TSerieRole::ConcentrationLine, "", false},
     {TSerieId::Sol50Serie, "Sol50Serie", TSerieRole::ConcentrationLine, "", false},
     {TSerieId::Sol40Serie, "Sol40Serie", TSerieRole::ConcentrationLine, "", false},
@@ -90,8 +92,17 @@ constexpr TIsoLine kLinesLiBr[] = {
 
 // What the labels' percentages are: mass fractions of ammonia, or of water
 // for the water-lithium bromide lines (their label is 100 minus the % LiBr).
-constexpr const char* kIsoCaptionNH3 = "Iso-titres : % massique de NH3 dans la solution";
-constexpr const char* kIsoCaptionLiBr = "Iso-titres : % massique d'eau (H2O) dans la solution";
+constexpr const char* kIsoCaptionNH3 = QT_TRANSLATE_NOOP("Diagram", "Iso-titres : % massique de NH3 dans la solution");
+constexpr const char* kIsoCaptionLiBr =
+    QT_TRANSLATE_NOOP("Diagram", "Iso-titres : % massique d'eau (H2O) dans la solution");
+
+// A temperature of the chart (°C) in the units in use.
+double Shown(double celsius) {
+    return ConvertShown(TQuantity::Temperature, TUnitSystem::SI, UnitSystemInUse(), celsius);
+}
+
+// A design title in the language in use.
+std::string Title(const char* title) { return *title ? translate("Diagram", title) : std::string(); }
 
 // Crystallisation line: nine solutions from 50 to 82 % LiBr.
 constexpr int kCristPoints = 9;
@@ -125,13 +136,31 @@ TDiagram::TDiagram() {
         s.id = kDesign[i].id;
         s.name = kDesign[i].name;
         s.role = kDesign[i].role;
-        s.title = kDesign[i].title;
+        s.title = Title(kDesign[i].title);
         s.legend = kDesign[i].legend;
     }
 }
 
 void TDiagram::SetExtent(double left, double bottom, double right, double top) {
-    extent_ = {left, right, bottom, top};
+    extent_ = {Shown(left), Shown(right), Shown(bottom), Shown(top)};
+}
+
+std::string_view TDiagram::AxisUnit() { return UnitText(TQuantity::Temperature, UnitSystemInUse()); }
+
+std::string TDiagram::XTitle() {
+    return Arg(translate("Diagram", "Température de la solution (%1)"), {AxisUnit()});
+}
+
+std::string TDiagram::YTitle() {
+    return Arg(translate("Diagram", "Température de saturation du réfrigérant (%1)"), {AxisUnit()});
+}
+
+std::string TDiagram::XName() { return translate("Diagram", "T solution"); }
+
+std::string TDiagram::YName() { return translate("Diagram", "T saturation"); }
+
+void TDiagram::AddC(TSerieId id, double x, double y, std::string label) {
+    S(id).Add(Shown(x), Shown(y), std::move(label));
 }
 
 void TDiagram::SetTitle(TSerieId id, std::string title) {
@@ -139,7 +168,7 @@ void TDiagram::SetTitle(TSerieId id, std::string title) {
 }
 
 void TDiagram::AddK(TSerieId id, double xK, double yK, std::string label) {
-    S(id).Add(xK - kZeroCelsius, yK - kZeroCelsius, std::move(label));
+    AddC(id, xK - kZeroCelsius, yK - kZeroCelsius, std::move(label));
 }
 
 // --- background ----------------------------------------------------------------------
@@ -154,16 +183,17 @@ void TDiagram::ConstruireOldham(TMixture& model, TWorkingPair fluide, const TDia
     const std::span<const TIsoLine> lines =
         libr ? std::span<const TIsoLine>(kLinesLiBr) : std::span<const TIsoLine>(kLinesNH3);
     const double rise = libr ? kRiseLiBr : kRiseNH3;
-    isoCaption_ = libr ? kIsoCaptionLiBr : kIsoCaptionNH3;
+    isoCaption_ = translate("Diagram", libr ? kIsoCaptionLiBr : kIsoCaptionNH3);
+    S(TSerieId::SerieRef).title = Title(kDesign[static_cast<std::size_t>(TSerieId::SerieRef)].title);
     TLigneIsoTitre points{};
     for (const TIsoLine& line : lines) {
         model.LigneIsoTitre(line.kind, line.refrigerant ? settings.XRefDiag : line.w, points);
-        for (const auto& p : points) S(line.serie).Add(p[0], p[1]);
+        for (const auto& p : points) AddC(line.serie, p[0], p[1]);
         if (!line.label) continue;
         if (line.fixed)
-            S(TSerieId::labelSerie).Add(line.fx, line.fy, line.label);
+            AddC(TSerieId::labelSerie, line.fx, line.fy, line.label);
         else
-            S(TSerieId::labelSerie).Add(points[10][0] + line.dx, settings.TMaxDiag + rise, line.label);
+            AddC(TSerieId::labelSerie, points[10][0] + line.dx, settings.TMaxDiag + rise, line.label);
     }
 
     if (libr) {
@@ -196,7 +226,14 @@ void TDiagram::TracerCycle(const TSingleEffect& cycle, TCycleKind kind, TMixture
 }
 
 void TDiagram::Path(TSerieId id, const char* title, std::initializer_list<TPointK> points) {
-    if (title) S(id).title = title;
+    if (title) {
+        // "1 à 4": from one point to another.
+        const std::string_view t = title;
+        const std::size_t to = t.find(" à ");
+        S(id).title = to == std::string_view::npos
+                          ? std::string(t)
+                          : Arg(translate("Diagram", "%1 à %2"), {t.substr(0, to), t.substr(to + 4)});
+    }
     for (const TPointK& p : points) AddK(id, p.x, p.y);
 }
 

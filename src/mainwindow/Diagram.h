@@ -29,12 +29,12 @@ class TMixture;
 class TSingleEffect;
 
 // Settings of the cycle diagram for the pair in force (set with the pair).
-struct TDiagramSettings {
+struct TDiagramSettings {  // degC whatever the units in use
     double TMinDiag = 0;    // degC, low end of the temperature range
     double TMaxDiag = 0;    // degC, top pressure level, as a refrigerant temperature
     double XRefDiag = 0;    // refrigerant line: ammonia fraction or LiBr percentage
     double PUnitDiv = 1;    // kPa per pressure unit shown
-    std::string PUnitName;  // "bar" or "kPa"
+    std::string PUnitName;  // "bar" or "kPa" ("psia" in IP)
     // Extent of the chart, degC.
     double Left = 0, Bottom = 0, Right = 0, Top = 0;
     // Titles of the two pair-dependent series.
@@ -102,8 +102,19 @@ public:
     // bromide solution.
     const std::string& IsoCaption() const { return isoCaption_; }
 
-    // Chart settings made with the pair.
+    // Chart settings made with the pair; the extent in degC, held in the
+    // units in use as every point.
     void SetExtent(double left, double bottom, double right, double top);
+
+    // The axes' texts in the language and units in use: titles
+    // ("Température de la solution (°C)"), short names ("T solution") and unit.
+    // The points are held in the units in use (°C or °F) from the moment they
+    // are drawn: the flow draws again when the units change.
+    static std::string XTitle();
+    static std::string YTitle();
+    static std::string XName();
+    static std::string YName();
+    static std::string_view AxisUnit();
     void SetTitle(TSerieId id, std::string title);
 
     // The background of a pair from its model: clears the background series and
@@ -129,6 +140,8 @@ private:
         const char* label;
     };
     void AddK(TSerieId id, double xK, double yK, std::string label = {});
+    // A point given in degC on both axes, held in the units in use.
+    void AddC(TSerieId id, double x, double y, std::string label = {});
     // A path: its title (nullptr keeps the one it has) and its points.
     void Path(TSerieId id, const char* title, std::initializer_list<TPointK> points);
     // Numbered state points.

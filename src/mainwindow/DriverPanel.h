@@ -25,9 +25,13 @@ public:
     }
 
     virtual TControlState& Ctl(C c) = 0;
-    // The number in an input field (ConversionError when it is not one).
+    // The number in an input field in the panels' SI units (°C, K, %, kW,
+    // kg/s), whatever the units it was typed in (ConversionError when it is
+    // not one).
     virtual double Field(C c) const = 0;
-    // Writes a number with a fixed number of decimals into a control.
+    // Writes a number given in the panels' SI units into a control, in the
+    // units in use, with the decimals it shows in SI (more in IP where the
+    // unit is coarser).
     virtual void Put(C c, double value, int decimals) = 0;
     virtual void SetLevel(C c, Level level) = 0;
     // An item of the option group (0 "Colonne de rectification", 1 "Récup Qrectification").

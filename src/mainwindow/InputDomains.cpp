@@ -73,28 +73,28 @@ constexpr TDomainEnd Out(double v) { return {v, false}; }
 // clang-format off
 constexpr TInputDomain kDomains[] = {
     // Water-lithium bromide.
-    {C::LeditTEvap,       "Température d'évaporation",           "°C", In(kWaterMin),    In(kWaterMax)},
-    {C::LeditTCond,       "Température de condensation",         "°C", In(kWaterMin),    In(kWaterMax)},
-    {C::LeditTAbs,        "Température sortie absorbeur",        "°C", In(kSolutionMin), In(kSolutionMax)},
-    {C::LeditTDes,        "Température sortie désorbeur",        "°C", In(kSolutionMin), In(kSolutionMax)},
-    {C::LeditEff,         "Efficacité échangeur",                "",   In(0),            In(1)},
-    {C::LeditRdtPompe,    "Rendement pompe",                     "",   Out(0),           In(1)},
-    {C::LeditTCond_HP,    "Température de condensation HP",      "°C", In(kWaterMin),    In(kWaterMax)},
-    {C::LeditTDes_HP,     "Température sortie désorbeur HP",     "°C", In(kSolutionMin), In(kSolutionMax)},
-    {C::LeditEff_HP,      "Efficacité échangeur HP",             "",   In(0),            In(1)},
-    {C::LeditRdtPompe_HP, "Rendement pompe HP",                  "",   Out(0),           In(1)},
+    {C::LeditTEvap,       QT_TRANSLATE_NOOP("InputDomains", "Température d'évaporation"),           "°C", In(kWaterMin),    In(kWaterMax), TQuantity::Temperature},
+    {C::LeditTCond,       QT_TRANSLATE_NOOP("InputDomains", "Température de condensation"),         "°C", In(kWaterMin),    In(kWaterMax), TQuantity::Temperature},
+    {C::LeditTAbs,        QT_TRANSLATE_NOOP("InputDomains", "Température sortie absorbeur"),        "°C", In(kSolutionMin), In(kSolutionMax), TQuantity::Temperature},
+    {C::LeditTDes,        QT_TRANSLATE_NOOP("InputDomains", "Température sortie désorbeur"),        "°C", In(kSolutionMin), In(kSolutionMax), TQuantity::Temperature},
+    {C::LeditEff,         QT_TRANSLATE_NOOP("InputDomains", "Efficacité échangeur"),                "",   In(0),            In(1), TQuantity::Ratio},
+    {C::LeditRdtPompe,    QT_TRANSLATE_NOOP("InputDomains", "Rendement pompe"),                     "",   Out(0),           In(1), TQuantity::Ratio},
+    {C::LeditTCond_HP,    QT_TRANSLATE_NOOP("InputDomains", "Température de condensation HP"),      "°C", In(kWaterMin),    In(kWaterMax), TQuantity::Temperature},
+    {C::LeditTDes_HP,     QT_TRANSLATE_NOOP("InputDomains", "Température sortie désorbeur HP"),     "°C", In(kSolutionMin), In(kSolutionMax), TQuantity::Temperature},
+    {C::LeditEff_HP,      QT_TRANSLATE_NOOP("InputDomains", "Efficacité échangeur HP"),             "",   In(0),            In(1), TQuantity::Ratio},
+    {C::LeditRdtPompe_HP, QT_TRANSLATE_NOOP("InputDomains", "Rendement pompe HP"),                  "",   Out(0),           In(1), TQuantity::Ratio},
     // Ammonia-water.
-    {C::LeditTEvap1,      "Température sortie évaporateur",      "°C", In(kNH3Min),      In(kNH3RefMax)},
-    {C::LeditDTEvap,      "Glissement",                          "K",  In(0),            In(kGlideMax)},
-    {C::LeditTCond1,      "Température sortie condenseur",       "°C", In(kNH3Min),      In(kNH3RefMax)},
-    {C::LeditTAbs1,       "Température sortie absorbeur",        "°C", In(kNH3Min),      In(kNH3Max)},
-    {C::LeditTDes1,       "Température sortie désorbeur",        "°C", In(kNH3Min),      In(kNH3Max)},
-    {C::LeditEff_LV,      "Efficacité échangeur liquide/vapeur", "",   In(0),            In(1)},
-    {C::LeditEff_Sol,     "Efficacité échangeur solution",       "",   In(0),            In(1)},
-    {C::LeditRdtPompe1,   "Rendement pompe",                     "",   Out(0),           In(1)},
-    {C::LeditWRef1,       "Titre réfrigérant",                   "%",  Out(0),           Out(100)},
+    {C::LeditTEvap1,      QT_TRANSLATE_NOOP("InputDomains", "Température sortie évaporateur"),      "°C", In(kNH3Min),      In(kNH3RefMax), TQuantity::Temperature},
+    {C::LeditDTEvap,      QT_TRANSLATE_NOOP("InputDomains", "Glissement"),                          "K",  In(0),            In(kGlideMax), TQuantity::TemperatureDifference},
+    {C::LeditTCond1,      QT_TRANSLATE_NOOP("InputDomains", "Température sortie condenseur"),       "°C", In(kNH3Min),      In(kNH3RefMax), TQuantity::Temperature},
+    {C::LeditTAbs1,       QT_TRANSLATE_NOOP("InputDomains", "Température sortie absorbeur"),        "°C", In(kNH3Min),      In(kNH3Max), TQuantity::Temperature},
+    {C::LeditTDes1,       QT_TRANSLATE_NOOP("InputDomains", "Température sortie désorbeur"),        "°C", In(kNH3Min),      In(kNH3Max), TQuantity::Temperature},
+    {C::LeditEff_LV,      QT_TRANSLATE_NOOP("InputDomains", "Efficacité échangeur liquide/vapeur"), "",   In(0),            In(1), TQuantity::Ratio},
+    {C::LeditEff_Sol,     QT_TRANSLATE_NOOP("InputDomains", "Efficacité échangeur solution"),       "",   In(0),            In(1), TQuantity::Ratio},
+    {C::LeditRdtPompe1,   QT_TRANSLATE_NOOP("InputDomains", "Rendement pompe"),                     "",   Out(0),           In(1), TQuantity::Ratio},
+    {C::LeditWRef1,       QT_TRANSLATE_NOOP("InputDomains", "Titre réfrigérant"),                   "%",  Out(0),           Out(100), TQuantity::Percent},
     // The result panel.
-    {C::LEditQEvap,       "Puissance évaporateur",               "kW", In(kQEvapMin),    In(kQEvapMax)},
+    {C::LEditQEvap,       QT_TRANSLATE_NOOP("InputDomains", "Puissance évaporateur"),               "kW", In(kQEvapMin),    In(kQEvapMax), TQuantity::CoolingCapacity},
 };
 // clang-format on
 
@@ -115,8 +115,16 @@ constexpr TInputDomain kDomains[] = {
 //   desorber lies above its condenser as the LP one does.
 // - Ammonia-water: the evaporator inlet (outlet less the glide) within the
 //   model's range.
+// The patterns of a domain message, translated where the message is made.
+constexpr const char* kBelow = QT_TRANSLATE_NOOP("InputDomains", "sous la %1");
+constexpr const char* kAbove = QT_TRANSLATE_NOOP("InputDomains", "au-dessus de la %1");
+constexpr const char* kAnd = QT_TRANSLATE_NOOP("InputDomains", "%1 et %2");
+constexpr const char* kExcluded = QT_TRANSLATE_NOOP("InputDomains", "%1 exclu");
+constexpr const char* kFromTo = QT_TRANSLATE_NOOP("InputDomains", "%1 à %2");
+constexpr const char* kOutside = QT_TRANSLATE_NOOP("InputDomains", "%1 : %2 hors du domaine (%3)");
+// A pattern: %1 is the bound with its unit.
 constexpr std::string_view kInletSays =
-    "avec l'entrée évaporateur (sortie moins glissement) à -43.15 °C au moins";
+    QT_TRANSLATE_NOOP("InputDomains", "avec l'entrée évaporateur (sortie moins glissement) à %1 au moins");
 
 constexpr TInputOrder kLiBrSingle[] = {
     {C::LeditTEvap, C::LeditTCond},
@@ -162,10 +170,24 @@ std::string Lower(std::string_view name) {
     return s;
 }
 
+std::string Number(double v);
+std::string WithUnit(const std::string& number, std::string_view unit);
+
+// A value of a field's SI units written in the units in use, with the unit.
+std::string InUse(double si, TQuantity q) {
+    const TUnitSystem system = UnitSystemInUse();
+    const std::string number = Number(ConvertShown(q, TUnitSystem::SI, system, si));
+    return q == TQuantity::Ratio ? number : WithUnit(number, UnitText(q, system));
+}
+
 // What an ordering says in the message of one of its two fields.
-std::string Says(const TInputOrder& o, bool forLow) {
-    if (!o.says.empty()) return std::string(o.says);
-    return forLow ? "sous la " + Lower(InputDomain(o.high)->name) : "au-dessus de la " + Lower(InputDomain(o.low)->name);
+std::string Says(const TInputOrder& o, bool forLow, TTextLanguage language) {
+    if (!o.says.empty())
+        return Arg(translate("InputDomains", o.says, language), {InUse(kNH3Min, TQuantity::Temperature)});
+    return forLow ? Arg(translate("InputDomains", kBelow, language),
+                        {Lower(DomainName(*InputDomain(o.high), language))})
+                  : Arg(translate("InputDomains", kAbove, language),
+                        {Lower(DomainName(*InputDomain(o.low), language))});
 }
 
 // end becomes e when e is tighter (upper: a smaller value, or the same one
@@ -247,7 +269,8 @@ bool TEffectiveDomain::Contains(double value) const { return kelvara::Contains(l
 
 namespace {
 // The effective domain; its reasons only when asked (they are for messages).
-TEffectiveDomain Narrowed(TCycleKind cycle, C field, const TInputValues& values, bool withSays) {
+TEffectiveDomain Narrowed(TCycleKind cycle, C field, const TInputValues& values, bool withSays,
+                          TTextLanguage language = TextLanguage()) {
     TEffectiveDomain r;
     const TInputDomain* own = InputDomain(field);
     if (!own) return r;
@@ -262,11 +285,12 @@ TEffectiveDomain Narrowed(TCycleKind cycle, C field, const TInputValues& values,
         if (!InsideOwn(other, v)) continue;
         const bool upper = field == o.low;
         const TDomainEnd e = upper ? TDomainEnd{v - o.gap, o.inclusive} : TDomainEnd{v + o.gap, o.inclusive};
-        Tighten(upper ? r.hi : r.lo, upper ? hiSays : loSays, e, withSays ? Says(o, upper) : std::string(), upper);
+        Tighten(upper ? r.hi : r.lo, upper ? hiSays : loSays, e, withSays ? Says(o, upper, language) : std::string(), upper);
     }
     for (auto* says : {&loSays, &hiSays})
         for (const std::string& s : *says)
-            if (!s.empty()) r.says += (r.says.empty() ? "" : " et ") + s;
+            if (!s.empty())
+                r.says = r.says.empty() ? s : Arg(translate("InputDomains", kAnd, language), {r.says, s});
     return r;
 }
 }  // namespace
@@ -304,12 +328,23 @@ std::optional<TInputRefusal> CheckInputs(TCycleKind cycle, const TInputValues& v
     return std::nullopt;
 }
 
-std::string DomainMessage(const TInputDomain& d, double value, const TEffectiveDomain& range) {
-    std::string m = std::string(d.name) + " : " + WithUnit(Number(value), d.unit) + " hors du domaine (";
-    m += Number(range.lo.value) + (range.lo.inclusive ? "" : " exclu") + " à ";
-    m += WithUnit(Number(range.hi.value), d.unit) + (range.hi.inclusive ? "" : " exclu");
-    if (!range.says.empty()) m += ", " + range.says;
-    return m + ")";
+std::string DomainName(const TInputDomain& d, TTextLanguage language) {
+    return translate("InputDomains", d.name, language);
+}
+
+std::string DomainMessage(const TInputDomain& d, double value, const TEffectiveDomain& range, TTextLanguage language) {
+    const TUnitSystem system = UnitSystemInUse();
+    const auto number = [&](double si) { return Number(ConvertShown(d.quantity, TUnitSystem::SI, system, si)); };
+    const std::string unit = d.quantity == TQuantity::Ratio ? std::string() : std::string(UnitText(d.quantity, system));
+    const auto excluded = [&](std::string text, bool inclusive) {
+        return inclusive ? text : Arg(translate("InputDomains", kExcluded, language), {text});
+    };
+    std::string ends = Arg(translate("InputDomains", kFromTo, language),
+                           {excluded(number(range.lo.value), range.lo.inclusive),
+                            excluded(WithUnit(number(range.hi.value), unit), range.hi.inclusive)});
+    if (!range.says.empty()) ends += ", " + range.says;
+    return Arg(translate("InputDomains", kOutside, language),
+               {DomainName(d, language), WithUnit(number(value), unit), ends});
 }
 
 std::optional<std::string> CheckQEvap(double duty) {

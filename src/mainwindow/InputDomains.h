@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/Translate.h"
+#include "common/UnitSystem.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/CycleTable.h"
 
@@ -28,12 +30,15 @@ struct TDomainEnd {
 struct TInputDomain {
     C control;
     std::string_view name;  // how a message names it ("Température d'évaporation")
-    std::string_view unit;  // "°C", "K", "%", "kW", or "" for a fraction
-    TDomainEnd lo, hi;
+    std::string_view unit;  // "°C", "K", "%", "kW", or "" for a fraction (SI)
+    TDomainEnd lo, hi;      // in the SI units of the field (unit)
+    TQuantity quantity;     // the kind of number, for the units in use (Ratio: no unit)
 };
 
 // What two inputs of one cycle must keep: value(high) - value(low) > gap, or
-// >= gap when inclusive. Both in the fields' units (°C, and K for the glide).
+// >= gap when inclusive. Both in the fields' SI units (°C, and K for the glide).
+// Every value the domains see is in those units: a field typed in IP is read
+// into them first.
 struct TInputOrder {
     C low, high;
     double gap = 0;
@@ -74,7 +79,7 @@ TEffectiveDomain EffectiveDomain(TCycleKind cycle, C field, const TInputValues& 
 // An input refused: the field to mark and the message to show.
 struct TInputRefusal {
     C field;
-    std::string message;
+    std::string message;  // in the language in use, the numbers in the units in use
 };
 // The first input of the cycle outside its domain, or nullopt when all lie
 // inside. Inputs outside their own domain come first, then the orderings;
@@ -83,9 +88,14 @@ struct TInputRefusal {
 std::optional<TInputRefusal> CheckInputs(TCycleKind cycle, const TInputValues& values, const TEditStamps& edited);
 
 // "Température d'évaporation : -500 °C hors du domaine (0.85 à 34 °C exclu,
-// sous la température de condensation)".
-std::string DomainMessage(const TInputDomain& domain, double value, const TEffectiveDomain& range);
-// The message for an evaporator duty outside its domain; nullopt when the duty is one.
+// sous la température de condensation)", in a language, the value and the
+// ends written in the units in use.
+std::string DomainMessage(const TInputDomain& domain, double value, const TEffectiveDomain& range,
+                          TTextLanguage language = TextLanguage());
+// The name of an input in a language ("Température d'évaporation").
+std::string DomainName(const TInputDomain& domain, TTextLanguage language = TextLanguage());
+// The message for an evaporator duty (kW) outside its domain, in the language
+// and units in use; nullopt when the duty is one.
 std::optional<std::string> CheckQEvap(double duty);
 
 }  // namespace kelvara

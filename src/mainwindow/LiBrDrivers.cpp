@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/NumberText.h"
+#include "common/Translate.h"
 #include "common/Units.h"
 #include "messages/Messages.h"
 
@@ -11,7 +12,9 @@ namespace kelvara {
 
 namespace {
 
-// Why a double effect whose recovery does not balance is not computed.
+// Why a double effect whose recovery does not balance is not computed: as
+// written, as every reason a cycle is not computed (the window translates it
+// where it shows it, src/messages/MessageText.cpp).
 std::string UnbalanceMessage(const Tdoubleeffect& c, double tolerance) {
     if (!std::isfinite(c.Bilan)) return "Bilan Récupération non calculable : le cycle n'est pas valide.";
     std::string text = "Bilan Récupération " + FloatToStrF(c.Bilan * 100, 1) +
@@ -38,7 +41,7 @@ void TLiBrDriver::ShowDTCrist(TDriverPanel& panel, C field, double margin) {
     if (margin > 0)
         panel.Put(field, margin, 1);
     else
-        panel.Ctl(field).text = "Cristallisation !";
+        panel.Ctl(field).text = translate("MainFlow", "Cristallisation !");
 }
 
 // --- single effect ----------------------------------------------------------------
@@ -107,7 +110,7 @@ void TDoubleEffectDriver::UpdateControl(TDriverPanel& panel) {
             // error; a surplus only a warning.
             panel.SetLevel(C::LEditBilan, TDriverPanel::PbTypeMax(-c.Bilan, tol));
         } else {
-            panel.Ctl(C::LEditBilan).text = "N/A";
+            panel.Ctl(C::LEditBilan).text = translate("MainFlow", "N/A");
             panel.SetLevel(C::LEditBilan, Level::Error);
         }
         const bool off = !(std::abs(c.Bilan) <= tol);
@@ -117,7 +120,7 @@ void TDoubleEffectDriver::UpdateControl(TDriverPanel& panel) {
         panel.Ctl(C::ButtonEq).enabled = c.Valide || BalanceRepairs();
     } else {
         panel.SetLevel(C::LEditBilan, Level::Ok);
-        panel.Ctl(C::LEditBilan).text = "N/A";
+        panel.Ctl(C::LEditBilan).text = translate("MainFlow", "N/A");
         panel.Ctl(C::LEditBilan).enabled = false;
         panel.Ctl(C::ButtonEq).enabled = false;
     }

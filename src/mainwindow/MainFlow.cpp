@@ -9,9 +9,11 @@
 
 #include "column/Colonne.h"
 #include "common/NumberText.h"
+#include "common/Translate.h"
 #include "common/Units.h"
 #include "mainwindow/DriverFactory.h"
 #include "mainwindow/MessageKinds.h"
+#include "messages/MessageText.h"
 #include "messages/Messages.h"
 
 namespace kelvara {
@@ -24,27 +26,27 @@ struct TDesign {
     const char* text;
 };
 constexpr TDesign kDesign[] = {
-    {C::LEditRC, "Taux de recirculation (-)", ""},
+    {C::LEditRC, QT_TRANSLATE_NOOP("MainFlow", "Taux de recirculation (-)"), ""},
     {C::LEditPinchAbs_Cond, "Pincement Cond. HP/Des. BP (°C)", ""},
-    {C::LEditBilan, "Bilan Récupération (%)", ""},
-    {C::LEditCOP, "COP", ""},
-    {C::ButtonEq, "", "Equilibrer ?"},
-    {C::LEditQEvap, "Evaporateur", "100"},
-    {C::LEditQAbs, "Absorbeur", ""},
-    {C::LEditQCond, "Condenseur", ""},
-    {C::LEditQdes, "Désorbeur ", ""},
-    {C::LEditQHX_BP, "Echangeur solution", ""},
-    {C::LEditWp, "Pompe", ""},
-    {C::LEditFlowRef, "Refrigérant ", ""},
-    {C::LEditFlowPauvre, "Solution pauvre", ""},
-    {C::LEditFlowRiche, "Solution riche ", ""},
-    {C::LEditReflux, "Reflux", ""},
+    {C::LEditBilan, QT_TRANSLATE_NOOP("MainFlow", "Bilan Récupération (%)"), ""},
+    {C::LEditCOP, QT_TRANSLATE_NOOP("MainFlow", "COP"), ""},
+    {C::ButtonEq, "", QT_TRANSLATE_NOOP("MainFlow", "Equilibrer ?")},
+    {C::LEditQEvap, QT_TRANSLATE_NOOP("MainFlow", "Evaporateur"), "100"},
+    {C::LEditQAbs, QT_TRANSLATE_NOOP("MainFlow", "Absorbeur"), ""},
+    {C::LEditQCond, QT_TRANSLATE_NOOP("MainFlow", "Condenseur"), ""},
+    {C::LEditQdes, QT_TRANSLATE_NOOP("MainFlow", "Désorbeur "), ""},
+    {C::LEditQHX_BP, QT_TRANSLATE_NOOP("MainFlow", "Echangeur solution"), ""},
+    {C::LEditWp, QT_TRANSLATE_NOOP("MainFlow", "Pompe"), ""},
+    {C::LEditFlowRef, QT_TRANSLATE_NOOP("MainFlow", "Refrigérant "), ""},
+    {C::LEditFlowPauvre, QT_TRANSLATE_NOOP("MainFlow", "Solution pauvre"), ""},
+    {C::LEditFlowRiche, QT_TRANSLATE_NOOP("MainFlow", "Solution riche "), ""},
+    {C::LEditReflux, QT_TRANSLATE_NOOP("MainFlow", "Reflux"), ""},
     {C::Label4, "", "HP"},
-    {C::ButtonTab, "", "propriétés thermo."},
-    {C::BtnCol, "", "Colonne de Rectification"},
-    {C::BtnGAX, "", "Profil Gax"},
-    {C::ButtonCalc, "", "calculette"},
-    {C::Button1, "", "Special"},
+    {C::ButtonTab, "", QT_TRANSLATE_NOOP("MainFlow", "propriétés thermo.")},
+    {C::BtnCol, "", QT_TRANSLATE_NOOP("MainFlow", "Colonne de Rectification")},
+    {C::BtnGAX, "", QT_TRANSLATE_NOOP("MainFlow", "Profil Gax")},
+    {C::ButtonCalc, "", QT_TRANSLATE_NOOP("MainFlow", "calculette")},
+    {C::Button1, "", QT_TRANSLATE_NOOP("MainFlow", "Special")},
 };
 // The first failure among the texts a calculation showed; empty when none.
 std::string FirstFailure(const std::vector<std::string>& shown) {
@@ -73,17 +75,78 @@ TMainFlow::TMainFlow() {
             Ctl(f.control).text = f.designText;
             Ctl(f.control).caption = f.caption;
         }
-    for (const auto& d : kDesign) {
-        Ctl(d.control).caption = d.caption;
-        Ctl(d.control).text = d.text;
-    }
+    for (const auto& d : kDesign) Ctl(d.control).text = d.text;
     Ctl(C::ButtonTab).enabled = false;
     for (C c : {C::BtnCol, C::ButtonCalc, C::Button1}) {
         Ctl(c).visible = false;
         Ctl(c).enabled = false;
     }
-    checkGroup1_[0].caption = "Colonne de rectification";
-    checkGroup1_[1].caption = "Récup Qrectification";
+    ShowCaptions();
+}
+
+void TMainFlow::ShowCaptions() {
+    for (TWorkingPair pair : {TWorkingPair::H2OLiBr, TWorkingPair::NH3H2O})
+        for (const auto& f : InputFields(pair)) Ctl(f.control).caption = InputCaption(f);
+    for (const auto& d : kDesign) {
+        if (*d.caption) Ctl(d.control).caption = translate("MainFlow", d.caption);
+        // The buttons' texts (the duty's and the balancing button's are the flow's).
+        if (*d.text && d.control != C::LEditQEvap && d.control != C::ButtonEq)
+            Ctl(d.control).text = translate("MainFlow", d.text);
+    }
+    Ctl(C::LEditPinchAbs_Cond).caption =
+        Arg(translate("MainFlow", "Pincement Cond. HP/Des. BP (%1)"), {PanelUnit(C::LEditPinchAbs_Cond)});
+    checkGroup1_[0].caption = translate("MainFlow", "Colonne de rectification");
+    checkGroup1_[1].caption = translate("MainFlow", "Récup Qrectification");
+    if (!fluide_) {
+        Ctl(C::ButtonEq).text = translate("MainFlow", "Equilibrer ?");
+        return;
+    }
+    const TWorkingPair pair = Fluide();
+    const TPairLabels& labels = PairLabels(pair);
+    Ctl(C::LEditDT1).caption = MarginCaption(pair, C::LEditDT1);
+    Ctl(C::LEditDT2).caption = MarginCaption(pair, C::LEditDT2);
+    Ctl(C::LEditQDes_HP).caption = CycleText(labels.qdesHP);
+    Ctl(C::LEditQHX_HP).caption = CycleText(labels.qhxHP);
+    Ctl(C::LEditFlowRef_BP).caption = CycleText(labels.flowRefBP);
+    Ctl(C::LEditFlowRef_HP).caption = CycleText(labels.flowRefHP);
+    Ctl(C::ButtonEq).text = CycleText(labels.buttonEq);
+    if (driver_ && CycleInfo(cycle_).doubleEffect) Ctl(C::LEditQHX_HP).caption.clear();
+    const TUnitSystem system = UnitSystemInUse();
+    diagram_.PUnitName = UnitText(PressureOf(pair), system);
+    diagram_.PUnitDiv = FromShown(PressureOf(pair), system, 1);
+    diagram_.VapRefSerie = CycleText(labels.vapRefSerie);
+    diagram_.liqRefSerie = CycleText(labels.liqRefSerie);
+    oldham_.SetTitle(TSerieId::VapRefSerie, diagram_.VapRefSerie);
+    oldham_.SetTitle(TSerieId::liqRefSerie, diagram_.liqRefSerie);
+    if (driver_) caption_ = CycleText(CycleInfo(cycle_).caption);
+}
+
+std::string TMainFlow::FieldText(C c, double si, int siDecimals) {
+    const TUnitSystem system = UnitSystemInUse();
+    const TQuantity q = PanelQuantity(c);
+    if (system == TUnitSystem::SI) return FloatToStrFit(si, siDecimals, kFieldChars);
+    return FloatToStrFit(ConvertShown(q, TUnitSystem::SI, system, si), Decimals(q, system, siDecimals), kFieldChars);
+}
+
+namespace {
+// A number typed in IP in the panels' SI units. Rounded to 1e-9 of the unit,
+// far below any decimal shown: the same value typed in either system (185 °F,
+// 85 °C) is then the same double, and the project saved the same file.
+double FromTyped(C c, double typed) {
+    const TUnitSystem system = UnitSystemInUse();
+    const double si = ConvertShown(PanelQuantity(c), system, TUnitSystem::SI, typed);
+    if (system == TUnitSystem::SI || !(std::abs(si) < 1e6)) return si;
+    return std::round(si * 1e9) / 1e9;
+}
+}  // namespace
+
+double TMainFlow::FieldValue(C c, std::string_view text) { return FromTyped(c, StrToFloat(text)); }
+
+bool TMainFlow::TryFieldValue(C c, std::string_view text, double& si) {
+    double v = 0;
+    if (!TryStrToFloat(text, v)) return false;
+    si = FromTyped(c, v);
+    return true;
 }
 
 TMainFlow::~TMainFlow() = default;
@@ -106,9 +169,9 @@ void TMainFlow::TracerCycle() {
 
 const TProfilGAX* TMainFlow::ProfilGAX() const { return driver_ ? driver_->ProfilGAX() : nullptr; }
 
-void TMainFlow::Put(C c, double value, int decimals) { Ctl(c).text = FloatToStrFit(value, decimals, kFieldChars); }
+void TMainFlow::Put(C c, double value, int decimals) { Ctl(c).text = FieldText(c, value, decimals); }
 
-double TMainFlow::Field(C c) const { return StrToFloat(Text(c)); }
+double TMainFlow::Field(C c) const { return FieldValue(c, Text(c)); }
 
 bool TMainFlow::EffectiveEnabled(C c) const {
     if (InResultPanel(c) && !Control(C::PanelCycleRes).enabled) return false;
@@ -190,7 +253,7 @@ void TMainFlow::DoSelect(TCycleKind cycle) {
     }
     cycle_ = cycle;
 
-    caption_ = info.caption;
+    caption_ = CycleText(info.caption);
     const bool libr = info.pair == TWorkingPair::H2OLiBr;
     // The ammonia-water panel takes the place of the water-lithium bromide one.
     Ctl(C::PanelCycleH2O).visible = libr;
@@ -235,7 +298,7 @@ void TMainFlow::DoSelect(TCycleKind cycle) {
     UpdateForm();
     // The project's duty, once there are results to scale.
     if (extras.qevap && driver_->Cycle().Valide && !CheckQEvap(*extras.qevap))
-        WriteQEvap(FloatToStrFit(*extras.qevap, 1, kFieldChars));
+        WriteQEvap(FieldText(C::LEditQEvap, *extras.qevap, 1));
     if (!opening_) projectPath_.clear();
     StartHistory();
 }
@@ -258,34 +321,20 @@ void TMainFlow::FluidInit() {
             // The refrigerant line keeps its previous purity; the rest goes on.
             ShowMessage(e.what());
         }
-        diagram_.PUnitName = "bar";
-        diagram_.PUnitDiv = 100;
     } else {
         diagram_.TMinDiag = -10;
         diagram_.TMaxDiag = 135;
         diagram_.XRefDiag = 0.0001;
-        diagram_.PUnitName = "kPa";
-        diagram_.PUnitDiv = 1;
     }
     fluidModel_ = MakeFluidModel(pair);
 
-    Ctl(C::LEditDT1).caption = labels.dt1;
-    Ctl(C::LEditDT2).caption = labels.dt2;
-    Ctl(C::LEditQDes_HP).caption = labels.qdesHP;
-    Ctl(C::LEditQHX_HP).caption = labels.qhxHP;
-    Ctl(C::LEditFlowRef_BP).caption = labels.flowRefBP;
-    Ctl(C::LEditFlowRef_HP).caption = labels.flowRefHP;
-    Ctl(C::ButtonEq).text = labels.buttonEq;
+    ShowCaptions();
     Ctl(C::BtnCol).visible = labels.btnColVisible;
-    diagram_.VapRefSerie = labels.vapRefSerie;
-    diagram_.liqRefSerie = labels.liqRefSerie;
 
     diagram_.Left = diagram_.TMinDiag;
     diagram_.Bottom = diagram_.TMinDiag;
     diagram_.Right = 220;
     diagram_.Top = diagram_.TMaxDiag + 10;
-    oldham_.SetTitle(TSerieId::VapRefSerie, diagram_.VapRefSerie);
-    oldham_.SetTitle(TSerieId::liqRefSerie, diagram_.liqRefSerie);
     oldham_.SetExtent(diagram_.Left, diagram_.Bottom, diagram_.Right, diagram_.Top);
     if (DrawDiagram && fluidModel_) oldham_.ConstruireOldham(*fluidModel_, pair, diagram_);
     if (Hooks.ConstruireOldham) Hooks.ConstruireOldham();
@@ -389,7 +438,7 @@ void TMainFlow::CheckInputDomains() {
     TInputValues values = NoInputValues();
     for (C f : CheckedInputs(cycle_)) {
         try {
-            values[static_cast<std::size_t>(f)] = StrToFloat(Text(f));
+            values[static_cast<std::size_t>(f)] = Field(f);
         } catch (const ConversionError& e) {
             MarkInput(f, e.what());
             throw;
@@ -405,7 +454,7 @@ TInputValues TMainFlow::InputValues() const {
     TInputValues values = NoInputValues();
     for (C f : CheckedInputs(cycle_)) {
         double v = 0;
-        if (TryStrToFloat(Text(f), v)) values[static_cast<std::size_t>(f)] = v;
+        if (TryFieldValue(f, Text(f), v)) values[static_cast<std::size_t>(f)] = v;
     }
     return values;
 }

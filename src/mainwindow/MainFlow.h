@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -171,6 +172,25 @@ public:
     // showing checked. Nothing while the group is hidden or the item disabled.
     void CheckGroup1ItemClick(int item, bool checked);
 
+    // --- language and units ----------------------------------------------------------
+    // The user chose another unit system: every number typed in an input field
+    // (and the evaporator duty) is written again in it, the system becomes the
+    // one in use, and the texts follow (RefreshTexts). Nothing is computed: the
+    // cycle keeps what it holds. Texts that are no number stay as typed.
+    void ChangeUnits(TUnitSystem to);
+    // Every text the flow shows written again from its state and results in
+    // the language and units in use (captions, panels, hints, points table,
+    // diagram titles), without computing the cycle. The input fields keep what
+    // was typed.
+    void RefreshTexts();
+    // The text a panel field shows for a value given in the panels' SI units
+    // (°C, K, kW, kg/s, %), in the units in use, as Put writes it.
+    static std::string FieldText(C c, double si, int siDecimals);
+    // The value, in the panels' SI units, of a text typed in a panel field in
+    // the units in use (ConversionError when it is no number).
+    static double FieldValue(C c, std::string_view text);
+    static bool TryFieldValue(C c, std::string_view text, double& si);
+
     // --- the operations of the flow (used by the handlers above) ---------------
     void FluidInit();
     void Init_Data();
@@ -289,6 +309,8 @@ private:
     bool BalanceIsTheWayOut() const;
     // The tooltip of each control field flagged by a limit: what to change.
     void ShowFlagHints();
+    // The captions and button texts of the window in the language and units in use.
+    void ShowCaptions();
     // "Profil Gax" enabled only on a profile computed from the inputs in force.
     void ShowProfileAvailable();
 

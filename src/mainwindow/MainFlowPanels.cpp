@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "common/NumberText.h"
+#include "common/Translate.h"
 #include "mainwindow/MainFlow.h"
+#include "messages/MessageText.h"
 #include "messages/Messages.h"
 
 namespace kelvara {
@@ -38,12 +40,12 @@ void TMainFlow::UpdatePannelcontrol() {
         Ctl(C::LEditRC).enabled = true;
         Put(C::LEditCOP, c.COP, 3);
     } else {
-        Ctl(C::LEditCOP).text = "N/A";
+        Ctl(C::LEditCOP).text = translate("MainFlow", "N/A");
         Ctl(C::LEditCOP).enabled = false;
     }
     // The COP says why a cycle that passed its reading was not computed.
     SetLevel(C::LEditCOP, why_.empty() ? Level::Ok : Level::Error);
-    Ctl(C::LEditCOP).hint = why_;
+    Ctl(C::LEditCOP).hint = MessageText(why_);
     driver_->UpdateControl(*this);
     ShowProfileAvailable();
     ShowFlagHints();
@@ -69,33 +71,46 @@ namespace {
 // (kind of cycle where it differs), said in the field's tooltip.
 std::string FlagHint(C field, const TCycleInfo& info, double limit) {
     const bool nh3 = info.pair == TWorkingPair::NH3H2O;
-    const std::string pinch = FloatToStrF(limit, 1);
+    // The limit (K) as the field shows its margin: "°C" in SI, as always.
+    const TUnitSystem system = UnitSystemInUse();
+    const std::string pinch =
+        FloatToStrF(ConvertShown(TQuantity::TemperatureDifference, TUnitSystem::SI, system, limit),
+                    Decimals(TQuantity::TemperatureDifference, system, 1)) +
+        " " + std::string(PanelUnit(field));
     switch (field) {
         case C::LEditDT1:
             if (nh3)
-                return "Pincement rectifieur/absorbeur sous le minimum (" + pinch +
-                       " °C) : le rectifieur est trop froid pour rendre sa chaleur à la solution riche ; "
-                       "décocher « Récup Qrectification » ou baisser la température sortie absorbeur.";
-            return "Trop près de la cristallisation : baisser la température sortie désorbeur, ou monter "
-                   "celle de l'absorbeur ou du condenseur.";
+                return Arg(translate("MainFlow",
+                                     "Pincement rectifieur/absorbeur sous le minimum (%1) : le rectifieur est trop "
+                                     "froid pour rendre sa chaleur à la solution riche ; décocher « Récup "
+                                     "Qrectification » ou baisser la température sortie absorbeur."),
+                           {pinch});
+            return translate("MainFlow",
+                             "Trop près de la cristallisation : baisser la température sortie désorbeur, ou monter "
+                             "celle de l'absorbeur ou du condenseur.");
         case C::LEditDT2:
             if (nh3)
-                return "Pincement GAX sous le minimum (" + pinch +
-                       " °C ; négatif : les profils se croisent) : baisser l'efficacité « Solution » ou "
-                       "utiliser « Ajuster GAX ».";
-            return "L'étage HP est trop près de la cristallisation : baisser la température sortie désorbeur "
-                   "HP.";
+                return Arg(translate("MainFlow",
+                                     "Pincement GAX sous le minimum (%1 ; négatif : les profils se croisent) : "
+                                     "baisser l'efficacité « Solution » ou utiliser « Ajuster GAX »."),
+                           {pinch});
+            return translate("MainFlow",
+                             "L'étage HP est trop près de la cristallisation : baisser la température sortie "
+                             "désorbeur HP.");
         case C::LEditRC:
-            return "Taux de recirculation trop grand ou négatif : l'écart de concentration entre solutions "
-                   "riche et pauvre est trop faible ; monter la température sortie désorbeur ou baisser celle "
-                   "de l'absorbeur.";
+            return translate("MainFlow",
+                             "Taux de recirculation trop grand ou négatif : l'écart de concentration entre "
+                             "solutions riche et pauvre est trop faible ; monter la température sortie désorbeur "
+                             "ou baisser celle de l'absorbeur.");
         case C::LEditRC_HP:
-            return "Taux de recirculation HP trop grand ou négatif : monter la température sortie désorbeur "
-                   "HP.";
+            return translate("MainFlow",
+                             "Taux de recirculation HP trop grand ou négatif : monter la température sortie "
+                             "désorbeur HP.");
         case C::LEditPinchAbs_Cond:
-            return "Pincement condenseur HP / désorbeur BP sous le minimum (" + pinch +
-                   " °C) : monter la température de condensation HP ou baisser la température sortie "
-                   "désorbeur BP.";
+            return Arg(translate("MainFlow",
+                                 "Pincement condenseur HP / désorbeur BP sous le minimum (%1) : monter la "
+                                 "température de condensation HP ou baisser la température sortie désorbeur BP."),
+                       {pinch});
         default: return {};
     }
 }
@@ -120,15 +135,15 @@ void TMainFlow::ShowControlNotComputed() {
         Ctl(f).hint.clear();
     }
     if (CycleInfo(cycle_).doubleEffect) {
-        Ctl(C::LEditBilan).text = "N/A";
+        Ctl(C::LEditBilan).text = translate("MainFlow", "N/A");
         Ctl(C::LEditBilan).level = Level::Ok;
         Ctl(C::LEditBilan).enabled = false;
     }
-    Ctl(C::LEditCOP).text = "N/A";
+    Ctl(C::LEditCOP).text = translate("MainFlow", "N/A");
     Ctl(C::LEditCOP).enabled = false;
     // The COP says why, as for a calculation that failed.
     Ctl(C::LEditCOP).level = why_.empty() ? Level::Ok : Level::Error;
-    Ctl(C::LEditCOP).hint = why_;
+    Ctl(C::LEditCOP).hint = MessageText(why_);
     Ctl(C::ButtonEq).enabled = false;
     ShowProfileAvailable();
 }
@@ -142,7 +157,8 @@ void TMainFlow::ShowProfileAvailable() {
     if (computed)
         button.hint.clear();
     else
-        button.hint = why_.empty() ? std::string("Cycle non calculé") : "Cycle non calculé : " + why_;
+        button.hint = why_.empty() ? translate("MainFlow", "Cycle non calculé")
+                                   : Arg(translate("MainFlow", "Cycle non calculé : %1"), {MessageText(why_)});
 }
 
 bool TMainFlow::UsableQEvap() const {
@@ -174,7 +190,7 @@ void TMainFlow::UpdatePannelCycleRes() {
         // may start sets debitRef_ from the rounded text, and what follows
         // uses that flow. A cycle without a usable evaporator heat scales
         // nothing: the typed duty stays as it is.
-        WriteQEvap(FloatToStrFit(UsableQEvap() ? c.QEvap * debitRef_ : typed, 1, kFieldChars));
+        WriteQEvap(FieldText(C::LEditQEvap, UsableQEvap() ? c.QEvap * debitRef_ : typed, 1));
         Put(C::LEditQCond, c.QCond * debitRef_, 1);
         Put(C::LEditQdes, c.QDes * debitRef_, 1);
         Put(C::LEditQAbs, c.QAbs * debitRef_, 1);
@@ -186,7 +202,7 @@ void TMainFlow::UpdatePannelCycleRes() {
         Ctl(C::ButtonTab).enabled = false;
         // Unless the balancing is what repairs the cycle.
         Ctl(C::ButtonEq).enabled = BalanceIsTheWayOut();
-        WriteQEvap(FloatToStrF(100, 1));
+        WriteQEvap(FieldText(C::LEditQEvap, 100, 1));
         // The flow of refrigerant is still what scales the profile of a GAX
         // cycle that failed its check (the duty field only changes it at the
         // next refresh for that cycle).
@@ -217,7 +233,7 @@ bool TMainFlow::TypeQEvap(std::string text) {
         // result with it.
         double duty = 0;
         try {
-            duty = StrToFloat(text);
+            duty = FieldValue(C::LEditQEvap, text);
         } catch (const ConversionError& e) {
             ShowMessage(e.what());
             return;

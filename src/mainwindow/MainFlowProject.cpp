@@ -10,6 +10,7 @@
 
 #include "column/Colonne.h"
 #include "common/NumberText.h"
+#include "common/Translate.h"
 #include "mainwindow/DriverFactory.h"
 #include "mainwindow/MainFlow.h"
 #include "messages/Messages.h"
@@ -71,7 +72,7 @@ bool TMainFlow::MenuEnregistrerClick(const std::filesystem::path& file) {
     }
     TProjectExtras extras;
     double duty = 0;
-    if (TryStrToFloat(Text(C::LEditQEvap), duty)) extras.qevap = duty;
+    if (TryFieldValue(C::LEditQEvap, Text(C::LEditQEvap), duty)) extras.qevap = duty;
     if (Fluide() == TWorkingPair::NH3H2O) {
         extras.colonne = checkGroup1_[0].checked;
         extras.recup = checkGroup1_[1].checked;
@@ -203,7 +204,7 @@ void TMainFlow::ApplyInputs(const TInputState& state) {
     UpdateForm();
     if (driver_->Cycle().Valide && !state.qevap.empty()) {
         double duty = 0;
-        if (TryStrToFloat(state.qevap, duty) && !CheckQEvap(duty)) WriteQEvap(state.qevap);
+        if (TryFieldValue(C::LEditQEvap, state.qevap, duty) && !CheckQEvap(duty)) WriteQEvap(state.qevap);
     }
 }
 
@@ -237,10 +238,11 @@ void TMainFlow::MenuDefaultsClick() {
         TInputState state = Inputs();
         const std::span<const TInputField> fields = InputFields(Fluide());
         for (std::size_t i = 0; i < fields.size(); ++i)
-            state.texts[i] = FloatToStrF(defaults.At(fields[i].offset) * fields[i].scale, fields[i].decimals);
+            state.texts[i] = FieldText(fields[i].control, defaults.At(fields[i].offset) * fields[i].scale,
+                                       fields[i].decimals);
         state.options = {false, false};
         state.plates = 4;
-        state.qevap = FloatToStrF(100, 1);
+        state.qevap = FieldText(C::LEditQEvap, 100, 1);
         ApplyInputs(state);
         // A series arrangement is shown balanced at its defaults, as when chosen.
         if (CycleInfo(cycle_).series && (driver_->Cycle().Valide || BalanceIsTheWayOut())) DoButtonEq();
@@ -255,14 +257,15 @@ bool TMainFlow::StepField(C field, int steps, bool large) {
     if (std::find(used.begin(), used.end(), field) == used.end()) return false;
     double value = 0;
     if (!TryStrToFloat(Text(field), value)) return false;
+    // The step is in the units shown: 0.1 °F for a temperature typed in IP.
     const double step = StepOf(*f) * (large ? 10 : 1);
     // Written with the step's decimals: no float noise accumulates.
     const double moved = value + steps * step;
-    const int decimals = std::max(f->decimals, step < 0.05 ? 2 : 1);
+    const int decimals = std::max(Decimals(PanelQuantity(field), UnitSystemInUse(), f->decimals), step < 0.05 ? 2 : 1);
     const std::string text = FloatToStrF(moved, decimals);
     if (text == Text(field)) return false;
     TInputValues values = InputValues();
-    values[static_cast<std::size_t>(field)] = StrToFloat(text);
+    values[static_cast<std::size_t>(field)] = FieldValue(field, text);
     TEditStamps stamps = edited_;
     stamps[static_cast<std::size_t>(field)] = editClock_ + 1;
     if (CheckInputs(cycle_, values, stamps)) return false;
@@ -272,6 +275,90 @@ bool TMainFlow::StepField(C field, int steps, bool large) {
     else
         LeditKeyPress(field, '\r');
     return true;
+}
+
+// --- language and units ------------------------------------------------------------
+
+namespace {
+// A typed number written again in another system; a text that is no number
+// stays as typed. The new text keeps the value typed when a decimal or two
+// more than the field shows give it exactly (94.1 °C is 201.38 °F): the
+// inputs, and so the cycle, stay what they were. Otherwise it is rounded to
+// the field's decimals, which are never coarser than those of the other system.
+std::string Converted(C c, const std::string& text, TUnitSystem from, TUnitSystem to, int siDecimals) {
+    double v = 0;
+    if (from == to || !TryStrToFloat(text, v)) return text;
+    const TQuantity q = PanelQuantity(c);
+    const double converted = ConvertShown(q, from, to, v);
+    const int decimals = Decimals(q, to, siDecimals);
+    for (int d = decimals; d <= decimals + 2; ++d) {
+        const std::string exact = FloatToStrF(converted, d);
+        double back = 0;
+        if (TryStrToFloat(exact, back) && std::abs(back - converted) <= 1e-9 * std::max(1.0, std::abs(converted)))
+            return exact;
+    }
+    return FloatToStrF(converted, decimals);
+}
+}  // namespace
+
+void TMainFlow::ChangeUnits(TUnitSystem to) {
+    const TUnitSystem from = UnitSystemInUse();
+    if (from != to) {
+        // Every state the history and the project's "modified" mark compare
+        // with is written in the new system too.
+        const auto convert = [&](TInputState& state) {
+            const std::span<const TInputField> fields = InputFields(Fluide());
+            for (std::size_t i = 0; i < fields.size() && i < state.texts.size(); ++i)
+                state.texts[i] = Converted(fields[i].control, state.texts[i], from, to, fields[i].decimals);
+            state.qevap = Converted(C::LEditQEvap, state.qevap, from, to, 1);
+        };
+        // The other pair's fields are written from the project record when
+        // its cycle is chosen.
+        for (const TInputField& f : InputFields(Fluide()))
+            Ctl(f.control).text = Converted(f.control, Text(f.control), from, to, f.decimals);
+        Ctl(C::LEditQEvap).text = Converted(C::LEditQEvap, Text(C::LEditQEvap), from, to, 1);
+        if (fluide_) {
+            convert(saved_);
+            convert(committed_);
+            for (auto* list : {&undo_, &redo_})
+                for (TInputState& state : *list) convert(state);
+        }
+        SetUnitSystemInUse(to);
+    }
+    RefreshTexts();
+}
+
+void TMainFlow::RefreshTexts() {
+    Guard([&] {
+        ShowCaptions();
+        if (!driver_) return;
+        // An input refused says why in the units and language now in use: the
+        // fields are read and checked again, nothing is computed.
+        if (inputsRefused_) {
+            ClearInputMarks();
+            try {
+                CheckInputDomains();
+            } catch (const std::exception& e) {
+                why_ = e.what();
+            }
+        }
+        // The panels, the hints and the points table from what the cycle holds,
+        // scaled by the duty typed (rounded to what the units in use show, as
+        // after any calculation). The inputs keep what was typed since (the
+        // panels write back the purity the cycle used).
+        std::vector<std::string> typed;
+        for (const TInputField& f : InputFields(Fluide())) typed.push_back(Text(f.control));
+        UpdateForm();
+        for (std::size_t i = 0; const TInputField& f : InputFields(Fluide())) Ctl(f.control).text = typed[i++];
+        pointsTable_.Caption = pointsTable_.Visible ? caption_ : translate("PointsTable", TPointsTable::kTitle);
+        // The diagram's background and cycle in the units in use.
+        oldham_.SetExtent(diagram_.Left, diagram_.Bottom, diagram_.Right, diagram_.Top);
+        if (DrawDiagram && fluidModel_) {
+            oldham_.ConstruireOldham(*fluidModel_, Fluide(), diagram_);
+            if (Hooks.ConstruireOldham) Hooks.ConstruireOldham();
+        }
+        TracerCycle();
+    });
 }
 
 }  // namespace kelvara

@@ -4,13 +4,31 @@
 #include <functional>
 
 #include "common/NumberText.h"
+#include "common/Translate.h"
+#include "common/UnitSystem.h"
 #include "common/Units.h"
 
 namespace kelvara {
 
-TPointsTable::TPointsTable() {
+namespace {
+// The headers in the units in use. The SI entropy has always been written
+// "kJ/kg/K" here.
+TPointsTable::Row Headers() {
+    const TUnitSystem system = UnitSystemInUse();
+    if (system == TUnitSystem::SI) return {"", "T (°C)", "p (kPa)", "w (-)", "qv (-)", "h (kJ/kg)", "s (kJ/kg/K)"};
+    return {"",
+            WithUnit("T", TQuantity::Temperature, system),
+            WithUnit("p", TQuantity::PressureKPa, system),
+            "w (-)",
+            "qv (-)",
+            WithUnit("h", TQuantity::SpecificEnthalpy, system),
+            WithUnit("s", TQuantity::SpecificEntropy, system)};
+}
+}  // namespace
+
+TPointsTable::TPointsTable() : Caption(translate("PointsTable", kTitle)) {
     rows_.resize(1);
-    rows_[0] = {"", "T (°C)", "p (kPa)", "w (-)", "qv (-)", "h (kJ/kg)", "s (kJ/kg/K)"};
+    rows_[0] = Headers();
 }
 
 void TPointsTable::SetNb_lignes(int n) {
@@ -24,6 +42,8 @@ void TPointsTable::Remplir(const Tcycle& points, TCycleKind cycle) {
     // Rows are numbered as the cycle's layout has them; those of points the
     // cycle does not have are dropped once every row is written.
     rows_.resize(static_cast<std::size_t>(lines_) + 1);
+    rows_[0] = Headers();
+    const TUnitSystem system = UnitSystemInUse();
     for (int r = 1; r < RowCount(); ++r) {
         Row& row = rows_[static_cast<std::size_t>(r)];
         if (libr) {
@@ -41,13 +61,13 @@ void TPointsTable::Remplir(const Tcycle& points, TCycleKind cycle) {
             continue;
         }
         const TEtat& e = points[static_cast<std::size_t>(index)];
-        row[1] = FloatToStrF(e.T - kZeroCelsius, 1);
+        row[1] = FormatQuantity(TQuantity::Temperature, system, e.T, 1);
         // The LiBr pair shows the water mass fraction, the ammonia pair the ammonia fraction.
-        row[2] = FloatToStrF(e.P, libr ? 4 : 1);
+        row[2] = FormatQuantity(TQuantity::PressureKPa, system, e.P, libr ? 4 : 1);
         row[3] = FloatToStrF(libr ? (100 - e.x) / 100 : e.x, 4);
         row[4] = FloatToStrF(e.q, 4);
-        row[5] = FloatToStrF(e.h, 1);
-        row[6] = FloatToStrF(e.s, 4);
+        row[5] = FormatQuantity(TQuantity::SpecificEnthalpy, system, e.h, 1);
+        row[6] = FormatQuantity(TQuantity::SpecificEntropy, system, e.s, 4);
     }
 
     std::vector<int> absent;
@@ -76,7 +96,7 @@ std::string TPointsTable::Csv() const {
     for (int r = 0; r < RowCount(); ++r) {
         const Row& row = RowAt(r);
         for (std::size_t c = 0; c < row.size(); ++c) {
-            const std::string& cell = (r == 0 && c == 0) ? std::string("Point") : row[c];
+            const std::string& cell = (r == 0 && c == 0) ? translate("PointsTable", "Point") : row[c];
             if (c) out += ',';
             out += CsvCell(cell);
         }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/Translate.h"
 #include "cycles/SingleEffect.h"
 #include "mainwindow/CycleTable.h"
 
@@ -43,10 +44,10 @@ public:
     // ("Point" above the names); a cell holding a comma or a quote is quoted.
     std::string Csv() const;
 
-    // The window's title.
-    static constexpr const char* kTitle = "Points caractéristiques";
-    // The caption of the cycle shown.
-    std::string Caption = kTitle;
+    // The window's title (translated where shown).
+    static constexpr const char* kTitle = QT_TRANSLATE_NOOP("PointsTable", "Points caractéristiques");
+    // The caption of the cycle shown, in the language in use.
+    std::string Caption;
     bool Visible = false;
 
 private:

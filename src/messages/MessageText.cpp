@@ -37,6 +37,22 @@ constexpr std::array kPatterns = {
     QT_TRANSLATE_NOOP("Message", "La machine dimensionnée est fixée : une carte de ses boucles varie deux températures d'entrée d'eau, pas une donnée du cycle."),
     QT_TRANSLATE_NOOP("Message", "Nbre Plateau : « %1 » n'est pas un nombre entier de plateaux ; le nombre reste %2."),
     QT_TRANSLATE_NOOP("Message", "Reflux trop faible, augmenter k"),
+    // src/mainwindow: the main window's flow, its drivers and its project file.
+    QT_TRANSLATE_NOOP("Message", "Cycle non disponible dans cette version : %1"),
+    QT_TRANSLATE_NOOP("Message", "Colonne de rectification non calculée : le cycle n'a pas été calculé"),
+    QT_TRANSLATE_NOOP("Message", "Résultat non calculable : %1 n'est pas un nombre fini"),
+    QT_TRANSLATE_NOOP("Message", "Bilan Récupération non calculable : le cycle n'est pas valide."),
+    QT_TRANSLATE_NOOP("Message", "Bilan Récupération %1 % au-delà de la tolérance (%2 %) : le condenseur HP ne "
+                                 "couvre pas le désorbeur BP, le cycle n'est pas valide. Utiliser \"Equilibrer\"."),
+    QT_TRANSLATE_NOOP("Message", "Bilan Récupération %1 % au-delà de la tolérance (%2 %) : le condenseur HP ne "
+                                 "couvre pas le désorbeur BP, le cycle n'est pas valide."),
+    QT_TRANSLATE_NOOP("Message", "« %1 » n'est pas un projet Kelvara : %2 octets, un projet en compte au moins %3."),
+    QT_TRANSLATE_NOOP("Message", "« %1 » n'est pas un projet Kelvara : cycle %2 inconnu (0 à 5)."),
+    QT_TRANSLATE_NOOP("Message", "« %1 » : réglages après les entrées illisibles (%2) ; le cycle et ses entrées "
+                                 "ont été lus, les réglages lus avant le défaut aussi."),
+    QT_TRANSLATE_NOOP("Message", "« %1 » vient d'une version plus récente de Kelvara (réglages version %2) : les "
+                                 "réglages connus ont été lus, %3 autre(s) ignoré(s)."),
+    QT_TRANSLATE_NOOP("Message", "« %1 » : %2 ; le reste du projet a été lu."),
 };
 
 // Matches text against pattern, each marker taking the shortest text that lets
@@ -89,7 +105,6 @@ std::string MessageText(std::string_view text) {
     for (const char* pattern : kPatterns) {
         if (!Match(pattern, text, values)) continue;
         const std::string translated = translate("Message", pattern, language);
-        std::string out;
         switch (values.size()) {
             case 0: return translated;
             case 1: return Arg(translated, {values[0]});
