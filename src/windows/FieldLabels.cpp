@@ -56,7 +56,7 @@ std::string InputLabel(const TMainFlow& flow, C c) {
         switch (c) {
             case C::LeditTEvap1: case C::LeditTCond1: case C::LeditTAbs1: case C::LeditTDes1:
             case C::LeditDTEvap:
-                return WithUnit(f->caption, InputQuantity(c), UnitSystemInUse());
+                return WithUnit(f->caption, PanelQuantity(c), UnitSystemInUse());
             case C::LeditEff_LV: case C::LeditEff_Sol:
                 return Arg(translate("FieldLabels", "Efficacité échangeur %1"), {f->caption}) + " [0..1]";
             case C::LeditRdtPompe1: return std::string(f->caption) + " [0..1]";
@@ -69,30 +69,6 @@ std::string InputLabel(const TMainFlow& flow, C c) {
 }  // namespace kelvara
 
 namespace kelvara {
-
-TQuantity InputQuantity(C c) {
-    switch (c) {
-        case C::LeditTEvap: case C::LeditTCond: case C::LeditTAbs: case C::LeditTDes:
-        case C::LeditTCond_HP: case C::LeditTDes_HP:
-        case C::LeditTEvap1: case C::LeditTCond1: case C::LeditTAbs1: case C::LeditTDes1:
-            return TQuantity::Temperature;
-        case C::LeditDTEvap: return TQuantity::TemperatureDifference;
-        case C::LeditWRef1: return TQuantity::Percent;
-        default: return TQuantity::Ratio;
-    }
-}
-
-TQuantity PanelQuantity(C c) {
-    switch (c) {
-        case C::LEditDT1: case C::LEditDT2: case C::LEditPinchAbs_Cond: return TQuantity::TemperatureDifference;
-        case C::LEditBilan: return TQuantity::Percent;
-        case C::LEditRC: case C::LEditRC_HP: case C::LEditCOP: return TQuantity::Ratio;
-        case C::LEditQEvap: return TQuantity::CoolingCapacity;
-        default: break;
-    }
-    return static_cast<std::size_t>(c) >= static_cast<std::size_t>(C::LEditFlowRef) ? TQuantity::MassFlow
-                                                                                    : TQuantity::HeatRate;
-}
 
 std::string ConvertNumberText(TQuantity q, TUnitSystem from, TUnitSystem to, const std::string& text) {
     double v = 0;
@@ -110,11 +86,6 @@ std::string ConvertNumberText(TQuantity q, TUnitSystem from, TUnitSystem to, con
         while (si < 9 && Decimals(q, TUnitSystem::IP, si) < written) ++si;
     }
     return FloatToStrF(ConvertShown(q, from, to, v), Decimals(q, to, si));
-}
-
-std::string PanelUnitText(C c) {
-    const TUnitSystem system = UnitSystemInUse();
-    return std::string(system == TUnitSystem::SI ? PanelUnit(c) : UnitText(PanelQuantity(c), system));
 }
 
 }  // namespace kelvara

@@ -27,13 +27,6 @@ std::string FieldCaption(const TMainFlow& flow, C control);
 // condensation HP (°C)").
 std::string InputLabel(const TMainFlow& flow, C control);
 
-// The kind of number an input field, or a field of the control and result
-// panels, shows (docs/units.md).
-TQuantity InputQuantity(C control);
-TQuantity PanelQuantity(C control);
-// The unit a panel field is written in, in the units in use: in SI the
-// panels' own ("°C" for the margins), in IP the kind's.
-std::string PanelUnitText(C control);
 
 // A number written in one system written again in the other, with the
 // decimals the same field shows there (from the decimals it was written

@@ -237,7 +237,7 @@ void TPerformanceMap::ConvertTypedTexts(TUnitSystem from, TUnitSystem to) {
     for (std::string& set : source_.base.sets) {
         const std::size_t eq = set.find('=');
         const TInputField* f = eq == std::string::npos ? nullptr : InputFieldByKey(pair, set.substr(0, eq));
-        if (f) set = set.substr(0, eq + 1) + ConvertNumberText(InputQuantity(f->control), from, to, set.substr(eq + 1));
+        if (f) set = set.substr(0, eq + 1) + ConvertNumberText(PanelQuantity(f->control), from, to, set.substr(eq + 1));
     }
     if (source_.base.qevapGiven)
         source_.base.qevap = ConvertNumberText(TQuantity::CoolingCapacity, from, to, source_.base.qevap);

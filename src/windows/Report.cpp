@@ -164,7 +164,7 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
             if (!InResultPanel(c) || !flow.Control(c).visible) continue;
             const TControlState& st = flow.Control(c);
             out << "<tr><td>" << Escape(TrimRight(FieldCaption(flow, c))) << "</td><td align=\"right\">"
-                << Escape(st.text) << "</td><td>" << Escape(PanelUnitText(c)) << "</td>";
+                << Escape(st.text) << "</td><td>" << Escape(std::string(PanelUnit(c))) << "</td>";
             if (resultFlags) out << "<td>" << Flag(st) << "</td>";
             out << "</tr>\n";
         }

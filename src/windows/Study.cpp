@@ -29,7 +29,7 @@ std::vector<TStudyInput> StudyInputs(const TMainFlow& flow) {
     const TInputValues values = flow.InputValues();
     for (const TInputField* f : UsedInputFields(flow)) {
         TStudyInput in{f->control, std::string(f->key), InputLabel(flow, f->control), flow.Text(f->control), 0, 0, {},
-                       InputQuantity(f->control)};
+                       PanelQuantity(f->control)};
         TEffectiveDomain range = EffectiveDomain(flow.CycleKind(), f->control, values);
         const TInputDomain* own = InputDomain(f->control);
         // The other fields leave it no room: the study may still vary it within its own domain.
@@ -79,7 +79,7 @@ std::vector<TStudyQuantity> StudyQuantities(const TMainFlow& flow) {
         if (c == C::LEditCOP || c == C::ButtonEq || c == C::LEditQEvap || !flow.Control(c).visible) continue;
         std::string caption = TrimRight(FieldCaption(flow, c));
         if (caption.empty()) continue;
-        out.push_back({c, caption, PanelUnitText(c), std::string(ControlName(c)), PanelQuantity(c)});
+        out.push_back({c, caption, std::string(PanelUnit(c)), std::string(ControlName(c)), PanelQuantity(c)});
     }
     const std::vector<std::string> components = flow.ExergyComponents();
     if (components.empty()) return out;

@@ -62,7 +62,8 @@ TEST(Study, InputsAndQuantitiesInEnglishAndIP) {
     StartedFlow s;
     s.flow.SelectCycle(1);
     const std::vector<TStudyInput> si = StudyInputs(s.flow);
-    test::LanguageUnits use(TTextLanguage::English, TUnitSystem::IP);
+    test::LanguageUnits use(TTextLanguage::English, TUnitSystem::SI);
+    s.flow.ChangeUnits(TUnitSystem::IP);  // the typed inputs as the window converts them
     const std::vector<TStudyInput> ip = StudyInputs(s.flow);
     ASSERT_EQ(ip.size(), si.size());
     for (std::size_t i = 0; i < ip.size(); ++i) {
