@@ -1690,6 +1690,109 @@ Right click: export the image.</translation>
     </message>
 </context>
 <context>
+    <name>Schematic</name>
+    <message>
+        <source>Désorbeur</source>
+        <translation>Desorber</translation>
+    </message>
+    <message>
+        <source>Condenseur</source>
+        <translation>Condenser</translation>
+    </message>
+    <message>
+        <source>Evaporateur</source>
+        <translation>Evaporator</translation>
+    </message>
+    <message>
+        <source>Absorbeur</source>
+        <translation>Absorber</translation>
+    </message>
+    <message>
+        <source>Echangeur</source>
+        <translation>Heat exch.</translation>
+    </message>
+    <message>
+        <source>Ech. HP</source>
+        <translation>HP exch.</translation>
+    </message>
+    <message>
+        <source>Ech. BP</source>
+        <translation>LP exch.</translation>
+    </message>
+    <message>
+        <source>BP</source>
+        <translation>LP</translation>
+    </message>
+    <message>
+        <source>Rectifieur</source>
+        <translation>Rectifier</translation>
+    </message>
+    <message>
+        <source>Colonne</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>sol. riche</source>
+        <translation>rich sol.</translation>
+    </message>
+    <message>
+        <source>sol. pauvre</source>
+        <translation>poor sol.</translation>
+    </message>
+    <message>
+        <source>sol. interm.</source>
+        <translation>interm. sol.</translation>
+    </message>
+    <message>
+        <source>chaleur</source>
+        <translation>heat</translation>
+    </message>
+    <message>
+        <source>vapeur d&apos;eau</source>
+        <translation>water vapour</translation>
+    </message>
+    <message>
+        <source>eau liquide</source>
+        <translation>liquid water</translation>
+    </message>
+    <message>
+        <source>vapeur NH3</source>
+        <translation>NH3 vapour</translation>
+    </message>
+    <message>
+        <source>NH3 liquide</source>
+        <translation>liquid NH3</translation>
+    </message>
+    <message>
+        <source>option Récup Qrectification</source>
+        <translation>option rectifier heat recovery</translation>
+    </message>
+    <message>
+        <source>H2O-LiBr · simple effet</source>
+        <translation>H2O-LiBr · single effect</translation>
+    </message>
+    <message>
+        <source>H2O-LiBr · double effet</source>
+        <translation>H2O-LiBr · double effect</translation>
+    </message>
+    <message>
+        <source>NH3-H2O · simple effet</source>
+        <translation>NH3-H2O · single effect</translation>
+    </message>
+    <message>
+        <source>parallèle</source>
+        <translation>parallel</translation>
+    </message>
+    <message>
+        <source>série HP → MP</source>
+        <translation>series HP → MP</translation>
+    </message>
+    <message>
+        <source>série MP → HP</source>
+        <translation>series MP → HP</translation>
+    </message>
+</context>
+<context>
     <name>SecondLaw</name>
     <message>
         <source>Source chaude (désorbeur)</source>

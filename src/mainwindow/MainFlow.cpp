@@ -95,6 +95,9 @@ void TMainFlow::ShowCaptions() {
     }
     Ctl(C::LEditPinchAbs_Cond).caption =
         Arg(translate("MainFlow", "Pincement Cond. HP/Des. BP (%1)"), {PanelUnit(C::LEditPinchAbs_Cond)});
+    // The duty group's heading gives Btu/h in IP; the evaporator's duty is in tons there.
+    if (UnitSystemInUse() == TUnitSystem::IP)
+        Ctl(C::LEditQEvap).caption += " (" + std::string(PanelUnit(C::LEditQEvap)) + ")";
     checkGroup1_[0].caption = translate("MainFlow", "Colonne de rectification");
     checkGroup1_[1].caption = translate("MainFlow", "Récup Qrectification");
     if (!fluide_) {

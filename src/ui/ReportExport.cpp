@@ -148,9 +148,9 @@ std::vector<TReportPicture> ReportPictures(TChartView& chart, int schematic, TRe
                                            TChartView* map, TChartView* secondLaw) {
     std::vector<TReportPicture> pictures;
     if (schematic >= 0 && schematic < SchematicView::kPictureCount) {
-        QFile file(SchematicView::PicturePath(schematic));
-        if (file.open(QIODevice::ReadOnly)) {
-            pictures.push_back({QString::fromLatin1(kSchematicImageName), file.readAll(), QPicture()});
+        QByteArray svg = SchematicView::PictureSvg(schematic);
+        if (!svg.isEmpty()) {
+            pictures.push_back({QString::fromLatin1(kSchematicImageName), std::move(svg), QPicture()});
             extras.schematicImage = kSchematicImageName;
             extras.schematicAspect = Aspect(pictures.back().svg);
         }

@@ -3,6 +3,7 @@
 // drawn from its vector file at the widget's size, so it stays crisp at any
 // screen scale.
 
+#include <QByteArray>
 #include <QWidget>
 
 class QSvgRenderer;
@@ -20,9 +21,14 @@ public:
     int Picture() const { return index_; }
     // Resource path of schematic index.
     static QString PicturePath(int index);
+    // The vector file of schematic index with its labels in the language in
+    // use (the files are drawn in French); empty for another index.
+    static QByteArray PictureSvg(int index);
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    // A change of language draws the labels again.
+    void changeEvent(QEvent* event) override;
 
 private:
     int index_ = -1;
