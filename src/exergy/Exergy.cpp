@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "common/NumberText.h"
+#include "common/Translate.h"
+#include "common/UnitSystem.h"
 #include "common/Units.h"
 #include "cycles/DoubleEffect.h"
 #include "cycles/NH3Cycle.h"
@@ -142,14 +144,14 @@ double NH3AbsorberMeanTemperature(TMixture& m, const TEtat& a, double ma, const 
 std::vector<TComponentDef> LiBrSingleEffectComponents(const TSingleEffect& c) {
     const double mr = c.FlowRiche, mp = c.FlowPauvre;
     return {
-        {"Absorbeur", {{6, mp}, {10, 1}}, {{1, mr}}, Role::Rejected, 6, 1, true, false, 10, false, Outside::Absorber},
-        {"Pompe", {{1, mr}}, {{2, mr}}, Role::None, -1, -1, false, false, -1, true},
-        {"Echangeur", {{2, mr}, {4, mp}}, {{3, mr}, {5, mp}}},
-        {"Désorbeur", {{3, mr}}, {{4, mp}, {7, 1}}, Role::Supplied, 3, 4, true, true, 7, false, Outside::Source},
-        {"Condenseur", {{7, 1}}, {{8, 1}}, Role::Rejected, 7, 8, false, false, -1, false, Outside::Condenser},
-        {"Détendeur", {{8, 1}}, {{9, 1}}},
-        {"Evaporateur", {{9, 1}}, {{10, 1}}, Role::Produced, 9, 10, false, false, -1, false, Outside::Chilled},
-        {"Vanne solution", {{5, mp}}, {{6, mp}}},
+        {QT_TRANSLATE_NOOP("Exergy", "Absorbeur"), {{6, mp}, {10, 1}}, {{1, mr}}, Role::Rejected, 6, 1, true, false, 10, false, Outside::Absorber},
+        {QT_TRANSLATE_NOOP("Exergy", "Pompe"), {{1, mr}}, {{2, mr}}, Role::None, -1, -1, false, false, -1, true},
+        {QT_TRANSLATE_NOOP("Exergy", "Echangeur"), {{2, mr}, {4, mp}}, {{3, mr}, {5, mp}}},
+        {QT_TRANSLATE_NOOP("Exergy", "Désorbeur"), {{3, mr}}, {{4, mp}, {7, 1}}, Role::Supplied, 3, 4, true, true, 7, false, Outside::Source},
+        {QT_TRANSLATE_NOOP("Exergy", "Condenseur"), {{7, 1}}, {{8, 1}}, Role::Rejected, 7, 8, false, false, -1, false, Outside::Condenser},
+        {QT_TRANSLATE_NOOP("Exergy", "Détendeur"), {{8, 1}}, {{9, 1}}},
+        {QT_TRANSLATE_NOOP("Exergy", "Evaporateur"), {{9, 1}}, {{10, 1}}, Role::Produced, 9, 10, false, false, -1, false, Outside::Chilled},
+        {QT_TRANSLATE_NOOP("Exergy", "Vanne solution"), {{5, mp}}, {{6, mp}}},
     };
 }
 
@@ -160,24 +162,24 @@ std::vector<TComponentDef> DoubleEffectComponents(const Tdoubleeffect& c) {
     const double refBP = c.FlowRef_BP, refHP = c.FlowRef_HP;
     const bool serieHP = c.TypeCycle == kDoubleEffectSerieHP, serieBP = c.TypeCycle == kDoubleEffectSerieBP;
     std::vector<TComponentDef> d = {
-        {"Absorbeur", {{6, mp}, {10, 1}}, {{1, mr}}, Role::Rejected, 6, 1, true, false, 10, false, Outside::Absorber},
-        {"Pompe BP", {{1, mr}}, {{2, mr}}, Role::None, -1, -1, false, false, -1, true},
-        {"Echangeur BP", {{2, mr}, {serieBP ? 15 : 4, mp}}, {{3, mr}, {5, mp}}},
-        {"Condenseur BP", {{7, refBP}, {19, refHP}}, {{8, 1}}, Role::Rejected, -1, -1, false, false, -1, false,
+        {QT_TRANSLATE_NOOP("Exergy", "Absorbeur"), {{6, mp}, {10, 1}}, {{1, mr}}, Role::Rejected, 6, 1, true, false, 10, false, Outside::Absorber},
+        {QT_TRANSLATE_NOOP("Exergy", "Pompe BP"), {{1, mr}}, {{2, mr}}, Role::None, -1, -1, false, false, -1, true},
+        {QT_TRANSLATE_NOOP("Exergy", "Echangeur BP"), {{2, mr}, {serieBP ? 15 : 4, mp}}, {{3, mr}, {5, mp}}},
+        {QT_TRANSLATE_NOOP("Exergy", "Condenseur BP"), {{7, refBP}, {19, refHP}}, {{8, 1}}, Role::Rejected, -1, -1, false, false, -1, false,
          Outside::Condenser},
-        {"Détendeur BP", {{8, 1}}, {{9, 1}}},
-        {"Evaporateur", {{9, 1}}, {{10, 1}}, Role::Produced, 9, 10, false, false, -1, false, Outside::Chilled},
-        {"Vanne solution", {{5, mp}}, {{6, mp}}},
-        {"Désorbeur HP", {{13, mrHP}}, {{14, mpHP}, {17, refHP}}, Role::Supplied, 13, 14, true, true, 17, false,
+        {QT_TRANSLATE_NOOP("Exergy", "Détendeur BP"), {{8, 1}}, {{9, 1}}},
+        {QT_TRANSLATE_NOOP("Exergy", "Evaporateur"), {{9, 1}}, {{10, 1}}, Role::Produced, 9, 10, false, false, -1, false, Outside::Chilled},
+        {QT_TRANSLATE_NOOP("Exergy", "Vanne solution"), {{5, mp}}, {{6, mp}}},
+        {QT_TRANSLATE_NOOP("Exergy", "Désorbeur HP"), {{13, mrHP}}, {{14, mpHP}, {17, refHP}}, Role::Supplied, 13, 14, true, true, 17, false,
          Outside::Source},
-        {"Echangeur HP", {{12, mrHP}, {14, mpHP}}, {{13, mrHP}, {15, mpHP}}},
-        {"Détendeur HP", {{18, refHP}}, {{19, refHP}}},
+        {QT_TRANSLATE_NOOP("Exergy", "Echangeur HP"), {{12, mrHP}, {14, mpHP}}, {{13, mrHP}, {15, mpHP}}},
+        {QT_TRANSLATE_NOOP("Exergy", "Détendeur HP"), {{18, refHP}}, {{19, refHP}}},
     };
     if (!serieHP)
-        d.push_back({"Pompe HP", {{11, mrHP}}, {{12, mrHP}}, Role::None, -1, -1, false, false, -1, true});
-    if (serieHP) d.push_back({"Transfert HP", {{3, mr}}, {{12, mrHP}}});  // the same state, no pump
-    if (!serieBP) d.push_back({"Vanne HP", {{15, mpHP}}, {{16, mpHP}}});
-    TComponentDef recovery{"Condenseur HP / Désorbeur BP",
+        d.push_back({QT_TRANSLATE_NOOP("Exergy", "Pompe HP"), {{11, mrHP}}, {{12, mrHP}}, Role::None, -1, -1, false, false, -1, true});
+    if (serieHP) d.push_back({QT_TRANSLATE_NOOP("Exergy", "Transfert HP"), {{3, mr}}, {{12, mrHP}}});  // the same state, no pump
+    if (!serieBP) d.push_back({QT_TRANSLATE_NOOP("Exergy", "Vanne HP"), {{15, mpHP}}, {{16, mpHP}}});
+    TComponentDef recovery{QT_TRANSLATE_NOOP("Exergy", "Condenseur HP / Désorbeur BP"),
                            {{17, refHP}},
                            {{18, refHP}, {7, refBP}},
                            Role::Balance,
@@ -191,7 +193,7 @@ std::vector<TComponentDef> DoubleEffectComponents(const Tdoubleeffect& c) {
             recovery.in.push_back({3, mr - mrHP});
             recovery.in.push_back({16, mpHP});
             recovery.out.push_back({4, mp});
-            d.push_back({"Partage solution riche", {{3, mrHP}}, {{11, mrHP}}});  // the split: same state
+            d.push_back({QT_TRANSLATE_NOOP("Exergy", "Partage solution riche"), {{3, mrHP}}, {{11, mrHP}}});  // the split: same state
             break;
         case kDoubleEffectSerieHP:
             recovery.in.push_back({16, mpHP});
@@ -214,39 +216,39 @@ std::vector<TComponentDef> NH3Components(const TNH3Cycle& c) {
     std::vector<TComponentDef> d;
     if (c.GAX) {
         const double fg = c.FractionGAX;
-        TComponentDef abs{"Absorbeur", {{6, mp + fg}, {13, 1 - fg}}, {{0, mr}}, Role::Rejected};
+        TComponentDef abs{QT_TRANSLATE_NOOP("Exergy", "Absorbeur"), {{6, mp + fg}, {13, 1 - fg}}, {{0, mr}}, Role::Rejected};
         abs.outside = Outside::Absorber;
         abs.nh3Absorber = true;
         d.push_back(abs);
-        d.push_back({"Pompe", {{0, mr}}, {{1, mr}}, Role::None, -1, -1, false, false, -1, true});
-        d.push_back({"Echangeur GAX", {{c.OptRecupRect ? 14 : 1, mr}, {5, mp}, {13, fg}}, {{2, mr}, {6, mp + fg}}});
-        d.push_back({"Vanne solution", {{4, mp}}, {{5, mp}}});
+        d.push_back({QT_TRANSLATE_NOOP("Exergy", "Pompe"), {{0, mr}}, {{1, mr}}, Role::None, -1, -1, false, false, -1, true});
+        d.push_back({QT_TRANSLATE_NOOP("Exergy", "Echangeur GAX"), {{c.OptRecupRect ? 14 : 1, mr}, {5, mp}, {13, fg}}, {{2, mr}, {6, mp + fg}}});
+        d.push_back({QT_TRANSLATE_NOOP("Exergy", "Vanne solution"), {{4, mp}}, {{5, mp}}});
     } else {
-        TComponentDef abs{"Absorbeur", {{6, mp}, {13, 1}}, {{0, mr}}, Role::Rejected};
+        TComponentDef abs{QT_TRANSLATE_NOOP("Exergy", "Absorbeur"), {{6, mp}, {13, 1}}, {{0, mr}}, Role::Rejected};
         abs.outside = Outside::Absorber;
         abs.nh3Absorber = true;
         d.push_back(abs);
-        d.push_back({"Pompe", {{0, mr}}, {{1, mr}}, Role::None, -1, -1, false, false, -1, true});
-        d.push_back({"Echangeur", {{c.OptRecupRect ? 14 : 1, mr}, {4, mp}}, {{2, mr}, {5, mp}}});
-        d.push_back({"Vanne solution", {{5, mp}}, {{6, mp}}});
+        d.push_back({QT_TRANSLATE_NOOP("Exergy", "Pompe"), {{0, mr}}, {{1, mr}}, Role::None, -1, -1, false, false, -1, true});
+        d.push_back({QT_TRANSLATE_NOOP("Exergy", "Echangeur"), {{c.OptRecupRect ? 14 : 1, mr}, {4, mp}}, {{2, mr}, {5, mp}}});
+        d.push_back({QT_TRANSLATE_NOOP("Exergy", "Vanne solution"), {{5, mp}}, {{6, mp}}});
     }
-    TComponentDef des{"Désorbeur", {{2, mr}, {7, reflux}}, {{4, mp}, {3, fv}}, Role::Supplied};
+    TComponentDef des{QT_TRANSLATE_NOOP("Exergy", "Désorbeur"), {{2, mr}, {7, reflux}}, {{4, mp}, {3, fv}}, Role::Supplied};
     des.outside = Outside::Source;
     d.push_back(des);
     if (c.OptRecupRect) {
         // The heat stays inside up to what the cycle's last pass left over (the
         // rich solution is warmed by the rectifier heat of the pass before),
         // counted as supplied or rejected by its sign at the vapour's mean temperature.
-        d.push_back({"Rectifieur", {{3, fv}, {1, mr}}, {{8, 1}, {7, reflux}, {14, mr}}, Role::Balance, 3, 8});
+        d.push_back({QT_TRANSLATE_NOOP("Exergy", "Rectifieur"), {{3, fv}, {1, mr}}, {{8, 1}, {7, reflux}, {14, mr}}, Role::Balance, 3, 8});
     } else {
-        TComponentDef rect{"Rectifieur", {{3, fv}}, {{8, 1}, {7, reflux}}, Role::Rejected};
+        TComponentDef rect{QT_TRANSLATE_NOOP("Exergy", "Rectifieur"), {{3, fv}}, {{8, 1}, {7, reflux}}, Role::Rejected};
         rect.outside = Outside::Condenser;
         d.push_back(rect);
     }
-    d.push_back({"Condenseur", {{8, 1}}, {{9, 1}}, Role::Rejected, 8, 9, false, false, -1, false, Outside::Condenser});
-    d.push_back({"Echangeur L/V", {{9, 1}, {12, 1}}, {{10, 1}, {13, 1}}});
-    d.push_back({"Détendeur", {{10, 1}}, {{11, 1}}});
-    d.push_back({"Evaporateur", {{11, 1}}, {{12, 1}}, Role::Produced, 11, 12, false, false, -1, false, Outside::Chilled});
+    d.push_back({QT_TRANSLATE_NOOP("Exergy", "Condenseur"), {{8, 1}}, {{9, 1}}, Role::Rejected, 8, 9, false, false, -1, false, Outside::Condenser});
+    d.push_back({QT_TRANSLATE_NOOP("Exergy", "Echangeur L/V"), {{9, 1}, {12, 1}}, {{10, 1}, {13, 1}}});
+    d.push_back({QT_TRANSLATE_NOOP("Exergy", "Détendeur"), {{10, 1}}, {{11, 1}}});
+    d.push_back({QT_TRANSLATE_NOOP("Exergy", "Evaporateur"), {{11, 1}}, {{12, 1}}, Role::Produced, 11, 12, false, false, -1, false, Outside::Chilled});
     return d;
 }
 
@@ -350,9 +352,12 @@ std::optional<TExergy> ComputeExergy(const TSingleEffect& cycle, TExergyLayout l
         if (e.Tb && OutsideTemperature(d.outside, boundaries) && e.Sgen < 0) {
             // Heat flowing from cold to hot across the outside temperature typed.
             const double inside = e.Q / dS;  // the temperature at which the streams would exchange it reversibly
-            r.warnings.push_back("Température extérieure " + FloatToStrF(*e.Tb - kZeroCelsius, 1) + " °C (" +
-                                 e.name + ") du mauvais côté de celle du fluide (" +
-                                 FloatToStrF(inside - kZeroCelsius, 1) + " °C) : destruction négative");
+            const TUnitSystem system = UnitSystemInUse();
+            r.warnings.push_back(Arg(translate("Exergy", "Température extérieure %1 %2 (%3) du mauvais côté de celle "
+                                                         "du fluide (%4 %2) : destruction négative"),
+                                     {FormatQuantity(TQuantity::Temperature, system, *e.Tb, 1),
+                                      UnitText(TQuantity::Temperature, system), translate("Exergy", e.name.c_str()),
+                                      FormatQuantity(TQuantity::Temperature, system, inside, 1)}));
         }
         r.destroyed += e.ExD;
         r.components.push_back(std::move(e));
