@@ -17,9 +17,12 @@ TExergyTable MakeExergyTable(const TExergy& e) {
                                            "T0 = %1 %2, températures de frontière extérieures (sources et puits saisis)")
                                : translate("ExergyTable", "T0 = %1 %2, températures de frontière internes (fluide du cycle)"),
                     {FormatQuantity(TQuantity::Temperature, system, e.T0, 1), UnitText(TQuantity::Temperature, system)});
-    t.header = {translate("ExergyTable", "Composant"),  caption("Q", TQuantity::HeatRate),
-                caption("W", TQuantity::HeatRate),      caption("Tb", TQuantity::Temperature),
-                caption("Sgen", TQuantity::EntropyRateW), caption("ExD", TQuantity::HeatRate),
+    t.header = {translate("ExergyTable", "Composant"),
+                caption(QT_TRANSLATE_NOOP("ExergyTable", "Q"), TQuantity::HeatRate),
+                caption(QT_TRANSLATE_NOOP("ExergyTable", "W"), TQuantity::HeatRate),
+                caption(QT_TRANSLATE_NOOP("ExergyTable", "Tb"), TQuantity::Temperature),
+                caption(QT_TRANSLATE_NOOP("ExergyTable", "Sgen"), TQuantity::EntropyRateW),
+                caption(QT_TRANSLATE_NOOP("ExergyTable", "ExD"), TQuantity::HeatRate),
                 translate("ExergyTable", "Part (%)")};
     for (const TExergyComponent& c : e.components) {
         t.rows.push_back({translate("Exergy", c.name.c_str()),
@@ -29,12 +32,12 @@ TExergyTable MakeExergyTable(const TExergy& e) {
                           FormatQuantity(TQuantity::EntropyRateW, system, c.Sgen, 3),
                           FormatQuantity(TQuantity::HeatRate, system, c.ExD, 3), FloatToStrF(100 * c.share, 1)});
     }
+    const auto duty = [system](double v) { return FormatQuantity(TQuantity::HeatRate, system, v, 3); };
     t.totals = {
-        {caption("Exergie fournie", TQuantity::HeatRate), FormatQuantity(TQuantity::HeatRate, system, e.supplied, 3)},
-        {caption("Exergie du froid produit", TQuantity::HeatRate),
-         FormatQuantity(TQuantity::HeatRate, system, e.produced, 3)},
-        {caption("Exergie rejetée", TQuantity::HeatRate), FormatQuantity(TQuantity::HeatRate, system, e.rejected, 3)},
-        {caption("Exergie détruite", TQuantity::HeatRate), FormatQuantity(TQuantity::HeatRate, system, e.destroyed, 3)},
+        {caption(QT_TRANSLATE_NOOP("ExergyTable", "Exergie fournie"), TQuantity::HeatRate), duty(e.supplied)},
+        {caption(QT_TRANSLATE_NOOP("ExergyTable", "Exergie du froid produit"), TQuantity::HeatRate), duty(e.produced)},
+        {caption(QT_TRANSLATE_NOOP("ExergyTable", "Exergie rejetée"), TQuantity::HeatRate), duty(e.rejected)},
+        {caption(QT_TRANSLATE_NOOP("ExergyTable", "Exergie détruite"), TQuantity::HeatRate), duty(e.destroyed)},
         {translate("ExergyTable", "COP réversible"), FloatToStrF(e.COPrev, 3)},
         {translate("ExergyTable", "Rendement exergétique ηII"), FloatToStrF(e.etaII, 3)},
     };

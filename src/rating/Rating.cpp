@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "common/NumberText.h"
+#include "common/UnitSystem.h"
 #include "common/Units.h"
 #include "cycles/DoubleEffect.h"
 #include "cycles/SingleEffect.h"
@@ -654,9 +655,15 @@ void ShowInFlow(TMainFlow& flow, TRatingPoint& point) {
         fields.emplace_back(C::LeditTCond_HP, t.TCond_HP);
         fields.emplace_back(C::LeditTDes_HP, t.TDes_HP);
     }
-    for (const auto& [field, kelvin] : fields) flow.SetFieldText(field, FloatToStrShortest(kelvin - kZeroCelsius));
+    // Typed as a user would, in the units the window reads.
+    const TUnitSystem system = UnitSystemInUse();
+    for (const auto& [field, kelvin] : fields)
+        flow.SetFieldText(field, FloatToStrShortest(ConvertShown(TQuantity::Temperature, TUnitSystem::SI, system,
+                                                                 kelvin - kZeroCelsius)));
     flow.LeditKeyPress(fields.back().first, '\r');
-    if (point.duties.QEvap > 0) flow.TypeQEvap(FloatToStrShortest(point.duties.QEvap));
+    if (point.duties.QEvap > 0)
+        flow.TypeQEvap(FloatToStrShortest(
+            ConvertShown(TQuantity::CoolingCapacity, TUnitSystem::SI, system, point.duties.QEvap)));
 
     const TCellFacts facts = FactsOf(flow, seen.Messages());
     point.messages.insert(point.messages.end(), seen.Messages().begin(), seen.Messages().end());

@@ -87,15 +87,15 @@ double& TPreferences::Value(PrefField f) {
 
 namespace {
 
+constexpr const char* kEmptyField = QT_TRANSLATE_NOOP("Preferences", "Le champ est vide : il attend un nombre.");
+constexpr const char* kNoNumber = QT_TRANSLATE_NOOP("Preferences", "« %1 » n'est pas un nombre.");
+
 // Why text is no number, in language; "" when it reads as one.
 std::string ProblemIn(const std::string& text, TTextLanguage language) {
     double v = 0;
     if (TryStrToFloat(text, v)) return {};
-    if (text.find_first_not_of(" \t") == std::string::npos)
-        return translate("Preferences", QT_TRANSLATE_NOOP("Preferences", "Le champ est vide : il attend un nombre."),
-                         language);
-    return Arg(translate("Preferences", QT_TRANSLATE_NOOP("Preferences", "« %1 » n'est pas un nombre."), language),
-               {text});
+    if (text.find_first_not_of(" \t") == std::string::npos) return translate("Preferences", kEmptyField, language);
+    return Arg(translate("Preferences", kNoNumber, language), {text});
 }
 
 }  // namespace

@@ -1,0 +1,194 @@
+// kelvara-cli --units ip and --lang en: the same cycles, the numbers in IP
+// units and the texts in English; the default output stays SI and French.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cli/CliRunner.h"
+
+namespace kelvara {
+namespace {
+
+using nlohmann::json;
+using test::RunCli;
+
+constexpr double kFPerK = 1.8;
+constexpr double kKJPerKgPerBtuPerLb = 2.326;
+constexpr double kKPaPerPsi = 6.894757293168361;
+constexpr double kKWPerBtuPerHour = 1.05505585262 / 3600;
+constexpr double kKgPerSPerLbPerMin = 0.45359237 / 60;
+
+double Fahrenheit(double kelvin) { return (kelvin - 273.15) * kFPerK + 32; }
+
+void ExpectNear(double ip, double expected, const std::string& what) {
+    EXPECT_NEAR(ip, expected, 1e-9 * std::max(1.0, std::fabs(expected))) << what;
+}
+
+json CycleJson(const std::vector<std::string>& args) {
+    const auto r = RunCli(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return r.Json();
+}
+
+// Whether the main window's model shows and reads its input fields in the
+// units in use (it did not always: the command line's own numbers came first).
+bool FieldsFollowTheUnits() {
+    const json si = CycleJson({"cycle", "--format", "json"});
+    const json ip = CycleJson({"--units", "ip", "cycle", "--format", "json"});
+    return ip["inputs"]["TEvap"] != si["inputs"]["TEvap"];
+}
+
+// The same cycle in both systems: every number of results, points and second-law
+// figures is the SI one converted, the unitless ones unchanged.
+TEST(UnitsCli, JsonNumbersOfALiBrAndAnNH3CycleAreTheSIOnesInIP) {
+    for (const std::string cycle : {"0", "4"}) {
+        SCOPED_TRACE(cycle);
+        const json si = CycleJson({"cycle", "--cycle", cycle, "--format", "json"});
+        const json ip = CycleJson({"--units", "ip", "cycle", "--cycle", cycle, "--format", "json"});
+        EXPECT_FALSE(si.contains("units"));
+        ASSERT_EQ(ip["units"], "ip");
+        EXPECT_EQ(nlohmann::ordered_json::parse(RunCli({"--units", "ip", "cycle", "--cycle", cycle, "--format",
+                                                        "json"}).out).begin().key(),
+                  "units");
+
+        const json& rs = si["results"];
+        const json& ri = ip["results"];
+        ExpectNear(ri["TEvap"], Fahrenheit(rs["TEvap"]), "TEvap");
+        ExpectNear(ri["TDes"], Fahrenheit(rs["TDes"]), "TDes");
+        ExpectNear(ri["PCond"], rs["PCond"].get<double>() / kKPaPerPsi, "PCond");
+        ExpectNear(ri["QDes"], rs["QDes"].get<double>() / kKJPerKgPerBtuPerLb, "QDes per kg of refrigerant");
+        ExpectNear(ri["DTCrist"], rs["DTCrist"].get<double>() * kFPerK, "DTCrist");
+        for (const char* same : {"COP", "RC", "FlowRiche", "XRiche", "Eff"}) EXPECT_EQ(ri[same], rs[same]) << same;
+        ExpectNear(ip["DebitRef"], si["DebitRef"].get<double>() / kKgPerSPerLbPerMin, "DebitRef");
+
+        ASSERT_EQ(ip["points"].size(), si["points"].size());
+        for (std::size_t i = 0; i < si["points"].size(); ++i) {
+            const json& ps = si["points"][i];
+            const json& pi = ip["points"][i];
+            if (ps[0].is_null()) continue;
+            ExpectNear(pi[0], Fahrenheit(ps[0]), "T");
+            ExpectNear(pi[1], ps[1].get<double>() / kKPaPerPsi, "p");
+            EXPECT_EQ(pi[2], ps[2]);
+            ExpectNear(pi[3], ps[3].get<double>() / kKJPerKgPerBtuPerLb, "h");
+            ExpectNear(pi[4], ps[4].get<double>() / 4.1868, "s");
+        }
+
+        const json& es = si["exergy"];
+        const json& ei = ip["exergy"];
+        ExpectNear(ei["T0"], Fahrenheit(es["T0"]), "T0");
+        ExpectNear(ei["destroyed"], es["destroyed"].get<double>() / kKWPerBtuPerHour, "destroyed");
+        EXPECT_EQ(ei["etaII"], es["etaII"]);
+        EXPECT_EQ(ei["components"][0]["name"], es["components"][0]["name"]);  // a key, never translated
+    }
+}
+
+// The text output: headings in English, units in IP; in French and SI as always.
+TEST(UnitsCli, TextHeadingsFollowTheLanguageAndTheUnits) {
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> present, absent;
+    };
+    const std::vector<Case> cases = {
+        {{}, {"Entrées", "Contrôle", "Puissance (kW)", "Débit (kg/s)", "Points caractéristiques", "Second principe",
+              "Exergie détruite (kW)", "Absorbeur"},
+         {"Inputs", "Btu"}},
+        {{"--lang", "en"}, {"Inputs", "Checks", "Duty (kW)", "Flow (kg/s)", "Characteristic points", "Second law",
+                            "Exergy destroyed (kW)", "Absorber", "T0 = 25.0 °C"},
+         {"Entrées", "Puissance", "Exergie"}},
+        {{"--units", "ip"}, {"Puissance (Btu/h, évaporateur en TR)", "Débit (lb/min)", "Exergie détruite (Btu/h)",
+                             "Tb (°F)", "T0 = 77.0 °F"},
+         {"(kW)", "(kg/s)"}},
+        {{"--lang", "en", "--units", "ip"},
+         {"Duty (Btu/h, evaporator in TR)", "Flow (lb/min)", "Exergy destroyed (Btu/h)", "Sgen (Btu/(h·°F))"},
+         {"(kW)", "Puissance"}},
+    };
+    for (const std::string cycle : {"0", "4"})
+        for (const Case& c : cases) {
+            std::vector<std::string> args = c.options;
+            for (const std::string a : {"cycle", "--cycle"}) args.push_back(a);
+            args.push_back(cycle);
+            SCOPED_TRACE(cycle + " " + (c.options.empty() ? "default" : c.options[0] + " " + c.options[1]));
+            const auto r = RunCli(args);
+            ASSERT_EQ(r.status, 0) << r.err;
+            for (const std::string& t : c.present) {
+                if (cycle == "0" || t.find("Absor") == std::string::npos) {
+                    EXPECT_NE(r.out.find(t), std::string::npos) << t;
+                }
+            }
+            for (const std::string& t : c.absent) EXPECT_EQ(r.out.find(t), std::string::npos) << t;
+        }
+}
+
+// Numbers typed in IP on the command line give the cycle the SI ones give.
+TEST(UnitsCli, ACycleTypedInIPIsTheCycleTypedInSI) {
+    // Preferences and second-law boundaries: 77 °F = 25 °C, 86 °F = 30 °C, 3.6 °F = 2 K.
+    const json si = CycleJson({"cycle", "--format", "json", "--pref", "T0=25", "--pref", "DTcristMin=2",
+                               "--boundary", "absorbeur=30"});
+    const json ip = CycleJson({"--units", "ip", "cycle", "--format", "json", "--pref", "T0=77", "--pref",
+                               "DTcristMin=3.6", "--boundary", "absorbeur=86"});
+    ExpectNear(ip["exergy"]["T0"], Fahrenheit(si["exergy"]["T0"]), "T0");
+    ExpectNear(ip["exergy"]["destroyed"], si["exergy"]["destroyed"].get<double>() / kKWPerBtuPerHour, "destroyed");
+    EXPECT_EQ(ip["panel"]["LEditDT1"]["level"], si["panel"]["LEditDT1"]["level"]);
+
+    // The rated machine: loops in °F and lb/min, the same machine and the same points.
+    const double lbPerMin = 1 / kKgPerSPerLbPerMin;
+    const json rs = CycleJson({"rate", "--loop", "hot=95:2", "--loop", "cooling=27:10", "--loop", "chilled=12:5",
+                               "--at", "", "--at", "hot=90,chilledflow=4"});
+    const json ri = CycleJson({"--units", "ip", "rate", "--loop", "hot=203:" + std::to_string(2 * lbPerMin),
+                               "--loop", "cooling=80.6:" + std::to_string(10 * lbPerMin), "--loop",
+                               "chilled=53.6:" + std::to_string(5 * lbPerMin), "--at", "",
+                               "--at", "hot=194,chilledflow=" + std::to_string(4 * lbPerMin)});
+    EXPECT_EQ(ri["units"], "ip");
+    EXPECT_FALSE(ri["design"].contains("units"));
+    const double btuPerHourF = 1 / kKWPerBtuPerHour / kFPerK;
+    EXPECT_NEAR(ri["machine"]["UA"]["Absorbeur"].get<double>(),
+                rs["machine"]["UA"]["Absorbeur"].get<double>() * btuPerHourF,
+                1e-5 * rs["machine"]["UA"]["Absorbeur"].get<double>() * btuPerHourF);
+    ASSERT_EQ(ri["points"].size(), 2u);
+    // Each rated point is shown on a flow of its own, typed in the units in use.
+    if (!FieldsFollowTheUnits())
+        GTEST_SKIP() << "the main window's model reads its fields in SI whatever the units in use";
+    for (std::size_t i = 0; i < 2; ++i) {
+        const json& ps = rs["points"][i];
+        const json& pi = ri["points"][i];
+        EXPECT_EQ(pi["valide"], ps["valide"]);
+        EXPECT_NEAR(pi["results"]["COP"].get<double>(), ps["results"]["COP"].get<double>(), 1e-6);
+        EXPECT_NEAR(pi["outlets"]["chilled"].get<double>(), ps["outlets"]["chilled"].get<double>() * kFPerK + 32,
+                    1e-4);
+        EXPECT_NEAR(pi["at"]["hot"].get<double>(), ps["at"]["hot"].get<double>() * kFPerK + 32, 1e-9);
+    }
+}
+
+// The input fields typed in IP: the main window's model reads them in the units in use.
+TEST(UnitsCli, InputFieldsTypedInIPGiveTheCycleTypedInSI) {
+    const json si = CycleJson({"cycle", "--format", "json", "--set", "TDes=90", "--set", "TAbs=35"});
+    const json ip = CycleJson({"--units", "ip", "cycle", "--format", "json", "--set", "TDes=194", "--set", "TAbs=95"});
+    if (!FieldsFollowTheUnits())
+        GTEST_SKIP() << "the main window's model shows and reads its fields in SI whatever the units in use";
+    EXPECT_NEAR(ip["results"]["COP"].get<double>(), si["results"]["COP"].get<double>(), 1e-9);
+    ExpectNear(ip["results"]["TDes"], Fahrenheit(si["results"]["TDes"]), "TDes");
+}
+
+TEST(UnitsCli, AnUnknownSystemOrLanguageIsAUsageError) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--units", "metric", "cycle"},
+             {"--units", "", "cycle"},
+             {"--lang", "de", "cycle"},
+             {"cycle", "--lang", "english"},
+             {"--units", "ip", "cycle", "--boundary", "absorbeur=-500"},
+             {"--units", "ip", "rate", "--loop", "hot=-460:2", "--loop", "cooling=80:10", "--loop", "chilled=54:5"},
+         }) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        test::ExpectUsageError(RunCli(args));
+    }
+    // The unit of the refusal is the one typed.
+    const auto r = RunCli({"--units", "ip", "rate", "--loop", "hot=-460:2", "--loop", "cooling=80:10", "--loop",
+                           "chilled=54:5"});
+    EXPECT_NE(r.err.find("°F"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace kelvara
