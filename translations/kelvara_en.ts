@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
+    <name>ColonneExergy</name>
+    <message>
+        <source>colonne non calculée</source>
+        <translation>column not computed</translation>
+    </message>
+    <message>
+        <source>plateau %1 non calculé</source>
+        <translation>plate %1 not computed</translation>
+    </message>
+    <message>
+        <source>chaleurs de la colonne non calculées</source>
+        <translation>column heats not computed</translation>
+    </message>
+    <message>
+        <source>température de référence ou débit de réfrigérant non valable</source>
+        <translation>reference temperature or refrigerant flow not valid</translation>
+    </message>
+    <message>
+        <source>débit de pied non positif</source>
+        <translation>bottom flow not positive</translation>
+    </message>
+    <message>
+        <source>débits non positifs entre les plateaux %1 et %2</source>
+        <translation>flows not positive between plates %1 and %2</translation>
+    </message>
+    <message>
+        <source>la colonne change de section plus d&apos;une fois</source>
+        <translation>the column changes section more than once</translation>
+    </message>
+    <message>
+        <source>entropies des plateaux non calculables</source>
+        <translation>plate entropies cannot be computed</translation>
+    </message>
+    <message>
+        <source>plateau %1 hors de sa droite opératoire</source>
+        <translation>plate %1 off its operating line</translation>
+    </message>
+</context>
+<context>
     <name>CycleText</name>
     <message>
         <source>attention</source>
@@ -228,6 +267,18 @@
         <source>note: %1</source>
         <translation>note: %1</translation>
     </message>
+    <message>
+        <source>gax-profile: &quot;Profil Gax&quot; is disabled (cycle not computed); the window did not open</source>
+        <translation>gax-profile: &quot;GAX profile&quot; is disabled (cycle not computed); the window did not open</translation>
+    </message>
+    <message>
+        <source>column: the project was not opened; the window did not open</source>
+        <translation>column: the project was not opened; the window did not open</translation>
+    </message>
+    <message>
+        <source>column: the window did not open; the actions after it were not done</source>
+        <translation>column: the window did not open; the actions after it were not done</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -385,6 +436,174 @@
     <message>
         <source>Unable to write file &quot;%1&quot;: %2</source>
         <translation>Unable to write file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Fonction non disponible</source>
+        <translation>Function not available</translation>
+    </message>
+    <message>
+        <source>titre réfrigérant trop élevé sans colonne de rectification%1Le titre en réfrigérant doit être inférieur à %2(Reflux total)Le titre en réfrigérant va été corrigé ( = ymax) </source>
+        <translation>refrigerant purity too high without a rectification column%1The refrigerant purity must be below %2(total reflux)The refrigerant purity has been corrected ( = ymax) </translation>
+    </message>
+    <message>
+        <source> Rectifieur inutile%1titre vapeur 12&quot; : %2&gt; titre Refrigérant : %3Le titre en réfrigérant va été corrigé ( = y12&quot;) </source>
+        <translation> Rectifier not needed%1vapour purity 12&quot; : %2&gt; refrigerant purity : %3The refrigerant purity has been corrected ( = y12&quot;) </translation>
+    </message>
+    <message>
+        <source>Colonne de rectification non calculée : le cycle n&apos;a pas été calculé</source>
+        <translation>Rectification column not computed: the cycle has not been computed</translation>
+    </message>
+    <message>
+        <source>Ajustement du reflux interrompu : le titre du dernier plateau ne diminue pas régulièrement quand le reflux augmente.%1Les derniers plateaux calculés sont conservés.</source>
+        <translation>Reflux adjustment stopped: the purity of the last plate does not fall steadily as the reflux rises.%1The last plates computed are kept.</translation>
+    </message>
+    <message>
+        <source>Ajustement du reflux interrompu : le titre du dernier plateau n&apos;est pas calculable (K = %1).%2Les derniers plateaux calculés sont conservés.</source>
+        <translation>Reflux adjustment stopped: the purity of the last plate cannot be computed (K = %1).%2The last plates computed are kept.</translation>
+    </message>
+    <message>
+        <source>Ajustement du reflux interrompu : %1 plateaux n&apos;atteignent pas le titre de pied (K = %2).%3Les derniers plateaux calculés sont conservés.</source>
+        <translation>Reflux adjustment stopped: %1 plates do not reach the bottom purity (K = %2).%3The last plates computed are kept.</translation>
+    </message>
+    <message>
+        <source>Aucun cycle à dimensionner.</source>
+        <translation>No cycle to size.</translation>
+    </message>
+    <message>
+        <source>Dimensionnement impossible : seuls les cycles eau-bromure de lithium (0 à 3) se dimensionnent ainsi.</source>
+        <translation>Sizing impossible: only the water-lithium bromide cycles (0 to 3) are sized this way.</translation>
+    </message>
+    <message>
+        <source>Dimensionnement impossible : le point de conception n&apos;est pas valide.</source>
+        <translation>Sizing impossible: the design point is not valid.</translation>
+    </message>
+    <message>
+        <source>Dimensionnement impossible : le point de conception n&apos;a pas de débit de frigorigène.</source>
+        <translation>Sizing impossible: the design point has no refrigerant flow.</translation>
+    </message>
+    <message>
+        <source>Dimensionnement impossible : le partage de l&apos;eau de refroidissement entre absorbeur et condenseur n&apos;est pas défini.</source>
+        <translation>Sizing impossible: the split of the cooling water between absorber and condenser is not defined.</translation>
+    </message>
+    <message>
+        <source>Dimensionnement impossible : le cycle de conception ne se calcule pas.</source>
+        <translation>Sizing impossible: the design cycle does not compute.</translation>
+    </message>
+    <message>
+        <source>Dimensionnement impossible : le bilan de récupération (%1 %) n&apos;est pas équilibré : utiliser &quot;Equilibrer&quot; avant de dimensionner.</source>
+        <translation>Sizing impossible: the recovery balance (%1 %) is not balanced: use &quot;Balance&quot; before sizing.</translation>
+    </message>
+    <message>
+        <source>Dimensionnement impossible : Boucle eau chaude : il faut une température d&apos;entrée, un débit positif et une chaleur massique positive.</source>
+        <translation>Sizing impossible: hot water loop: an inlet temperature, a positive flow and a positive specific heat are needed.</translation>
+    </message>
+    <message>
+        <source>Dimensionnement impossible : Boucle eau de refroidissement : il faut une température d&apos;entrée, un débit positif et une chaleur massique positive.</source>
+        <translation>Sizing impossible: cooling water loop: an inlet temperature, a positive flow and a positive specific heat are needed.</translation>
+    </message>
+    <message>
+        <source>Dimensionnement impossible : Boucle eau glacée : il faut une température d&apos;entrée, un débit positif et une chaleur massique positive.</source>
+        <translation>Sizing impossible: chilled water loop: an inlet temperature, a positive flow and a positive specific heat are needed.</translation>
+    </message>
+    <message>
+        <source>Boucle eau chaude : il faut une température d&apos;entrée, un débit positif et une chaleur massique positive.</source>
+        <translation>Hot water loop: an inlet temperature, a positive flow and a positive specific heat are needed.</translation>
+    </message>
+    <message>
+        <source>Boucle eau de refroidissement : il faut une température d&apos;entrée, un débit positif et une chaleur massique positive.</source>
+        <translation>Cooling water loop: an inlet temperature, a positive flow and a positive specific heat are needed.</translation>
+    </message>
+    <message>
+        <source>Boucle eau glacée : il faut une température d&apos;entrée, un débit positif et une chaleur massique positive.</source>
+        <translation>Chilled water loop: an inlet temperature, a positive flow and a positive specific heat are needed.</translation>
+    </message>
+    <message>
+        <source>La machine n&apos;est pas dimensionnée.</source>
+        <translation>The machine is not sized.</translation>
+    </message>
+    <message>
+        <source>Au point de fonctionnement trouvé, la solution cristallise (marges %1 et %2).</source>
+        <translation>At the operating point found, the solution crystallises (margins %1 and %2).</translation>
+    </message>
+    <message>
+        <source>Au point de fonctionnement trouvé, la solution cristallise (marge %1).</source>
+        <translation>At the operating point found, the solution crystallises (margin %1).</translation>
+    </message>
+    <message>
+        <source>Au point de fonctionnement trouvé, les concentrations des solutions sont dans le mauvais ordre : le cycle ne fonctionne pas.</source>
+        <translation>At the operating point found, the solution concentrations are in the wrong order: the cycle does not work.</translation>
+    </message>
+    <message>
+        <source>Au point de fonctionnement trouvé, le condenseur HP (%1) n&apos;est plus au-dessus du désorbeur BP.</source>
+        <translation>At the operating point found, the HP condenser (%1) is no longer above the LP desorber.</translation>
+    </message>
+    <message>
+        <source>Au point de fonctionnement trouvé, le condenseur HP ne couvre pas le désorbeur BP.</source>
+        <translation>At the operating point found, the HP condenser does not cover the LP desorber.</translation>
+    </message>
+    <message>
+        <source>Au point de fonctionnement trouvé, le cycle n&apos;est pas valide.</source>
+        <translation>At the operating point found, the cycle is not valid.</translation>
+    </message>
+    <message>
+        <source>Au point de fonctionnement trouvé, la solution n&apos;est plus concentrée au désorbeur : le cycle ne fonctionne pas.</source>
+        <translation>At the operating point found, the solution is no longer concentrated in the desorber: the cycle does not work.</translation>
+    </message>
+    <message>
+        <source>Au point de fonctionnement trouvé, le cycle calculé comme dans la fenêtre principale n&apos;est pas valide (%1).</source>
+        <translation>At the operating point found, the cycle computed as in the main window is not valid (%1).</translation>
+    </message>
+    <message>
+        <source>Le solveur n&apos;a pas trouvé de point de fonctionnement (%1 % du chemin depuis les conditions de conception). L&apos;eau chaude (%2) est peut-être trop froide pour entraîner la machine.</source>
+        <translation>The solver found no operating point (%1 % of the way from the design conditions). The hot water (%2) may be too cold to drive the machine.</translation>
+    </message>
+    <message>
+        <source>Le solveur n&apos;a pas trouvé de point de fonctionnement (%1 % du chemin depuis les conditions de conception).</source>
+        <translation>The solver found no operating point (%1 % of the way from the design conditions).</translation>
+    </message>
+    <message>
+        <source>Pas de point de fonctionnement : avec l&apos;eau chaude à %1, l&apos;eau de refroidissement à %2 et l&apos;eau glacée à %3, la machine ne produit pas de froid.</source>
+        <translation>No operating point: with the hot water at %1, the cooling water at %2 and the chilled water at %3, the machine produces no cooling.</translation>
+    </message>
+    <message>
+        <source>Ecart à la cristallisation min (°C) : Le champ est vide : il attend un nombre.</source>
+        <translation>Minimum crystallisation margin (°C): the field is empty: it expects a number.</translation>
+    </message>
+    <message>
+        <source>Ecart à la cristallisation min (°C) : « %1 » n&apos;est pas un nombre.</source>
+        <translation>Minimum crystallisation margin (°C): “%1” is not a number.</translation>
+    </message>
+    <message>
+        <source>Pincement min. (°C) : Le champ est vide : il attend un nombre.</source>
+        <translation>Minimum pinch (°C): the field is empty: it expects a number.</translation>
+    </message>
+    <message>
+        <source>Pincement min. (°C) : « %1 » n&apos;est pas un nombre.</source>
+        <translation>Minimum pinch (°C): “%1” is not a number.</translation>
+    </message>
+    <message>
+        <source>Recirculation max. (-) : Le champ est vide : il attend un nombre.</source>
+        <translation>Maximum circulation ratio (-): the field is empty: it expects a number.</translation>
+    </message>
+    <message>
+        <source>Recirculation max. (-) : « %1 » n&apos;est pas un nombre.</source>
+        <translation>Maximum circulation ratio (-): “%1” is not a number.</translation>
+    </message>
+    <message>
+        <source>Tolérance Bilan d&apos;énergie (%) : Le champ est vide : il attend un nombre.</source>
+        <translation>Energy balance tolerance (%): the field is empty: it expects a number.</translation>
+    </message>
+    <message>
+        <source>Tolérance Bilan d&apos;énergie (%) : « %1 » n&apos;est pas un nombre.</source>
+        <translation>Energy balance tolerance (%): “%1” is not a number.</translation>
+    </message>
+    <message>
+        <source>Température de référence T0 (°C) : Le champ est vide : il attend un nombre.</source>
+        <translation>Reference temperature T0 (°C): the field is empty: it expects a number.</translation>
+    </message>
+    <message>
+        <source>Température de référence T0 (°C) : « %1 » n&apos;est pas un nombre.</source>
+        <translation>Reference temperature T0 (°C): “%1” is not a number.</translation>
     </message>
 </context>
 <context>

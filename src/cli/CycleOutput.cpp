@@ -146,8 +146,8 @@ std::string CycleText(const TMainFlow& flow, const std::vector<std::string>& mes
     PanelRow(out, flow, C::LEditBilan);
     PanelRow(out, flow, C::LEditCOP);
     if (flow.Control(C::ButtonEq).visible)
-        out << "  [" << flow.Text(C::ButtonEq) << "]" << (flow.EffectiveEnabled(C::ButtonEq) ? "" : " (" + translate("CycleText", "inactif") + ")")
-            << "\n";
+        out << "  [" << flow.Text(C::ButtonEq) << "]"
+            << (flow.EffectiveEnabled(C::ButtonEq) ? "" : " (" + translate("CycleText", "inactif") + ")") << "\n";
 
     const bool computed = flow.Control(C::PanelCycleRes).enabled;
     out << "\n" << DutiesHeading() << (computed ? "" : "   (" + translate("CycleText", "cycle non calculé") + ")")

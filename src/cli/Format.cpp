@@ -54,6 +54,13 @@ std::vector<std::string> MessageCollector::Messages() const {
     return shown;
 }
 
+std::vector<std::string> ShownMessages(const std::vector<std::string>& messages) {
+    std::vector<std::string> shown;
+    shown.reserve(messages.size());
+    for (const std::string& text : messages) shown.push_back(MessageText(text));
+    return shown;
+}
+
 std::string Dump(const nlohmann::ordered_json& j) {
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }

@@ -62,6 +62,10 @@ private:
     ScopedMessageSink sink_{ScopedMessageSink::Policy::Capture};
 };
 
+// Messages kept as the models wrote them (a study's points, a rating's), in
+// the language of the output.
+std::vector<std::string> ShownMessages(const std::vector<std::string>& messages);
+
 // JSON text as printed: one object, then a newline.
 std::string Dump(const nlohmann::ordered_json& j);
 

@@ -95,10 +95,13 @@ json MachineJson(const TMachine& m) {
     const bool dbl = m.cycle != TCycleKind::LiBrSingleEffect;
     json ua = json::object();
     for (TExchanger e : kExchangers)
-        if (e != TExchanger::Recuperateur || dbl) ua[std::string(ExchangerKey(e))] = Shown(TQuantity::Conductance, m.UAOf(e));
+        if (e != TExchanger::Recuperateur || dbl)
+            ua[std::string(ExchangerKey(e))] = Shown(TQuantity::Conductance, m.UAOf(e));
     ua["Echangeur"] = Shown(TQuantity::Conductance, m.UAEch);
     if (dbl) ua["Echangeur_HP"] = Shown(TQuantity::Conductance, m.UAEch_HP);
-    json j = {{"cycle", CycleIndex(m.cycle)}, {"UA", std::move(ua)}, {"pumpFlow", Shown(TQuantity::MassFlow, m.pumpFlow)},
+    json j = {{"cycle", CycleIndex(m.cycle)},
+              {"UA", std::move(ua)},
+              {"pumpFlow", Shown(TQuantity::MassFlow, m.pumpFlow)},
               {"Eff", Number(m.Eff)}, {"RdtPompe", Number(m.RdtPompe)}};
     if (dbl) {
         j["Eff_HP"] = Number(m.Eff_HP);

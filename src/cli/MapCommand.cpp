@@ -187,6 +187,7 @@ int RunMap(const MapArgs& a) {
         map = kelvara::RunMap(a, axes, quantities, control);
     }
     ShowInUse(map);
+    map.messages = ShownMessages(map.messages);
     if (a.format == "csv")
         WriteMapCsv(std::cout, map);
     else

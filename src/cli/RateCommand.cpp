@@ -93,7 +93,7 @@ json PointJson(const TRated& r, bool dbl) {
     j["panel"] = r.panel;
     j["iterations"] = p.iterations;
     j["steps"] = p.steps;
-    j["messages"] = p.messages;
+    j["messages"] = ShownMessages(p.messages);
     return j;
 }
 
@@ -114,7 +114,8 @@ std::string Csv(const std::vector<TRated>& rated, bool dbl) {
         };
         out += p.valide ? "true" : "false";
         out += cell(p.COP);
-        for (const auto& [name, v] : Duties(p, dbl)) out += cell(UnitSystemInUse() == TUnitSystem::SI ? v : ToShown(TQuantity::HeatRate, UnitSystemInUse(), v));
+        for (const auto& [name, v] : Duties(p, dbl))
+            out += cell(UnitSystemInUse() == TUnitSystem::SI ? v : ToShown(TQuantity::HeatRate, UnitSystemInUse(), v));
         out += cell(OutletShown(p.outlets.hot)) + cell(OutletShown(p.outlets.cooling)) +
                cell(OutletShown(p.outlets.chilled)) + "\n";
     }

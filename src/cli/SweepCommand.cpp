@@ -37,7 +37,7 @@ json Rows(const std::vector<TSweepPoint>& points, bool rated) {
         row["panel"] = std::move(panel);
         row["exergy"] = ExergyJson(p.exergy);
         row["notes"] = p.notes;
-        row["messages"] = p.messages;
+        row["messages"] = ShownMessages(p.messages);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -74,12 +74,12 @@ int RunRatedSweep(const SweepArgs& a, const TVary& vary) {
         json j = {{"vary", vary.key},
                   {"machine", base.machine ? MachineJson(*base.machine) : json()},
                   {"rows", Rows(points, true)},
-                  {"messages", messages}};
+                  {"messages", ShownMessages(messages)}};
         MarkUnits(j);
         std::cout << Dump(j);
     } else {
         std::cout << SweepCsv(vary.key, points);
-        for (const std::string& m : messages) std::cerr << "kelvara-cli: " << m << "\n";
+        for (const std::string& m : ShownMessages(messages)) std::cerr << "kelvara-cli: " << m << "\n";
     }
     return base.machine ? base.played.status : 1;
 }

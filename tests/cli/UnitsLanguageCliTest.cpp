@@ -1,11 +1,11 @@
 // kelvara-cli --units ip and --lang en: the same cycles, the numbers in IP
 // units and the texts in English; the default output stays SI and French.
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "cli/CliRunner.h"
 
@@ -21,7 +21,9 @@ constexpr double kKPaPerPsi = 6.894757293168361;
 constexpr double kKWPerBtuPerHour = 1.05505585262 / 3600;
 constexpr double kKgPerSPerLbPerMin = 0.45359237 / 60;
 
-double Fahrenheit(double kelvin) { return (kelvin - 273.15) * kFPerK + 32; }
+double Fahrenheit(double kelvin) {
+    return (kelvin - 273.15) * kFPerK + 32;
+}
 
 void ExpectNear(double ip, double expected, const std::string& what) {
     EXPECT_NEAR(ip, expected, 1e-9 * std::max(1.0, std::fabs(expected))) << what;
@@ -50,8 +52,10 @@ TEST(UnitsCli, JsonNumbersOfALiBrAndAnNH3CycleAreTheSIOnesInIP) {
         const json ip = CycleJson({"--units", "ip", "cycle", "--cycle", cycle, "--format", "json"});
         EXPECT_FALSE(si.contains("units"));
         ASSERT_EQ(ip["units"], "ip");
-        EXPECT_EQ(nlohmann::ordered_json::parse(RunCli({"--units", "ip", "cycle", "--cycle", cycle, "--format",
-                                                        "json"}).out).begin().key(),
+        EXPECT_EQ(nlohmann::ordered_json::parse(
+                      RunCli({"--units", "ip", "cycle", "--cycle", cycle, "--format", "json"}).out)
+                      .begin()
+                      .key(),
                   "units");
 
         const json& rs = si["results"];
@@ -61,7 +65,8 @@ TEST(UnitsCli, JsonNumbersOfALiBrAndAnNH3CycleAreTheSIOnesInIP) {
         ExpectNear(ri["PCond"], rs["PCond"].get<double>() / kKPaPerPsi, "PCond");
         ExpectNear(ri["QDes"], rs["QDes"].get<double>() / kKJPerKgPerBtuPerLb, "QDes per kg of refrigerant");
         ExpectNear(ri["DTCrist"], rs["DTCrist"].get<double>() * kFPerK, "DTCrist");
-        for (const char* same : {"COP", "RC", "FlowRiche", "XRiche", "Eff"}) EXPECT_EQ(ri[same], rs[same]) << same;
+        for (const char* same : {"COP", "RC", "FlowRiche", "XRiche", "Eff"})
+            EXPECT_EQ(ri[same], rs[same]) << same;
         ExpectNear(ip["DebitRef"], si["DebitRef"].get<double>() / kKgPerSPerLbPerMin, "DebitRef");
 
         ASSERT_EQ(ip["points"].size(), si["points"].size());
@@ -92,14 +97,17 @@ TEST(UnitsCli, TextHeadingsFollowTheLanguageAndTheUnits) {
         std::vector<std::string> present, absent;
     };
     const std::vector<Case> cases = {
-        {{}, {"Entrées", "Contrôle", "Puissance (kW)", "Débit (kg/s)", "Points caractéristiques", "Second principe",
-              "Exergie détruite (kW)", "Absorbeur"},
+        {{},
+         {"Entrées", "Contrôle", "Puissance (kW)", "Débit (kg/s)", "Points caractéristiques",
+          "Second principe", "Exergie détruite (kW)", "Absorbeur"},
          {"Inputs", "Btu"}},
-        {{"--lang", "en"}, {"Inputs", "Checks", "Duty (kW)", "Flow (kg/s)", "Characteristic points", "Second law",
-                            "Exergy destroyed (kW)", "Absorber", "T0 = 25.0 °C"},
+        {{"--lang", "en"},
+         {"Inputs", "Checks", "Duty (kW)", "Flow (kg/s)", "Characteristic points", "Second law",
+          "Exergy destroyed (kW)", "Absorber", "T0 = 25.0 °C"},
          {"Entrées", "Puissance", "Exergie"}},
-        {{"--units", "ip"}, {"Puissance (Btu/h, évaporateur en TR)", "Débit (lb/min)", "Exergie détruite (Btu/h)",
-                             "Tb (°F)", "T0 = 77.0 °F"},
+        {{"--units", "ip"},
+         {"Puissance (Btu/h, évaporateur en TR)", "Débit (lb/min)", "Exergie détruite (Btu/h)", "Tb (°F)",
+          "T0 = 77.0 °F"},
          {"(kW)", "(kg/s)"}},
         {{"--lang", "en", "--units", "ip"},
          {"Duty (Btu/h, evaporator in TR)", "Flow (lb/min)", "Exergy destroyed (Btu/h)", "Sgen (Btu/(h·°F))"},
@@ -130,17 +138,18 @@ TEST(UnitsCli, ACycleTypedInIPIsTheCycleTypedInSI) {
     const json ip = CycleJson({"--units", "ip", "cycle", "--format", "json", "--pref", "T0=77", "--pref",
                                "DTcristMin=3.6", "--boundary", "absorbeur=86"});
     ExpectNear(ip["exergy"]["T0"], Fahrenheit(si["exergy"]["T0"]), "T0");
-    ExpectNear(ip["exergy"]["destroyed"], si["exergy"]["destroyed"].get<double>() / kKWPerBtuPerHour, "destroyed");
+    ExpectNear(ip["exergy"]["destroyed"], si["exergy"]["destroyed"].get<double>() / kKWPerBtuPerHour,
+               "destroyed");
     EXPECT_EQ(ip["panel"]["LEditDT1"]["level"], si["panel"]["LEditDT1"]["level"]);
 
     // The rated machine: loops in °F and lb/min, the same machine and the same points.
     const double lbPerMin = 1 / kKgPerSPerLbPerMin;
-    const json rs = CycleJson({"rate", "--loop", "hot=95:2", "--loop", "cooling=27:10", "--loop", "chilled=12:5",
-                               "--at", "", "--at", "hot=90,chilledflow=4"});
+    const json rs = CycleJson({"rate", "--loop", "hot=95:2", "--loop", "cooling=27:10", "--loop",
+                               "chilled=12:5", "--at", "", "--at", "hot=90,chilledflow=4"});
     const json ri = CycleJson({"--units", "ip", "rate", "--loop", "hot=203:" + std::to_string(2 * lbPerMin),
                                "--loop", "cooling=80.6:" + std::to_string(10 * lbPerMin), "--loop",
-                               "chilled=53.6:" + std::to_string(5 * lbPerMin), "--at", "",
-                               "--at", "hot=194,chilledflow=" + std::to_string(4 * lbPerMin)});
+                               "chilled=53.6:" + std::to_string(5 * lbPerMin), "--at", "", "--at",
+                               "hot=194,chilledflow=" + std::to_string(4 * lbPerMin)});
     EXPECT_EQ(ri["units"], "ip");
     EXPECT_FALSE(ri["design"].contains("units"));
     const double btuPerHourF = 1 / kKWPerBtuPerHour / kFPerK;
@@ -156,8 +165,8 @@ TEST(UnitsCli, ACycleTypedInIPIsTheCycleTypedInSI) {
         const json& pi = ri["points"][i];
         EXPECT_EQ(pi["valide"], ps["valide"]);
         EXPECT_NEAR(pi["results"]["COP"].get<double>(), ps["results"]["COP"].get<double>(), 1e-6);
-        EXPECT_NEAR(pi["outlets"]["chilled"].get<double>(), ps["outlets"]["chilled"].get<double>() * kFPerK + 32,
-                    1e-4);
+        EXPECT_NEAR(pi["outlets"]["chilled"].get<double>(),
+                    ps["outlets"]["chilled"].get<double>() * kFPerK + 32, 1e-4);
         EXPECT_NEAR(pi["at"]["hot"].get<double>(), ps["at"]["hot"].get<double>() * kFPerK + 32, 1e-9);
     }
 }
@@ -165,11 +174,45 @@ TEST(UnitsCli, ACycleTypedInIPIsTheCycleTypedInSI) {
 // The input fields typed in IP: the main window's model reads them in the units in use.
 TEST(UnitsCli, InputFieldsTypedInIPGiveTheCycleTypedInSI) {
     const json si = CycleJson({"cycle", "--format", "json", "--set", "TDes=90", "--set", "TAbs=35"});
-    const json ip = CycleJson({"--units", "ip", "cycle", "--format", "json", "--set", "TDes=194", "--set", "TAbs=95"});
+    const json ip =
+        CycleJson({"--units", "ip", "cycle", "--format", "json", "--set", "TDes=194", "--set", "TAbs=95"});
     if (!FieldsFollowTheUnits())
         GTEST_SKIP() << "the main window's model shows and reads its fields in SI whatever the units in use";
     EXPECT_NEAR(ip["results"]["COP"].get<double>(), si["results"]["COP"].get<double>(), 1e-9);
     ExpectNear(ip["results"]["TDes"], Fahrenheit(si["results"]["TDes"]), "TDes");
+}
+
+// The models' own messages and notes, in English with --lang en, as written by default.
+TEST(LanguageCli, MessagesAndNotesFollowTheLanguage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string french, english;
+    };
+    const std::vector<Case> cases = {
+        {{"rate", "--loop", "hot=100:5", "--loop", "cooling=25:10", "--loop", "chilled=12:4.78", "--at",
+          "hot=108"},
+         "Au point de fonctionnement trouvé, la solution cristallise (marge ",
+         "At the operating point found, the solution crystallises (margin "},
+        {{"rate", "--cycle", "2", "--set", "TDes_HP=155", "--loop", "hot=180:5", "--loop", "cooling=25:10",
+          "--loop", "chilled=12:4.78"},
+         "Dimensionnement impossible : le bilan de récupération (",
+         "Sizing impossible: the recovery balance ("},
+        {{"cycle", "--format", "json", "--pref", "T0=abc"},
+         "'abc' is an invalid float",
+         "'abc' is an invalid float"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args.back());
+        const auto fr = RunCli(c.args);
+        std::vector<std::string> en = {"--lang", "en"};
+        en.insert(en.end(), c.args.begin(), c.args.end());
+        const auto e = RunCli(en);
+        EXPECT_NE(fr.out.find(c.french), std::string::npos) << fr.out;
+        EXPECT_NE(e.out.find(c.english), std::string::npos) << e.out;
+        if (c.french != c.english) {
+            EXPECT_EQ(e.out.find(c.french), std::string::npos) << e.out;
+        }
+    }
 }
 
 TEST(UnitsCli, AnUnknownSystemOrLanguageIsAUsageError) {
@@ -179,14 +222,15 @@ TEST(UnitsCli, AnUnknownSystemOrLanguageIsAUsageError) {
              {"--lang", "de", "cycle"},
              {"cycle", "--lang", "english"},
              {"--units", "ip", "cycle", "--boundary", "absorbeur=-500"},
-             {"--units", "ip", "rate", "--loop", "hot=-460:2", "--loop", "cooling=80:10", "--loop", "chilled=54:5"},
+             {"--units", "ip", "rate", "--loop", "hot=-460:2", "--loop", "cooling=80:10", "--loop",
+              "chilled=54:5"},
          }) {
         SCOPED_TRACE(args[0] + " " + args[1]);
         test::ExpectUsageError(RunCli(args));
     }
     // The unit of the refusal is the one typed.
-    const auto r = RunCli({"--units", "ip", "rate", "--loop", "hot=-460:2", "--loop", "cooling=80:10", "--loop",
-                           "chilled=54:5"});
+    const auto r = RunCli({"--units", "ip", "rate", "--loop", "hot=-460:2", "--loop", "cooling=80:10",
+                           "--loop", "chilled=54:5"});
     EXPECT_NE(r.err.find("°F"), std::string::npos) << r.err;
 }
 
