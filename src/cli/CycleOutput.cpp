@@ -166,10 +166,13 @@ std::string CycleText(const TMainFlow& flow, const std::vector<std::string>& mes
 
     out << "\n" << translate("CycleText", "Points caractéristiques") << "\n";
     const TPointsTable& t = flow.PointsTable();
+    std::size_t cell = 13;  // wider when a heading needs it (the IP units are longer)
+    if (t.RowCount() > 0)
+        for (std::size_t c = 1; c < t.RowAt(0).size(); ++c) cell = std::max(cell, Width(t.RowAt(0)[c]) + 2);
     for (int r = 0; r < t.RowCount(); ++r) {
         const auto& row = t.RowAt(r);
         out << "  " << PadRight(row[0], 5);
-        for (std::size_t c = 1; c < row.size(); ++c) out << PadLeft(row[c], 13);
+        for (std::size_t c = 1; c < row.size(); ++c) out << PadLeft(row[c], cell);
         out << "\n";
     }
 
