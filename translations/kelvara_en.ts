@@ -605,6 +605,94 @@
         <source>Température de référence T0 (°C) : « %1 » n&apos;est pas un nombre.</source>
         <translation>Reference temperature T0 (°C): “%1” is not a number.</translation>
     </message>
+    <message>
+        <source>Dimensionnement impossible : l&apos;absorbeur n&apos;échange pas de chaleur au point de conception.</source>
+        <translation>Sizing impossible: the absorber exchanges no heat at the design point.</translation>
+    </message>
+    <message>
+        <source>Dimensionnement impossible : le condenseur BP n&apos;échange pas de chaleur au point de conception.</source>
+        <translation>Sizing impossible: the LP condenser exchanges no heat at the design point.</translation>
+    </message>
+    <message>
+        <source>Dimensionnement impossible : le condenseur n&apos;échange pas de chaleur au point de conception.</source>
+        <translation>Sizing impossible: the condenser exchanges no heat at the design point.</translation>
+    </message>
+    <message>
+        <source>Dimensionnement impossible : le désorbeur HP n&apos;échange pas de chaleur au point de conception.</source>
+        <translation>Sizing impossible: the HP desorber exchanges no heat at the design point.</translation>
+    </message>
+    <message>
+        <source>Dimensionnement impossible : le désorbeur n&apos;échange pas de chaleur au point de conception.</source>
+        <translation>Sizing impossible: the desorber exchanges no heat at the design point.</translation>
+    </message>
+    <message>
+        <source>Dimensionnement impossible : l&apos;évaporateur n&apos;échange pas de chaleur au point de conception.</source>
+        <translation>Sizing impossible: the evaporator exchanges no heat at the design point.</translation>
+    </message>
+    <message>
+        <source>Dimensionnement impossible : l&apos;échangeur condenseur HP / désorbeur BP n&apos;échange pas de chaleur au point de conception.</source>
+        <translation>Sizing impossible: the HP condenser / LP desorber exchanger exchanges no heat at the design point.</translation>
+    </message>
+    <message>
+        <source>Dimensionnement impossible : dans l&apos;absorbeur, l&apos;eau de refroidissement croise la température interne (écarts aux extrémités %1 et %2) : ΔT_lm non défini. Revoir le débit ou la température d&apos;entrée.</source>
+        <translation>Sizing impossible: in the absorber, the cooling water crosses the internal temperature (end differences %1 and %2): LMTD not defined. Review the flow or the inlet temperature.</translation>
+    </message>
+    <message>
+        <source>Dimensionnement impossible : dans le condenseur BP, l&apos;eau de refroidissement croise la température interne (écarts aux extrémités %1 et %2) : ΔT_lm non défini. Revoir le débit ou la température d&apos;entrée.</source>
+        <translation>Sizing impossible: in the LP condenser, the cooling water crosses the internal temperature (end differences %1 and %2): LMTD not defined. Review the flow or the inlet temperature.</translation>
+    </message>
+    <message>
+        <source>Dimensionnement impossible : dans le condenseur, l&apos;eau de refroidissement croise la température interne (écarts aux extrémités %1 et %2) : ΔT_lm non défini. Revoir le débit ou la température d&apos;entrée.</source>
+        <translation>Sizing impossible: in the condenser, the cooling water crosses the internal temperature (end differences %1 and %2): LMTD not defined. Review the flow or the inlet temperature.</translation>
+    </message>
+    <message>
+        <source>Dimensionnement impossible : dans le désorbeur HP, l&apos;eau chaude croise la température interne (écarts aux extrémités %1 et %2) : ΔT_lm non défini. Revoir le débit ou la température d&apos;entrée.</source>
+        <translation>Sizing impossible: in the HP desorber, the hot water crosses the internal temperature (end differences %1 and %2): LMTD not defined. Review the flow or the inlet temperature.</translation>
+    </message>
+    <message>
+        <source>Dimensionnement impossible : dans le désorbeur, l&apos;eau chaude croise la température interne (écarts aux extrémités %1 et %2) : ΔT_lm non défini. Revoir le débit ou la température d&apos;entrée.</source>
+        <translation>Sizing impossible: in the desorber, the hot water crosses the internal temperature (end differences %1 and %2): LMTD not defined. Review the flow or the inlet temperature.</translation>
+    </message>
+    <message>
+        <source>Dimensionnement impossible : dans l&apos;évaporateur, l&apos;eau glacée croise la température interne (écarts aux extrémités %1 et %2) : ΔT_lm non défini. Revoir le débit ou la température d&apos;entrée.</source>
+        <translation>Sizing impossible: in the evaporator, the chilled water crosses the internal temperature (end differences %1 and %2): LMTD not defined. Review the flow or the inlet temperature.</translation>
+    </message>
+    <message>
+        <source>Dimensionnement impossible : dans l&apos;échangeur condenseur HP / désorbeur BP, le condensat HP croise la température interne (écarts aux extrémités %1 et %2) : ΔT_lm non défini. Revoir le débit ou la température d&apos;entrée.</source>
+        <translation>Sizing impossible: in the HP condenser / LP desorber exchanger, the HP condensate crosses the internal temperature (end differences %1 and %2): LMTD not defined. Review the flow or the inlet temperature.</translation>
+    </message>
+    <message>
+        <source>Pas de point de fonctionnement : dans l&apos;absorbeur, l&apos;eau de refroidissement croise la température interne.</source>
+        <translation>No operating point: in the absorber, the cooling water crosses the internal temperature.</translation>
+    </message>
+    <message>
+        <source>Pas de point de fonctionnement : dans le condenseur BP, l&apos;eau de refroidissement croise la température interne.</source>
+        <translation>No operating point: in the LP condenser, the cooling water crosses the internal temperature.</translation>
+    </message>
+    <message>
+        <source>Pas de point de fonctionnement : dans le condenseur, l&apos;eau de refroidissement croise la température interne.</source>
+        <translation>No operating point: in the condenser, the cooling water crosses the internal temperature.</translation>
+    </message>
+    <message>
+        <source>Pas de point de fonctionnement : dans le désorbeur HP, l&apos;eau chaude croise la température interne.</source>
+        <translation>No operating point: in the HP desorber, the hot water crosses the internal temperature.</translation>
+    </message>
+    <message>
+        <source>Pas de point de fonctionnement : dans le désorbeur, l&apos;eau chaude croise la température interne.</source>
+        <translation>No operating point: in the desorber, the hot water crosses the internal temperature.</translation>
+    </message>
+    <message>
+        <source>Pas de point de fonctionnement : dans l&apos;évaporateur, l&apos;eau glacée croise la température interne.</source>
+        <translation>No operating point: in the evaporator, the chilled water crosses the internal temperature.</translation>
+    </message>
+    <message>
+        <source>Pas de point de fonctionnement : dans l&apos;échangeur condenseur HP / désorbeur BP, le condensat HP croise la température interne.</source>
+        <translation>No operating point: in the HP condenser / LP desorber exchanger, the HP condensate crosses the internal temperature.</translation>
+    </message>
+    <message>
+        <source>Pas de point de fonctionnement dans le domaine du cycle : %1</source>
+        <translation>No operating point within the cycle&apos;s domain: %1</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>

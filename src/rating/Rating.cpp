@@ -198,8 +198,17 @@ TPass Evaluate(TSingleEffect& c, bool dbl, const TInternalTemps& t, const TLoops
     return p;
 }
 
-std::string Celsius(double v) { return FloatToStrF(v, 1) + " °C"; }
-std::string Kelvin(double v) { return FloatToStrF(v, 1) + " K"; }
+// A temperature (°C) and a temperature difference (K) in a message, in the units in use.
+std::string Celsius(double v) {
+    const TUnitSystem system = UnitSystemInUse();
+    return FloatToStrF(ConvertShown(TQuantity::Temperature, TUnitSystem::SI, system, v), 1) + " " +
+           std::string(UnitText(TQuantity::Temperature, system));
+}
+std::string Kelvin(double v) {
+    const TUnitSystem system = UnitSystemInUse();
+    return FloatToStrF(ConvertShown(TQuantity::TemperatureDifference, TUnitSystem::SI, system, v), 1) + " " +
+           std::string(UnitText(TQuantity::TemperatureDifference, system));
+}
 
 // The loop an exchanger works with, as a message names it.
 std::string LoopName(TExchanger e) {
