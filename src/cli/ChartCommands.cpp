@@ -85,6 +85,7 @@ int RunDiagram(const ChartArgs& a) {
         j["cycle"] = CycleIndex(flow.CycleKind());
         j["notes"] = notes;
         j["messages"] = messages;
+        MarkUnits(j);  // the diagram is drawn in the units in use
         return Dump(j);
     });
 }
