@@ -113,8 +113,8 @@ int RunGaxProfile(const ChartArgs& a) {
         if (opened)
             window.Afficher(*profile, flow.DebitRef());
         else
-            said.push_back(translate("KelvaraCli",
-                                     "gax-profile: \"Profil Gax\" is disabled (cycle not computed); the window did not open"));
+            said.push_back(translate(
+                "KelvaraCli", "gax-profile: \"Profil Gax\" is disabled (cycle not computed); the window did not open"));
         if (a.format == "csv")
             return SeriesCsv(std::span<const TPlotSerie>(window.Series())) +
                    NotesAndMessages(messages, said);

@@ -53,7 +53,8 @@ TColonneExergy Balances(const TColonne& c, TNH3H2O& mixture, double T0, double d
     const std::size_t last = pl.size() - 1;
     for (std::size_t n = 0; n <= last; ++n)
         if (!Finite(pl[n])) return Invalid(Arg(translate("ColonneExergy", "plateau %1 non calculé"), {std::to_string(n)}));
-    if (!(std::isfinite(c.Qr) && std::isfinite(c.Qb))) return Invalid(translate("ColonneExergy", "chaleurs de la colonne non calculées"));
+    if (!(std::isfinite(c.Qr) && std::isfinite(c.Qb)))
+        return Invalid(translate("ColonneExergy", "chaleurs de la colonne non calculées"));
     if (!(T0 > 0 && std::isfinite(T0) && debitRef >= 0 && std::isfinite(debitRef)))
         return Invalid(
             translate("ColonneExergy", "température de référence ou débit de réfrigérant non valable"));

@@ -141,17 +141,45 @@ double NH3AbsorberMeanTemperature(TMixture& m, const TEtat& a, double ma, const 
     return dH / dS;
 }
 
+// The components' names, as the figures name them (a JSON key) and as the tables show them,
+// translated (exergy/ExergyTable.cpp): listed here for the translation tools.
+[[maybe_unused]] constexpr const char* kComponentNames[] = {
+    QT_TRANSLATE_NOOP("Exergy", "Absorbeur"),
+    QT_TRANSLATE_NOOP("Exergy", "Pompe"),
+    QT_TRANSLATE_NOOP("Exergy", "Echangeur"),
+    QT_TRANSLATE_NOOP("Exergy", "Désorbeur"),
+    QT_TRANSLATE_NOOP("Exergy", "Condenseur"),
+    QT_TRANSLATE_NOOP("Exergy", "Détendeur"),
+    QT_TRANSLATE_NOOP("Exergy", "Evaporateur"),
+    QT_TRANSLATE_NOOP("Exergy", "Vanne solution"),
+    QT_TRANSLATE_NOOP("Exergy", "Pompe BP"),
+    QT_TRANSLATE_NOOP("Exergy", "Echangeur BP"),
+    QT_TRANSLATE_NOOP("Exergy", "Condenseur BP"),
+    QT_TRANSLATE_NOOP("Exergy", "Détendeur BP"),
+    QT_TRANSLATE_NOOP("Exergy", "Désorbeur HP"),
+    QT_TRANSLATE_NOOP("Exergy", "Echangeur HP"),
+    QT_TRANSLATE_NOOP("Exergy", "Détendeur HP"),
+    QT_TRANSLATE_NOOP("Exergy", "Pompe HP"),
+    QT_TRANSLATE_NOOP("Exergy", "Transfert HP"),
+    QT_TRANSLATE_NOOP("Exergy", "Vanne HP"),
+    QT_TRANSLATE_NOOP("Exergy", "Condenseur HP / Désorbeur BP"),
+    QT_TRANSLATE_NOOP("Exergy", "Partage solution riche"),
+    QT_TRANSLATE_NOOP("Exergy", "Echangeur GAX"),
+    QT_TRANSLATE_NOOP("Exergy", "Rectifieur"),
+    QT_TRANSLATE_NOOP("Exergy", "Echangeur L/V"),
+};
+
 std::vector<TComponentDef> LiBrSingleEffectComponents(const TSingleEffect& c) {
     const double mr = c.FlowRiche, mp = c.FlowPauvre;
     return {
-        {QT_TRANSLATE_NOOP("Exergy", "Absorbeur"), {{6, mp}, {10, 1}}, {{1, mr}}, Role::Rejected, 6, 1, true, false, 10, false, Outside::Absorber},
-        {QT_TRANSLATE_NOOP("Exergy", "Pompe"), {{1, mr}}, {{2, mr}}, Role::None, -1, -1, false, false, -1, true},
-        {QT_TRANSLATE_NOOP("Exergy", "Echangeur"), {{2, mr}, {4, mp}}, {{3, mr}, {5, mp}}},
-        {QT_TRANSLATE_NOOP("Exergy", "Désorbeur"), {{3, mr}}, {{4, mp}, {7, 1}}, Role::Supplied, 3, 4, true, true, 7, false, Outside::Source},
-        {QT_TRANSLATE_NOOP("Exergy", "Condenseur"), {{7, 1}}, {{8, 1}}, Role::Rejected, 7, 8, false, false, -1, false, Outside::Condenser},
-        {QT_TRANSLATE_NOOP("Exergy", "Détendeur"), {{8, 1}}, {{9, 1}}},
-        {QT_TRANSLATE_NOOP("Exergy", "Evaporateur"), {{9, 1}}, {{10, 1}}, Role::Produced, 9, 10, false, false, -1, false, Outside::Chilled},
-        {QT_TRANSLATE_NOOP("Exergy", "Vanne solution"), {{5, mp}}, {{6, mp}}},
+        {"Absorbeur", {{6, mp}, {10, 1}}, {{1, mr}}, Role::Rejected, 6, 1, true, false, 10, false, Outside::Absorber},
+        {"Pompe", {{1, mr}}, {{2, mr}}, Role::None, -1, -1, false, false, -1, true},
+        {"Echangeur", {{2, mr}, {4, mp}}, {{3, mr}, {5, mp}}},
+        {"Désorbeur", {{3, mr}}, {{4, mp}, {7, 1}}, Role::Supplied, 3, 4, true, true, 7, false, Outside::Source},
+        {"Condenseur", {{7, 1}}, {{8, 1}}, Role::Rejected, 7, 8, false, false, -1, false, Outside::Condenser},
+        {"Détendeur", {{8, 1}}, {{9, 1}}},
+        {"Evaporateur", {{9, 1}}, {{10, 1}}, Role::Produced, 9, 10, false, false, -1, false, Outside::Chilled},
+        {"Vanne solution", {{5, mp}}, {{6, mp}}},
     };
 }
 
@@ -162,24 +190,24 @@ std::vector<TComponentDef> DoubleEffectComponents(const Tdoubleeffect& c) {
     const double refBP = c.FlowRef_BP, refHP = c.FlowRef_HP;
     const bool serieHP = c.TypeCycle == kDoubleEffectSerieHP, serieBP = c.TypeCycle == kDoubleEffectSerieBP;
     std::vector<TComponentDef> d = {
-        {QT_TRANSLATE_NOOP("Exergy", "Absorbeur"), {{6, mp}, {10, 1}}, {{1, mr}}, Role::Rejected, 6, 1, true, false, 10, false, Outside::Absorber},
-        {QT_TRANSLATE_NOOP("Exergy", "Pompe BP"), {{1, mr}}, {{2, mr}}, Role::None, -1, -1, false, false, -1, true},
-        {QT_TRANSLATE_NOOP("Exergy", "Echangeur BP"), {{2, mr}, {serieBP ? 15 : 4, mp}}, {{3, mr}, {5, mp}}},
-        {QT_TRANSLATE_NOOP("Exergy", "Condenseur BP"), {{7, refBP}, {19, refHP}}, {{8, 1}}, Role::Rejected, -1, -1, false, false, -1, false,
+        {"Absorbeur", {{6, mp}, {10, 1}}, {{1, mr}}, Role::Rejected, 6, 1, true, false, 10, false, Outside::Absorber},
+        {"Pompe BP", {{1, mr}}, {{2, mr}}, Role::None, -1, -1, false, false, -1, true},
+        {"Echangeur BP", {{2, mr}, {serieBP ? 15 : 4, mp}}, {{3, mr}, {5, mp}}},
+        {"Condenseur BP", {{7, refBP}, {19, refHP}}, {{8, 1}}, Role::Rejected, -1, -1, false, false, -1, false,
          Outside::Condenser},
-        {QT_TRANSLATE_NOOP("Exergy", "Détendeur BP"), {{8, 1}}, {{9, 1}}},
-        {QT_TRANSLATE_NOOP("Exergy", "Evaporateur"), {{9, 1}}, {{10, 1}}, Role::Produced, 9, 10, false, false, -1, false, Outside::Chilled},
-        {QT_TRANSLATE_NOOP("Exergy", "Vanne solution"), {{5, mp}}, {{6, mp}}},
-        {QT_TRANSLATE_NOOP("Exergy", "Désorbeur HP"), {{13, mrHP}}, {{14, mpHP}, {17, refHP}}, Role::Supplied, 13, 14, true, true, 17, false,
+        {"Détendeur BP", {{8, 1}}, {{9, 1}}},
+        {"Evaporateur", {{9, 1}}, {{10, 1}}, Role::Produced, 9, 10, false, false, -1, false, Outside::Chilled},
+        {"Vanne solution", {{5, mp}}, {{6, mp}}},
+        {"Désorbeur HP", {{13, mrHP}}, {{14, mpHP}, {17, refHP}}, Role::Supplied, 13, 14, true, true, 17, false,
          Outside::Source},
-        {QT_TRANSLATE_NOOP("Exergy", "Echangeur HP"), {{12, mrHP}, {14, mpHP}}, {{13, mrHP}, {15, mpHP}}},
-        {QT_TRANSLATE_NOOP("Exergy", "Détendeur HP"), {{18, refHP}}, {{19, refHP}}},
+        {"Echangeur HP", {{12, mrHP}, {14, mpHP}}, {{13, mrHP}, {15, mpHP}}},
+        {"Détendeur HP", {{18, refHP}}, {{19, refHP}}},
     };
     if (!serieHP)
-        d.push_back({QT_TRANSLATE_NOOP("Exergy", "Pompe HP"), {{11, mrHP}}, {{12, mrHP}}, Role::None, -1, -1, false, false, -1, true});
-    if (serieHP) d.push_back({QT_TRANSLATE_NOOP("Exergy", "Transfert HP"), {{3, mr}}, {{12, mrHP}}});  // the same state, no pump
-    if (!serieBP) d.push_back({QT_TRANSLATE_NOOP("Exergy", "Vanne HP"), {{15, mpHP}}, {{16, mpHP}}});
-    TComponentDef recovery{QT_TRANSLATE_NOOP("Exergy", "Condenseur HP / Désorbeur BP"),
+        d.push_back({"Pompe HP", {{11, mrHP}}, {{12, mrHP}}, Role::None, -1, -1, false, false, -1, true});
+    if (serieHP) d.push_back({"Transfert HP", {{3, mr}}, {{12, mrHP}}});  // the same state, no pump
+    if (!serieBP) d.push_back({"Vanne HP", {{15, mpHP}}, {{16, mpHP}}});
+    TComponentDef recovery{"Condenseur HP / Désorbeur BP",
                            {{17, refHP}},
                            {{18, refHP}, {7, refBP}},
                            Role::Balance,
@@ -193,7 +221,7 @@ std::vector<TComponentDef> DoubleEffectComponents(const Tdoubleeffect& c) {
             recovery.in.push_back({3, mr - mrHP});
             recovery.in.push_back({16, mpHP});
             recovery.out.push_back({4, mp});
-            d.push_back({QT_TRANSLATE_NOOP("Exergy", "Partage solution riche"), {{3, mrHP}}, {{11, mrHP}}});  // the split: same state
+            d.push_back({"Partage solution riche", {{3, mrHP}}, {{11, mrHP}}});  // the split: same state
             break;
         case kDoubleEffectSerieHP:
             recovery.in.push_back({16, mpHP});
@@ -216,39 +244,39 @@ std::vector<TComponentDef> NH3Components(const TNH3Cycle& c) {
     std::vector<TComponentDef> d;
     if (c.GAX) {
         const double fg = c.FractionGAX;
-        TComponentDef abs{QT_TRANSLATE_NOOP("Exergy", "Absorbeur"), {{6, mp + fg}, {13, 1 - fg}}, {{0, mr}}, Role::Rejected};
+        TComponentDef abs{"Absorbeur", {{6, mp + fg}, {13, 1 - fg}}, {{0, mr}}, Role::Rejected};
         abs.outside = Outside::Absorber;
         abs.nh3Absorber = true;
         d.push_back(abs);
-        d.push_back({QT_TRANSLATE_NOOP("Exergy", "Pompe"), {{0, mr}}, {{1, mr}}, Role::None, -1, -1, false, false, -1, true});
-        d.push_back({QT_TRANSLATE_NOOP("Exergy", "Echangeur GAX"), {{c.OptRecupRect ? 14 : 1, mr}, {5, mp}, {13, fg}}, {{2, mr}, {6, mp + fg}}});
-        d.push_back({QT_TRANSLATE_NOOP("Exergy", "Vanne solution"), {{4, mp}}, {{5, mp}}});
+        d.push_back({"Pompe", {{0, mr}}, {{1, mr}}, Role::None, -1, -1, false, false, -1, true});
+        d.push_back({"Echangeur GAX", {{c.OptRecupRect ? 14 : 1, mr}, {5, mp}, {13, fg}}, {{2, mr}, {6, mp + fg}}});
+        d.push_back({"Vanne solution", {{4, mp}}, {{5, mp}}});
     } else {
-        TComponentDef abs{QT_TRANSLATE_NOOP("Exergy", "Absorbeur"), {{6, mp}, {13, 1}}, {{0, mr}}, Role::Rejected};
+        TComponentDef abs{"Absorbeur", {{6, mp}, {13, 1}}, {{0, mr}}, Role::Rejected};
         abs.outside = Outside::Absorber;
         abs.nh3Absorber = true;
         d.push_back(abs);
-        d.push_back({QT_TRANSLATE_NOOP("Exergy", "Pompe"), {{0, mr}}, {{1, mr}}, Role::None, -1, -1, false, false, -1, true});
-        d.push_back({QT_TRANSLATE_NOOP("Exergy", "Echangeur"), {{c.OptRecupRect ? 14 : 1, mr}, {4, mp}}, {{2, mr}, {5, mp}}});
-        d.push_back({QT_TRANSLATE_NOOP("Exergy", "Vanne solution"), {{5, mp}}, {{6, mp}}});
+        d.push_back({"Pompe", {{0, mr}}, {{1, mr}}, Role::None, -1, -1, false, false, -1, true});
+        d.push_back({"Echangeur", {{c.OptRecupRect ? 14 : 1, mr}, {4, mp}}, {{2, mr}, {5, mp}}});
+        d.push_back({"Vanne solution", {{5, mp}}, {{6, mp}}});
     }
-    TComponentDef des{QT_TRANSLATE_NOOP("Exergy", "Désorbeur"), {{2, mr}, {7, reflux}}, {{4, mp}, {3, fv}}, Role::Supplied};
+    TComponentDef des{"Désorbeur", {{2, mr}, {7, reflux}}, {{4, mp}, {3, fv}}, Role::Supplied};
     des.outside = Outside::Source;
     d.push_back(des);
     if (c.OptRecupRect) {
         // The heat stays inside up to what the cycle's last pass left over (the
         // rich solution is warmed by the rectifier heat of the pass before),
         // counted as supplied or rejected by its sign at the vapour's mean temperature.
-        d.push_back({QT_TRANSLATE_NOOP("Exergy", "Rectifieur"), {{3, fv}, {1, mr}}, {{8, 1}, {7, reflux}, {14, mr}}, Role::Balance, 3, 8});
+        d.push_back({"Rectifieur", {{3, fv}, {1, mr}}, {{8, 1}, {7, reflux}, {14, mr}}, Role::Balance, 3, 8});
     } else {
-        TComponentDef rect{QT_TRANSLATE_NOOP("Exergy", "Rectifieur"), {{3, fv}}, {{8, 1}, {7, reflux}}, Role::Rejected};
+        TComponentDef rect{"Rectifieur", {{3, fv}}, {{8, 1}, {7, reflux}}, Role::Rejected};
         rect.outside = Outside::Condenser;
         d.push_back(rect);
     }
-    d.push_back({QT_TRANSLATE_NOOP("Exergy", "Condenseur"), {{8, 1}}, {{9, 1}}, Role::Rejected, 8, 9, false, false, -1, false, Outside::Condenser});
-    d.push_back({QT_TRANSLATE_NOOP("Exergy", "Echangeur L/V"), {{9, 1}, {12, 1}}, {{10, 1}, {13, 1}}});
-    d.push_back({QT_TRANSLATE_NOOP("Exergy", "Détendeur"), {{10, 1}}, {{11, 1}}});
-    d.push_back({QT_TRANSLATE_NOOP("Exergy", "Evaporateur"), {{11, 1}}, {{12, 1}}, Role::Produced, 11, 12, false, false, -1, false, Outside::Chilled});
+    d.push_back({"Condenseur", {{8, 1}}, {{9, 1}}, Role::Rejected, 8, 9, false, false, -1, false, Outside::Condenser});
+    d.push_back({"Echangeur L/V", {{9, 1}, {12, 1}}, {{10, 1}, {13, 1}}});
+    d.push_back({"Détendeur", {{10, 1}}, {{11, 1}}});
+    d.push_back({"Evaporateur", {{11, 1}}, {{12, 1}}, Role::Produced, 11, 12, false, false, -1, false, Outside::Chilled});
     return d;
 }
 

@@ -13,10 +13,12 @@ TExergyTable MakeExergyTable(const TExergy& e) {
         return WithUnit(translate("ExergyTable", text), q, system);
     };
     TExergyTable t;
-    t.caption = Arg(e.external ? translate("ExergyTable",
-                                           "T0 = %1 %2, températures de frontière extérieures (sources et puits saisis)")
-                               : translate("ExergyTable", "T0 = %1 %2, températures de frontière internes (fluide du cycle)"),
-                    {FormatQuantity(TQuantity::Temperature, system, e.T0, 1), UnitText(TQuantity::Temperature, system)});
+    const std::string pattern =
+        e.external
+            ? translate("ExergyTable", "T0 = %1 %2, températures de frontière extérieures (sources et puits saisis)")
+            : translate("ExergyTable", "T0 = %1 %2, températures de frontière internes (fluide du cycle)");
+    t.caption = Arg(pattern, {FormatQuantity(TQuantity::Temperature, system, e.T0, 1),
+                              UnitText(TQuantity::Temperature, system)});
     t.header = {translate("ExergyTable", "Composant"),
                 caption(QT_TRANSLATE_NOOP("ExergyTable", "Q"), TQuantity::HeatRate),
                 caption(QT_TRANSLATE_NOOP("ExergyTable", "W"), TQuantity::HeatRate),
