@@ -8,6 +8,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Format.h"
+#include "common/Translate.h"
 #include "cli/ScenarioOptions.h"
 #include "mainwindow/MainFlow.h"
 #include "windows/GaxProfile.h"
@@ -84,6 +85,7 @@ int RunDiagram(const ChartArgs& a) {
         j["cycle"] = CycleIndex(flow.CycleKind());
         j["notes"] = notes;
         j["messages"] = messages;
+        MarkUnits(j);  // the diagram is drawn in the units in use
         return Dump(j);
     });
 }
@@ -111,7 +113,8 @@ int RunGaxProfile(const ChartArgs& a) {
         if (opened)
             window.Afficher(*profile, flow.DebitRef());
         else
-            said.push_back("gax-profile: \"Profil Gax\" is disabled (cycle not computed); the window did not open");
+            said.push_back(translate(
+                "KelvaraCli", "gax-profile: \"Profil Gax\" is disabled (cycle not computed); the window did not open"));
         if (a.format == "csv")
             return SeriesCsv(std::span<const TPlotSerie>(window.Series())) +
                    NotesAndMessages(messages, said);

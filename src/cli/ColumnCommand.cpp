@@ -8,6 +8,7 @@
 #include "cli/Commands.h"
 #include "cli/CycleOutput.h"
 #include "cli/Format.h"
+#include "common/Translate.h"
 #include "cli/ScenarioOptions.h"
 #include "common/NumberText.h"
 #include "mainwindow/MainFlow.h"
@@ -93,7 +94,7 @@ int RunColumn(const ColumnArgs& a) {
     TFicheColonneModel window;
     if (status != 0) {
         // The project file could not be read: the window of the cycle it held cannot open.
-        notes.push_back("column: the project was not opened; the window did not open");
+        notes.push_back(translate("KelvaraCli", "column: the project was not opened; the window did not open"));
     } else if (!flow.Control(C::BtnCol).visible) {
         throw UsageError(
             "column: \"Colonne de Rectification\" belongs to the ammonia-water cycles (4 and 5); cycle " +
@@ -120,10 +121,11 @@ int RunColumn(const ColumnArgs& a) {
         if (a.close) out["cycle"] = CycleJson(flow, messages.Messages(), notes);
     } else {
         // The button answered with a message instead of the window.
-        notes.push_back("column: the window did not open; the actions after it were not done");
+        notes.push_back(translate("KelvaraCli", "column: the window did not open; the actions after it were not done"));
     }
     out["notes"] = notes;
     out["messages"] = messages.Messages();
+    MarkUnits(out);
     std::cout << Dump(out);
     return status;
 }

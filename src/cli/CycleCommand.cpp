@@ -31,7 +31,11 @@ int RunCycle(const CycleArgs& a) {
     if (!a.save.empty() && !flow.MenuEnregistrerClick(a.save)) status = 1;
 
     if (a.format == "json")
-        std::cout << Dump(CycleJson(flow, messages.Messages(), notes));
+    {
+        nlohmann::ordered_json j = CycleJson(flow, messages.Messages(), notes);
+        MarkUnits(j);
+        std::cout << Dump(j);
+    }
     else if (a.format == "csv")
         std::cout << CycleCsv(flow, messages.Messages(), notes);
     else

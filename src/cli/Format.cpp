@@ -4,8 +4,10 @@
 #include <cstdint>
 
 #include "common/NumberText.h"
+#include "common/Translate.h"
 #include "exergy/Exergy.h"
 #include "messages/MessageText.h"
+#include "runs/ResultQuantity.h"
 
 namespace kelvara::cli {
 
@@ -23,10 +25,39 @@ nlohmann::ordered_json Number(double v) {
     return nlohmann::ordered_json(v);
 }
 
+nlohmann::ordered_json Shown(TQuantity q, double model) {
+    const TUnitSystem system = UnitSystemInUse();
+    return Number(system == TUnitSystem::SI ? model : ToShown(q, system, model));
+}
+
+nlohmann::ordered_json ShownResult(std::string_view name, double model) {
+    return Number(ResultInSystem(name, model, UnitSystemInUse()));
+}
+
+void MarkUnits(nlohmann::ordered_json& j) {
+    if (UnitSystemInUse() == TUnitSystem::SI) return;
+    nlohmann::ordered_json marked = {{"units", std::string(UnitSystemName(UnitSystemInUse()))}};
+    for (auto& [key, value] : j.items()) marked[key] = std::move(value);
+    j = std::move(marked);
+}
+
+double TypedInUse(TQuantity q, double typed) { return ConvertShown(q, UnitSystemInUse(), TUnitSystem::SI, typed); }
+
+double SIInUse(TQuantity q, double si) { return ConvertShown(q, TUnitSystem::SI, UnitSystemInUse(), si); }
+
+std::string CaptionWithUnit(const std::string& caption, TQuantity q) { return WithUnit(caption, q, UnitSystemInUse()); }
+
 std::vector<std::string> MessageCollector::Messages() const {
     std::vector<std::string> shown;
     shown.reserve(sink_.Messages().size());
     for (const std::string& text : sink_.Messages()) shown.push_back(MessageText(text));
+    return shown;
+}
+
+std::vector<std::string> ShownMessages(const std::vector<std::string>& messages) {
+    std::vector<std::string> shown;
+    shown.reserve(messages.size());
+    for (const std::string& text : messages) shown.push_back(MessageText(text));
     return shown;
 }
 
@@ -36,7 +67,7 @@ std::string Dump(const nlohmann::ordered_json& j) {
 
 std::string NotesAndMessages(const std::vector<std::string>& messages, const std::vector<std::string>& notes) {
     std::string out;
-    for (const auto& n : notes) out += "note: " + n + "\n";
+    for (const auto& n : notes) out += Arg(translate("KelvaraCli", "note: %1"), {n}) + "\n";
     for (const auto& m : messages) out += "! " + m + "\n";
     return out;
 }
@@ -56,21 +87,21 @@ nlohmann::ordered_json ExergyJson(const std::optional<TExergy>& ex) {
     for (const TExergyComponent& c : ex->components) {
         json o = json::object();
         o["name"] = c.name;
-        o["Q"] = Number(c.Q);
-        if (c.Tb) o["Tb"] = Number(*c.Tb);
-        if (c.W != 0) o["W"] = Number(c.W);
-        o["Sgen"] = Number(c.Sgen);
-        o["ExD"] = Number(c.ExD);
+        o["Q"] = Shown(TQuantity::HeatRate, c.Q);
+        if (c.Tb) o["Tb"] = Shown(TQuantity::Temperature, *c.Tb);
+        if (c.W != 0) o["W"] = Shown(TQuantity::HeatRate, c.W);
+        o["Sgen"] = Shown(TQuantity::EntropyRateW, c.Sgen);
+        o["ExD"] = Shown(TQuantity::HeatRate, c.ExD);
         o["share"] = Number(c.share);
         components.push_back(std::move(o));
     }
-    json j = {{"T0", Number(ex->T0)},
+    json j = {{"T0", Shown(TQuantity::Temperature, ex->T0)},
               {"boundary", ex->external ? "external" : "internal"},
               {"components", std::move(components)},
-              {"supplied", Number(ex->supplied)},
-              {"produced", Number(ex->produced)},
-              {"rejected", Number(ex->rejected)},
-              {"destroyed", Number(ex->destroyed)},
+              {"supplied", Shown(TQuantity::HeatRate, ex->supplied)},
+              {"produced", Shown(TQuantity::HeatRate, ex->produced)},
+              {"rejected", Shown(TQuantity::HeatRate, ex->rejected)},
+              {"destroyed", Shown(TQuantity::HeatRate, ex->destroyed)},
               {"etaII", Number(ex->etaII)},
               {"COPrev", Number(ex->COPrev)}};
     if (!ex->warnings.empty()) j["warnings"] = ex->warnings;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/NumberText.h"
+#include "common/UnitSystem.h"
 #include "mainwindow/Controls.h"
 #include "messages/Messages.h"
 
@@ -30,6 +31,26 @@ double ParseNumber(const std::string& text, const std::string& what);
 // A JSON number, or null when not finite.
 nlohmann::ordered_json Number(double v);
 
+// Numbers in the units in use (--units). In SI the JSON outputs print the
+// models' own units (K, kPa, kJ/kg, kW, kg/s) as they always have; in IP they
+// print the numbers as the windows show them in IP (°F, psia, Btu/lb, Btu/h,
+// lb/min), and the object says so with a top-level "units": "ip".
+//
+// A model value of kind q as the JSON prints it.
+nlohmann::ordered_json Shown(TQuantity q, double model);
+// A cycle field, rating result or second-law figure, by name (runs/ResultQuantity.h).
+nlohmann::ordered_json ShownResult(std::string_view name, double model);
+// The "units" key of a top-level object: added only in IP, so that the SI
+// output stays what it has always been.
+void MarkUnits(nlohmann::ordered_json& j);
+// A number the command line takes in the SI units it documents (°C, kg/s,
+// kJ/(kg·K), K), typed in the units in use: its SI value. The identity in SI.
+double TypedInUse(TQuantity q, double typed);
+// The other way: an SI number as written in the units in use.
+double SIInUse(TQuantity q, double si);
+// A caption with its unit in the units in use: "Débit (kg/s)" or "Flow (lb/min)".
+std::string CaptionWithUnit(const std::string& caption, TQuantity q);
+
 // Collects every message shown while it lives (in order) for the command's
 // output, then gives the sink back as it found it.
 class MessageCollector {
@@ -40,6 +61,10 @@ public:
 private:
     ScopedMessageSink sink_{ScopedMessageSink::Policy::Capture};
 };
+
+// Messages kept as the models wrote them (a study's points, a rating's), in
+// the language of the output.
+std::vector<std::string> ShownMessages(const std::vector<std::string>& messages);
 
 // JSON text as printed: one object, then a newline.
 std::string Dump(const nlohmann::ordered_json& j);

@@ -25,9 +25,11 @@ std::pair<std::string, std::string> Split(const std::string& text, char sep, con
 }  // namespace
 
 double LoopNumber(const std::string& text, bool flow, const std::string& what) {
-    const double v = ParseNumber(text, what);
+    const double v = TypedInUse(flow ? TQuantity::MassFlow : TQuantity::Temperature, ParseNumber(text, what));
     if (flow && !(v > 0)) throw UsageError(what + ": the flow must be positive, got '" + text + "'");
-    if (!flow && !(v > -273.15)) throw UsageError(what + ": '" + text + "' is not a temperature in °C");
+    if (!flow && !(v > -273.15))
+        throw UsageError(what + ": '" + text + "' is not a temperature in " +
+                         std::string(UnitText(TQuantity::Temperature, UnitSystemInUse())));
     return v;
 }
 
@@ -45,7 +47,7 @@ TLoops ParseLoops(const LoopArgs& a) {
     TLoops loops;
     double cp = 4.18;
     if (!a.cp.empty()) {
-        cp = ParseNumber(a.cp, "--cp");
+        cp = TypedInUse(TQuantity::SpecificEntropy, ParseNumber(a.cp, "--cp"));
         if (!(cp > 0)) throw UsageError("--cp: the specific heat must be positive, got '" + a.cp + "'");
     }
     std::map<std::string, bool> given;
@@ -93,10 +95,13 @@ json MachineJson(const TMachine& m) {
     const bool dbl = m.cycle != TCycleKind::LiBrSingleEffect;
     json ua = json::object();
     for (TExchanger e : kExchangers)
-        if (e != TExchanger::Recuperateur || dbl) ua[std::string(ExchangerKey(e))] = Number(m.UAOf(e));
-    ua["Echangeur"] = Number(m.UAEch);
-    if (dbl) ua["Echangeur_HP"] = Number(m.UAEch_HP);
-    json j = {{"cycle", CycleIndex(m.cycle)}, {"UA", std::move(ua)}, {"pumpFlow", Number(m.pumpFlow)},
+        if (e != TExchanger::Recuperateur || dbl)
+            ua[std::string(ExchangerKey(e))] = Shown(TQuantity::Conductance, m.UAOf(e));
+    ua["Echangeur"] = Shown(TQuantity::Conductance, m.UAEch);
+    if (dbl) ua["Echangeur_HP"] = Shown(TQuantity::Conductance, m.UAEch_HP);
+    json j = {{"cycle", CycleIndex(m.cycle)},
+              {"UA", std::move(ua)},
+              {"pumpFlow", Shown(TQuantity::MassFlow, m.pumpFlow)},
               {"Eff", Number(m.Eff)}, {"RdtPompe", Number(m.RdtPompe)}};
     if (dbl) {
         j["Eff_HP"] = Number(m.Eff_HP);
@@ -112,7 +117,9 @@ json MachineJson(const TMachine& m) {
     json loops = json::object();
     for (const auto& [name, l] : {std::pair<const char*, const TLoop*>{"hot", &m.design.hot},
                                   {"cooling", &m.design.cooling}, {"chilled", &m.design.chilled}})
-        loops[name] = {{"Tin", Number(l->Tin)}, {"flow", Number(l->flow)}, {"cp", Number(l->cp)}};
+        loops[name] = {{"Tin", Number(SIInUse(TQuantity::Temperature, l->Tin))},
+                       {"flow", Number(SIInUse(TQuantity::MassFlow, l->flow))},
+                       {"cp", Number(SIInUse(TQuantity::SpecificEntropy, l->cp))}};
     j["loops"] = std::move(loops);
     return j;
 }

@@ -12,6 +12,7 @@
 #include "cli/Vary.h"
 #include "common/NumberText.h"
 #include "runs/Map.h"
+#include "runs/ResultQuantity.h"
 #include "rating/RatedRuns.h"
 
 namespace kelvara::cli {
@@ -32,7 +33,10 @@ void WriteJson(std::ostream& out, const TMap& map) {
         for (double x : a.values) v.push_back(Number(x));
         values.push_back(std::move(v));
     }
-    out << "{\"vary\":" << Compact(json::array({map.axes[0].key, map.axes[1].key}))
+    out << "{";
+    if (UnitSystemInUse() != TUnitSystem::SI)
+        out << "\"units\":" << Compact(std::string(UnitSystemName(UnitSystemInUse()))) << ",";
+    out << "\"vary\":" << Compact(json::array({map.axes[0].key, map.axes[1].key}))
         << ",\"values\":" << Compact(values) << ",\"quantities\":" << Compact(map.quantities)
         << ",\"cells\":[";
 
@@ -81,6 +85,54 @@ void WriteJson(std::ostream& out, const TMap& map) {
     out << "],\"limits\":" << Compact(limits) << ",\"messages\":" << Compact(map.messages) << "}\n";
 }
 
+// The map's numbers in the units in use: the quantities that are cycle fields
+// or figures (the panel's are numbers as shown already) and the limits'
+// temperature differences. In SI nothing changes.
+void ShowInUse(TMap& map) {
+    const TUnitSystem system = UnitSystemInUse();
+    if (system == TUnitSystem::SI) return;
+    const std::size_t nq = map.quantities.size();
+    for (std::size_t k = 0; k < nq; ++k) {
+        const std::string& name = map.quantities[k];
+        bool control = false;
+        for (C c : kPanelControls) control = control || ControlName(c) == name;
+        if (control) continue;
+        for (std::size_t cell = 0; cell < map.cells.size(); ++cell) {
+            double& v = map.q[cell * nq + k];
+            v = ResultInSystem(name, v, system);
+        }
+    }
+    for (TMapLimit& l : map.limits)
+        if (l.name == "DTcristMin" || l.name == "PinchMin")
+            l.value = ConvertShown(TQuantity::TemperatureDifference, TUnitSystem::SI, system, l.value);
+}
+
+// A rated map's axes are loop values given in the units in use; the rating
+// takes °C and kg/s.
+std::array<TMapAxis, 2> AxesInSI(const std::array<TMapAxis, 2>& axes) {
+    std::array<TMapAxis, 2> si = axes;
+    for (TMapAxis& a : si) {
+        const TQuantity q = IsFlowKey(*LoopKeyByName(a.key)) ? TQuantity::MassFlow : TQuantity::Temperature;
+        for (double& v : a.values) v = TypedInUse(q, v);
+    }
+    return si;
+}
+
+// The axes and limit lines of a rated map back in the units in use.
+void RatedAxesInUse(TMap& map, const std::array<TMapAxis, 2>& shown) {
+    if (UnitSystemInUse() == TUnitSystem::SI) return;
+    std::array<TQuantity, 2> q{};
+    for (std::size_t a = 0; a < 2; ++a)
+        q[a] = IsFlowKey(*LoopKeyByName(shown[a].key)) ? TQuantity::MassFlow : TQuantity::Temperature;
+    map.axes = shown;
+    for (TMapLimit& l : map.limits)
+        for (TPolyline& p : l.lines)
+            for (TContourPoint& xy : p) {
+                xy[0] = SIInUse(q[0], xy[0]);
+                xy[1] = SIInUse(q[1], xy[1]);
+            }
+}
+
 }  // namespace
 
 void AddMapCommand(CLI::App& app, MapArgs& args) {
@@ -122,7 +174,8 @@ int RunMap(const MapArgs& a) {
         const TScenario check(a);
         const TRatedBase base = SizeFromScenario(a, loops);
         if (base.machine) {
-            map = RunRatedMap(a, *base.machine, loops, axes, quantities, control);
+            map = RunRatedMap(a, *base.machine, loops, AxesInSI(axes), quantities, control);
+            RatedAxesInUse(map, axes);
         } else {
             map.axes = axes;
             map.quantities = quantities;
@@ -133,6 +186,8 @@ int RunMap(const MapArgs& a) {
     } else {
         map = kelvara::RunMap(a, axes, quantities, control);
     }
+    ShowInUse(map);
+    map.messages = ShownMessages(map.messages);
     if (a.format == "csv")
         WriteMapCsv(std::cout, map);
     else

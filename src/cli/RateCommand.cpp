@@ -23,9 +23,15 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
+// A loop value (°C or kg/s) in the units in use.
+double LoopShown(const TLoops& l, TLoopKey k) {
+    return SIInUse(IsFlowKey(k) ? TQuantity::MassFlow : TQuantity::Temperature, LoopValue(l, k));
+}
+double OutletShown(double celsius) { return SIInUse(TQuantity::Temperature, celsius); }
+
 json AtJson(const TLoops& l) {
     json j = json::object();
-    for (TLoopKey k : kLoopKeys) j[std::string(LoopKeyName(k))] = Number(LoopValue(l, k));
+    for (TLoopKey k : kLoopKeys) j[std::string(LoopKeyName(k))] = Number(LoopShown(l, k));
     return j;
 }
 
@@ -54,13 +60,14 @@ json PointJson(const TRated& r, bool dbl) {
     json j = {{"at", AtJson(r.at)}, {"valide", p.valide}};
     j["reason"] = p.reason == TMapReason::None ? json() : json(std::string(ReasonCode(p.reason)));
     if (p.solved) {
-        json internal = {{"TEvap", Number(p.temps.TEvap)},
-                         {"TCond", Number(p.temps.TCond)},
-                         {"TAbs", Number(p.temps.TAbs)},
-                         {"TDes", Number(p.temps.TDes)}};
+        const auto t = [](double kelvin) { return Shown(TQuantity::Temperature, kelvin); };
+        json internal = {{"TEvap", t(p.temps.TEvap)},
+                         {"TCond", t(p.temps.TCond)},
+                         {"TAbs", t(p.temps.TAbs)},
+                         {"TDes", t(p.temps.TDes)}};
         if (dbl) {
-            internal["TCond_HP"] = Number(p.temps.TCond_HP);
-            internal["TDes_HP"] = Number(p.temps.TDes_HP);
+            internal["TCond_HP"] = t(p.temps.TCond_HP);
+            internal["TDes_HP"] = t(p.temps.TDes_HP);
         }
         j["internal"] = std::move(internal);
     } else {
@@ -70,14 +77,14 @@ json PointJson(const TRated& r, bool dbl) {
     // temperatures where it was found and its panel, which say why; its
     // duties and outlets are not a result.
     if (p.solved && p.valide) {
-        j["outlets"] = {{"hot", Number(p.outlets.hot)},
-                        {"cooling", Number(p.outlets.cooling)},
-                        {"chilled", Number(p.outlets.chilled)}};
+        j["outlets"] = {{"hot", Number(OutletShown(p.outlets.hot))},
+                        {"cooling", Number(OutletShown(p.outlets.cooling))},
+                        {"chilled", Number(OutletShown(p.outlets.chilled))}};
         json results = {{"COP", Number(p.COP)}};
-        for (const auto& [name, v] : Duties(p, dbl)) results[name] = Number(v);
-        results["Wp"] = Number(p.duties.Wp);
-        if (dbl) results["Wp_HP"] = Number(p.duties.Wp_HP);
-        results["DebitRef"] = Number(p.debitRef);
+        for (const auto& [name, v] : Duties(p, dbl)) results[name] = Shown(TQuantity::HeatRate, v);
+        results["Wp"] = Shown(TQuantity::HeatRate, p.duties.Wp);
+        if (dbl) results["Wp_HP"] = Shown(TQuantity::HeatRate, p.duties.Wp_HP);
+        results["DebitRef"] = Shown(TQuantity::MassFlow, p.debitRef);
         j["results"] = std::move(results);
     } else {
         j["outlets"] = nullptr;
@@ -86,7 +93,7 @@ json PointJson(const TRated& r, bool dbl) {
     j["panel"] = r.panel;
     j["iterations"] = p.iterations;
     j["steps"] = p.steps;
-    j["messages"] = p.messages;
+    j["messages"] = ShownMessages(p.messages);
     return j;
 }
 
@@ -97,7 +104,7 @@ std::string Csv(const std::vector<TRated>& rated, bool dbl) {
     for (const auto& [name, v] : Duties(TRatingPoint{}, dbl)) out += std::string(",") + name;
     out += ",hot_out,cooling_out,chilled_out\n";
     for (const TRated& r : rated) {
-        for (TLoopKey k : kLoopKeys) out += CsvNumber(LoopValue(r.at, k)) + ",";
+        for (TLoopKey k : kLoopKeys) out += CsvNumber(LoopShown(r.at, k)) + ",";
         const TRatingPoint& p = r.point;
         const bool shown = p.solved && p.valide;
         auto cell = [&](double v) {
@@ -107,8 +114,10 @@ std::string Csv(const std::vector<TRated>& rated, bool dbl) {
         };
         out += p.valide ? "true" : "false";
         out += cell(p.COP);
-        for (const auto& [name, v] : Duties(p, dbl)) out += cell(v);
-        out += cell(p.outlets.hot) + cell(p.outlets.cooling) + cell(p.outlets.chilled) + "\n";
+        for (const auto& [name, v] : Duties(p, dbl))
+            out += cell(UnitSystemInUse() == TUnitSystem::SI ? v : ToShown(TQuantity::HeatRate, UnitSystemInUse(), v));
+        out += cell(OutletShown(p.outlets.hot)) + cell(OutletShown(p.outlets.cooling)) +
+               cell(OutletShown(p.outlets.chilled)) + "\n";
     }
     return out;
 }
@@ -182,6 +191,7 @@ int RunRate(const RateArgs& a) {
                     {"points", std::move(points)},
                     {"notes", notes},
                     {"messages", messages.Messages()}};
+        MarkUnits(out);
         std::cout << Dump(out);
     }
     return status;

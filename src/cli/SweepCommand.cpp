@@ -27,7 +27,7 @@ json Rows(const std::vector<TSweepPoint>& points, bool rated) {
     json rows = json::array();
     for (const TSweepPoint& p : points) {
         json results = json::object();
-        for (const TNamedValue& v : p.results) results[std::string(v.name)] = Number(v.value);
+        for (const TNamedValue& v : p.results) results[std::string(v.name)] = ShownResult(v.name, v.value);
         json panel = json::object();
         for (std::size_t i = 0; i < kPanelControls.size(); ++i)
             panel[std::string(ControlName(kPanelControls[i]))] = ControlJson(p.panel[i]);
@@ -37,14 +37,16 @@ json Rows(const std::vector<TSweepPoint>& points, bool rated) {
         row["panel"] = std::move(panel);
         row["exergy"] = ExergyJson(p.exergy);
         row["notes"] = p.notes;
-        row["messages"] = p.messages;
+        row["messages"] = ShownMessages(p.messages);
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
 std::string Json(const TVary& vary, const std::vector<TSweepPoint>& points) {
-    return Dump({{"vary", vary.key}, {"rows", Rows(points, false)}});
+    json j = {{"vary", vary.key}, {"rows", Rows(points, false)}};
+    MarkUnits(j);
+    return Dump(j);
 }
 
 // Rating mode: the machine sized once from the scenario's design point, each
@@ -58,17 +60,26 @@ int RunRatedSweep(const SweepArgs& a, const TVary& vary) {
     std::vector<std::string> messages = base.played.messages;
     if (!base.machine) messages.push_back(base.message);
     std::vector<TSweepPoint> points;
-    if (base.machine)
-        points = kelvara::RunRatedSweep(a, *base.machine, loops, *LoopKeyByName(vary.key),
-                                        SweepValues(vary.from, vary.to, vary.n), control);
+    if (base.machine) {
+        // The loop values are given in the units in use; the rating takes °C and kg/s.
+        const TLoopKey key = *LoopKeyByName(vary.key);
+        const TQuantity q = IsFlowKey(key) ? TQuantity::MassFlow : TQuantity::Temperature;
+        const std::vector<double> shown = SweepValues(vary.from, vary.to, vary.n);
+        std::vector<double> values;
+        for (double v : shown) values.push_back(TypedInUse(q, v));
+        points = kelvara::RunRatedSweep(a, *base.machine, loops, key, values, control);
+        for (std::size_t i = 0; i < points.size() && i < shown.size(); ++i) points[i].value = shown[i];
+    }
     if (a.format == "json") {
-        std::cout << Dump({{"vary", vary.key},
-                           {"machine", base.machine ? MachineJson(*base.machine) : json()},
-                           {"rows", Rows(points, true)},
-                           {"messages", messages}});
+        json j = {{"vary", vary.key},
+                  {"machine", base.machine ? MachineJson(*base.machine) : json()},
+                  {"rows", Rows(points, true)},
+                  {"messages", ShownMessages(messages)}};
+        MarkUnits(j);
+        std::cout << Dump(j);
     } else {
         std::cout << SweepCsv(vary.key, points);
-        for (const std::string& m : messages) std::cerr << "kelvara-cli: " << m << "\n";
+        for (const std::string& m : ShownMessages(messages)) std::cerr << "kelvara-cli: " << m << "\n";
     }
     return base.machine ? base.played.status : 1;
 }

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "column/Colonne.h"
+#include "common/Translate.h"
 #include "messages/Messages.h"
 #include "properties/NH3H2O.h"
 
@@ -47,20 +48,22 @@ TColonneExergy Invalid(std::string reason) {
 }
 
 TColonneExergy Balances(const TColonne& c, TNH3H2O& mixture, double T0, double debitRef) {
-    if (!ColonneConstruite(c)) return Invalid("colonne non calculée");
+    if (!ColonneConstruite(c)) return Invalid(translate("ColonneExergy", "colonne non calculée"));
     const TTabPlateau& pl = c.Plateaux;
     const std::size_t last = pl.size() - 1;
     for (std::size_t n = 0; n <= last; ++n)
-        if (!Finite(pl[n])) return Invalid("plateau " + std::to_string(n) + " non calculé");
-    if (!(std::isfinite(c.Qr) && std::isfinite(c.Qb))) return Invalid("chaleurs de la colonne non calculées");
+        if (!Finite(pl[n])) return Invalid(Arg(translate("ColonneExergy", "plateau %1 non calculé"), {std::to_string(n)}));
+    if (!(std::isfinite(c.Qr) && std::isfinite(c.Qb)))
+        return Invalid(translate("ColonneExergy", "chaleurs de la colonne non calculées"));
     if (!(T0 > 0 && std::isfinite(T0) && debitRef >= 0 && std::isfinite(debitRef)))
-        return Invalid("température de référence ou débit de réfrigérant non valable");
+        return Invalid(
+            translate("ColonneExergy", "température de référence ou débit de réfrigérant non valable"));
 
     const double P = c.P, yD = c.YTete, xB = c.XPied, xF = c.XAlim;
     TColonneExergy r;
     r.B = (yD - xF) / (xF - xB);
     r.F = 1 + r.B;
-    if (!(r.B > 0 && std::isfinite(r.B))) return Invalid("débit de pied non positif");
+    if (!(r.B > 0 && std::isfinite(r.B))) return Invalid(translate("ColonneExergy", "débit de pied non positif"));
 
     // Pair n: the liquid leaving plate n and the vapour rising from plate n + 1,
     // aligned with the rectifying pole while x(n) > XAlimLiq.
@@ -83,10 +86,10 @@ TColonneExergy Balances(const TColonne& c, TNH3H2O& mixture, double T0, double d
         if (before && !rectifying) r.feedPlate = n;
         if (before != rectifying) ++changes;
         if (!(L[n] > 0 && V[n + 1] > 0 && std::isfinite(L[n]) && std::isfinite(V[n + 1])))
-            return Invalid("débits non positifs entre les plateaux " + std::to_string(n) + " et " +
-                           std::to_string(n + 1));
+            return Invalid(Arg(translate("ColonneExergy", "débits non positifs entre les plateaux %1 et %2"),
+                               {std::to_string(n), std::to_string(n + 1)}));
     }
-    if (changes > 1) return Invalid("la colonne change de section plus d'une fois");
+    if (changes > 1) return Invalid(translate("ColonneExergy", "la colonne change de section plus d'une fois"));
 
     TFlux feed{r.F, xF, c.HAlim, 0};
     double TF = 0;
@@ -131,11 +134,11 @@ TColonneExergy Balances(const TColonne& c, TNH3H2O& mixture, double T0, double d
     }
     for (std::size_t n = 0; n <= last; ++n) {
         const TPlateExergy& e = r.plates[n];
-        if (!std::isfinite(e.Sgen)) return Invalid("entropies des plateaux non calculables");
+        if (!std::isfinite(e.Sgen)) return Invalid(translate("ColonneExergy", "entropies des plateaux non calculables"));
         // A plate whose solve failed is off its operating line: its energy balance stays
         // open (a solved one closes to ~1e-9 kJ), and so would its entropy balance.
         if (!(std::fabs(e.dH) < kEnergyTolerance))
-            return Invalid("plateau " + std::to_string(n) + " hors de sa droite opératoire");
+            return Invalid(Arg(translate("ColonneExergy", "plateau %1 hors de sa droite opératoire"), {std::to_string(n)}));
     }
     r.valid = true;
     return r;

@@ -70,7 +70,7 @@ struct TPlateExergy {
 
 struct TColonneExergy {
     bool valid = false;
-    std::string reason;                // why not, in French ("" when valid)
+    std::string reason;                // why not, in the language in use ("" when valid)
     double B = 0, F = 0;               // bottom solution and feed per kg of top vapour
     std::size_t feedPlate = 0;         // the plate the feed enters
     std::vector<TPlateExergy> plates;  // as TColonne::Plateaux: 0 the top plate

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "common/NumberText.h"
+#include "common/Translate.h"
+#include "common/UnitSystem.h"
 #include "common/Units.h"
 #include "cycles/DoubleEffect.h"
 #include "cycles/NH3Cycle.h"
@@ -138,6 +140,34 @@ double NH3AbsorberMeanTemperature(TMixture& m, const TEtat& a, double ma, const 
     dS -= mv * (sMean - v.s);
     return dH / dS;
 }
+
+// The components' names, as the figures name them (a JSON key) and as the tables show them,
+// translated (exergy/ExergyTable.cpp): listed here for the translation tools.
+[[maybe_unused]] constexpr const char* kComponentNames[] = {
+    QT_TRANSLATE_NOOP("Exergy", "Absorbeur"),
+    QT_TRANSLATE_NOOP("Exergy", "Pompe"),
+    QT_TRANSLATE_NOOP("Exergy", "Echangeur"),
+    QT_TRANSLATE_NOOP("Exergy", "Désorbeur"),
+    QT_TRANSLATE_NOOP("Exergy", "Condenseur"),
+    QT_TRANSLATE_NOOP("Exergy", "Détendeur"),
+    QT_TRANSLATE_NOOP("Exergy", "Evaporateur"),
+    QT_TRANSLATE_NOOP("Exergy", "Vanne solution"),
+    QT_TRANSLATE_NOOP("Exergy", "Pompe BP"),
+    QT_TRANSLATE_NOOP("Exergy", "Echangeur BP"),
+    QT_TRANSLATE_NOOP("Exergy", "Condenseur BP"),
+    QT_TRANSLATE_NOOP("Exergy", "Détendeur BP"),
+    QT_TRANSLATE_NOOP("Exergy", "Désorbeur HP"),
+    QT_TRANSLATE_NOOP("Exergy", "Echangeur HP"),
+    QT_TRANSLATE_NOOP("Exergy", "Détendeur HP"),
+    QT_TRANSLATE_NOOP("Exergy", "Pompe HP"),
+    QT_TRANSLATE_NOOP("Exergy", "Transfert HP"),
+    QT_TRANSLATE_NOOP("Exergy", "Vanne HP"),
+    QT_TRANSLATE_NOOP("Exergy", "Condenseur HP / Désorbeur BP"),
+    QT_TRANSLATE_NOOP("Exergy", "Partage solution riche"),
+    QT_TRANSLATE_NOOP("Exergy", "Echangeur GAX"),
+    QT_TRANSLATE_NOOP("Exergy", "Rectifieur"),
+    QT_TRANSLATE_NOOP("Exergy", "Echangeur L/V"),
+};
 
 std::vector<TComponentDef> LiBrSingleEffectComponents(const TSingleEffect& c) {
     const double mr = c.FlowRiche, mp = c.FlowPauvre;
@@ -350,9 +380,12 @@ std::optional<TExergy> ComputeExergy(const TSingleEffect& cycle, TExergyLayout l
         if (e.Tb && OutsideTemperature(d.outside, boundaries) && e.Sgen < 0) {
             // Heat flowing from cold to hot across the outside temperature typed.
             const double inside = e.Q / dS;  // the temperature at which the streams would exchange it reversibly
-            r.warnings.push_back("Température extérieure " + FloatToStrF(*e.Tb - kZeroCelsius, 1) + " °C (" +
-                                 e.name + ") du mauvais côté de celle du fluide (" +
-                                 FloatToStrF(inside - kZeroCelsius, 1) + " °C) : destruction négative");
+            const TUnitSystem system = UnitSystemInUse();
+            r.warnings.push_back(Arg(translate("Exergy", "Température extérieure %1 %2 (%3) du mauvais côté de celle "
+                                                         "du fluide (%4 %2) : destruction négative"),
+                                     {FormatQuantity(TQuantity::Temperature, system, *e.Tb, 1),
+                                      UnitText(TQuantity::Temperature, system), translate("Exergy", e.name.c_str()),
+                                      FormatQuantity(TQuantity::Temperature, system, inside, 1)}));
         }
         r.destroyed += e.ExD;
         r.components.push_back(std::move(e));

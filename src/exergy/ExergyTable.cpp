@@ -1,27 +1,47 @@
 #include "exergy/ExergyTable.h"
 
 #include "common/NumberText.h"
+#include "common/Translate.h"
+#include "common/UnitSystem.h"
 #include "common/Units.h"
 
 namespace kelvara {
 
 TExergyTable MakeExergyTable(const TExergy& e) {
+    const TUnitSystem system = UnitSystemInUse();
+    const auto caption = [system](const char* text, TQuantity q) {
+        return WithUnit(translate("ExergyTable", text), q, system);
+    };
     TExergyTable t;
-    t.caption = "T0 = " + FloatToStrF(e.T0 - kZeroCelsius, 1) + " °C, températures de frontière " +
-                (e.external ? "extérieures (sources et puits saisis)" : "internes (fluide du cycle)");
-    t.header = {"Composant", "Q (kW)", "W (kW)", "Tb (°C)", "Sgen (W/K)", "ExD (kW)", "Part (%)"};
+    const std::string pattern =
+        e.external
+            ? translate("ExergyTable", "T0 = %1 %2, températures de frontière extérieures (sources et puits saisis)")
+            : translate("ExergyTable", "T0 = %1 %2, températures de frontière internes (fluide du cycle)");
+    t.caption = Arg(pattern, {FormatQuantity(TQuantity::Temperature, system, e.T0, 1),
+                              UnitText(TQuantity::Temperature, system)});
+    t.header = {translate("ExergyTable", "Composant"),
+                caption(QT_TRANSLATE_NOOP("ExergyTable", "Q"), TQuantity::HeatRate),
+                caption(QT_TRANSLATE_NOOP("ExergyTable", "W"), TQuantity::HeatRate),
+                caption(QT_TRANSLATE_NOOP("ExergyTable", "Tb"), TQuantity::Temperature),
+                caption(QT_TRANSLATE_NOOP("ExergyTable", "Sgen"), TQuantity::EntropyRateW),
+                caption(QT_TRANSLATE_NOOP("ExergyTable", "ExD"), TQuantity::HeatRate),
+                translate("ExergyTable", "Part (%)")};
     for (const TExergyComponent& c : e.components) {
-        t.rows.push_back({c.name, c.Tb ? FloatToStrF(c.Q, 2) : "", c.W != 0 ? FloatToStrF(c.W, 3) : "",
-                          c.Tb ? FloatToStrF(*c.Tb - kZeroCelsius, 1) : "", FloatToStrF(1000 * c.Sgen, 3),
-                          FloatToStrF(c.ExD, 3), FloatToStrF(100 * c.share, 1)});
+        t.rows.push_back({translate("Exergy", c.name.c_str()),
+                          c.Tb ? FormatQuantity(TQuantity::HeatRate, system, c.Q, 2) : "",
+                          c.W != 0 ? FormatQuantity(TQuantity::HeatRate, system, c.W, 3) : "",
+                          c.Tb ? FormatQuantity(TQuantity::Temperature, system, *c.Tb, 1) : "",
+                          FormatQuantity(TQuantity::EntropyRateW, system, c.Sgen, 3),
+                          FormatQuantity(TQuantity::HeatRate, system, c.ExD, 3), FloatToStrF(100 * c.share, 1)});
     }
+    const auto duty = [system](double v) { return FormatQuantity(TQuantity::HeatRate, system, v, 3); };
     t.totals = {
-        {"Exergie fournie (kW)", FloatToStrF(e.supplied, 3)},
-        {"Exergie du froid produit (kW)", FloatToStrF(e.produced, 3)},
-        {"Exergie rejetée (kW)", FloatToStrF(e.rejected, 3)},
-        {"Exergie détruite (kW)", FloatToStrF(e.destroyed, 3)},
-        {"COP réversible", FloatToStrF(e.COPrev, 3)},
-        {"Rendement exergétique ηII", FloatToStrF(e.etaII, 3)},
+        {caption(QT_TRANSLATE_NOOP("ExergyTable", "Exergie fournie"), TQuantity::HeatRate), duty(e.supplied)},
+        {caption(QT_TRANSLATE_NOOP("ExergyTable", "Exergie du froid produit"), TQuantity::HeatRate), duty(e.produced)},
+        {caption(QT_TRANSLATE_NOOP("ExergyTable", "Exergie rejetée"), TQuantity::HeatRate), duty(e.rejected)},
+        {caption(QT_TRANSLATE_NOOP("ExergyTable", "Exergie détruite"), TQuantity::HeatRate), duty(e.destroyed)},
+        {translate("ExergyTable", "COP réversible"), FloatToStrF(e.COPrev, 3)},
+        {translate("ExergyTable", "Rendement exergétique ηII"), FloatToStrF(e.etaII, 3)},
     };
     return t;
 }

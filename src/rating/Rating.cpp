@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "common/NumberText.h"
+#include "common/UnitSystem.h"
 #include "common/Units.h"
 #include "cycles/DoubleEffect.h"
 #include "cycles/SingleEffect.h"
@@ -197,8 +198,17 @@ TPass Evaluate(TSingleEffect& c, bool dbl, const TInternalTemps& t, const TLoops
     return p;
 }
 
-std::string Celsius(double v) { return FloatToStrF(v, 1) + " °C"; }
-std::string Kelvin(double v) { return FloatToStrF(v, 1) + " K"; }
+// A temperature (°C) and a temperature difference (K) in a message, in the units in use.
+std::string Celsius(double v) {
+    const TUnitSystem system = UnitSystemInUse();
+    return FloatToStrF(ConvertShown(TQuantity::Temperature, TUnitSystem::SI, system, v), 1) + " " +
+           std::string(UnitText(TQuantity::Temperature, system));
+}
+std::string Kelvin(double v) {
+    const TUnitSystem system = UnitSystemInUse();
+    return FloatToStrF(ConvertShown(TQuantity::TemperatureDifference, TUnitSystem::SI, system, v), 1) + " " +
+           std::string(UnitText(TQuantity::TemperatureDifference, system));
+}
 
 // The loop an exchanger works with, as a message names it.
 std::string LoopName(TExchanger e) {
@@ -654,9 +664,15 @@ void ShowInFlow(TMainFlow& flow, TRatingPoint& point) {
         fields.emplace_back(C::LeditTCond_HP, t.TCond_HP);
         fields.emplace_back(C::LeditTDes_HP, t.TDes_HP);
     }
-    for (const auto& [field, kelvin] : fields) flow.SetFieldText(field, FloatToStrShortest(kelvin - kZeroCelsius));
+    // Typed as a user would, in the units the window reads.
+    const TUnitSystem system = UnitSystemInUse();
+    for (const auto& [field, kelvin] : fields)
+        flow.SetFieldText(field, FloatToStrShortest(ConvertShown(TQuantity::Temperature, TUnitSystem::SI, system,
+                                                                 kelvin - kZeroCelsius)));
     flow.LeditKeyPress(fields.back().first, '\r');
-    if (point.duties.QEvap > 0) flow.TypeQEvap(FloatToStrShortest(point.duties.QEvap));
+    if (point.duties.QEvap > 0)
+        flow.TypeQEvap(FloatToStrShortest(
+            ConvertShown(TQuantity::CoolingCapacity, TUnitSystem::SI, system, point.duties.QEvap)));
 
     const TCellFacts facts = FactsOf(flow, seen.Messages());
     point.messages.insert(point.messages.end(), seen.Messages().begin(), seen.Messages().end());

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "common/NumberText.h"
+#include "common/Translate.h"
+#include "common/UnitSystem.h"
 #include "common/Units.h"
 #include "mainwindow/MainFlow.h"
 #include "messages/Messages.h"
@@ -49,9 +51,13 @@ TScenario::TScenario(const ScenarioArgs& a) : args_(a) {
     }
     for (const auto& b : a.boundaries) {
         auto [name, text] = KeyText(b, "--boundary");
-        double celsius = 0;
-        if (!TryStrToFloat(text, celsius) || !std::isfinite(celsius) || celsius <= -kZeroCelsius)
-            throw ScenarioError("--boundary: '" + text + "' is not a temperature in °C");
+        // Typed in the units in use, kept in °C.
+        const TUnitSystem system = UnitSystemInUse();
+        double typed = 0, celsius = 0;
+        if (TryStrToFloat(text, typed)) celsius = ConvertShown(TQuantity::Temperature, system, TUnitSystem::SI, typed);
+        if (!TryStrToFloat(text, typed) || !std::isfinite(celsius) || celsius <= -kZeroCelsius)
+            throw ScenarioError("--boundary: '" + text + "' is not a temperature in " +
+                                std::string(UnitText(TQuantity::Temperature, system)));
         std::optional<double>* slot = name == "source"        ? &boundaries_.source
                                       : name == "absorbeur"   ? &boundaries_.absorber
                                       : name == "condenseur"  ? &boundaries_.condenser
@@ -81,7 +87,7 @@ int TScenario::Play(TMainFlow& flow, std::vector<std::string>& notes) const {
     TPreferences preferences;
     for (const auto& [field, text] : prefs_) {
         try {
-            preferences.SetText(field, text);
+            preferences.SetShownText(field, text, UnitSystemInUse());
         } catch (const std::exception& e) {
             ShowMessage(e.what());
         }
@@ -115,8 +121,9 @@ int TScenario::Play(TMainFlow& flow, std::vector<std::string>& notes) const {
     for (int item : options_) {
         const std::string name = item == 0 ? "column" : "recup";
         if (!flow.Control(C::PanelCycleNH3).visible) {
-            notes.push_back("--option " + name +
-                            ": the option group belongs to the ammonia-water cycles; nothing done");
+            notes.push_back(Arg(translate("Scenario",
+                                          "--option %1: the option group belongs to the ammonia-water cycles; nothing done"),
+                                {name}));
             continue;
         }
         flow.CheckGroup1ItemClick(item, true);
@@ -132,15 +139,17 @@ int TScenario::Play(TMainFlow& flow, std::vector<std::string>& notes) const {
 
     // 5. The evaporator duty.
     if (args_.qevapGiven && !flow.TypeQEvap(args_.qevap))
-        notes.push_back("--qevap: \"Evaporateur\" is disabled (cycle not computed); nothing typed");
+        notes.push_back(translate("Scenario", "--qevap: \"Evaporateur\" is disabled (cycle not computed); nothing typed"));
 
     // 6. The balancing button, as a user would press it.
     if (args_.equilibrer) {
-        const std::string button = "--equilibrer: \"" + flow.Text(C::ButtonEq) + "\"";
+        const std::string button = flow.Text(C::ButtonEq);
         if (!flow.Control(C::ButtonEq).visible)
-            notes.push_back(button + " is not shown for this cycle; nothing done");
+            notes.push_back(
+                Arg(translate("Scenario", "--equilibrer: \"%1\" is not shown for this cycle; nothing done"), {button}));
         else if (!flow.EffectiveEnabled(C::ButtonEq))
-            notes.push_back(button + " is disabled (cycle not computed); nothing done");
+            notes.push_back(Arg(
+                translate("Scenario", "--equilibrer: \"%1\" is disabled (cycle not computed); nothing done"), {button}));
         else
             flow.ButtonEqClick();
     }

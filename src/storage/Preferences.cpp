@@ -1,16 +1,21 @@
 #include "storage/Preferences.h"
 
 #include "common/NumberText.h"
+#include "common/Translate.h"
 
 namespace kelvara {
 
 const std::array<TPrefFieldInfo, kPrefFieldCount>& PrefFields() {
     static const std::array<TPrefFieldInfo, kPrefFieldCount> fields = {{
-        {PrefField::DTCristMin, "LEditDTCristMin", "Ecart à la cristallisation min (°C)", "DTcristMin", "2"},
-        {PrefField::PinchMin, "LEditPinchMin", "Pincement min. (°C)", "PinchMin", "5"},
-        {PrefField::RecirculMax, "LEditRecirculMax", "Recirculation max. (-)", "RCMax", "15"},
-        {PrefField::ToleranceBilan, "LEditToleranceBilan", "Tolérance Bilan d'énergie (%)", "ToleranceBilan", "1"},
-        {PrefField::T0, "LEditT0", "Température de référence T0 (°C)", "T0", "25"},
+        {PrefField::DTCristMin, "LEditDTCristMin",
+         QT_TRANSLATE_NOOP("Preferences", "Ecart à la cristallisation min (°C)"), "DTcristMin", "2"},
+        {PrefField::PinchMin, "LEditPinchMin", QT_TRANSLATE_NOOP("Preferences", "Pincement min. (°C)"), "PinchMin",
+         "5"},
+        {PrefField::RecirculMax, "LEditRecirculMax", QT_TRANSLATE_NOOP("Preferences", "Recirculation max. (-)"),
+         "RCMax", "15"},
+        {PrefField::ToleranceBilan, "LEditToleranceBilan",
+         QT_TRANSLATE_NOOP("Preferences", "Tolérance Bilan d'énergie (%)"), "ToleranceBilan", "1"},
+        {PrefField::T0, "LEditT0", QT_TRANSLATE_NOOP("Preferences", "Température de référence T0 (°C)"), "T0", "25"},
     }};
     return fields;
 }
@@ -22,6 +27,41 @@ bool PrefFieldByKey(std::string_view key, PrefField& field) {
             return true;
         }
     return false;
+}
+
+TQuantity PrefQuantity(PrefField field) {
+    switch (field) {
+        case PrefField::DTCristMin:
+        case PrefField::PinchMin: return TQuantity::TemperatureDifference;
+        case PrefField::RecirculMax: return TQuantity::Ratio;
+        case PrefField::ToleranceBilan: return TQuantity::Percent;
+        case PrefField::T0: break;
+    }
+    return TQuantity::Temperature;
+}
+
+std::string PrefCaption(PrefField field, TUnitSystem system) {
+    const TPrefFieldInfo& info = PrefFields()[static_cast<std::size_t>(field)];
+    std::string caption = translate("Preferences", std::string(info.caption).c_str());
+    if (system == TUnitSystem::SI) return caption;
+    // The caption ends with its SI unit in brackets: the same caption, the unit of system.
+    const std::size_t open = caption.rfind(" (");
+    if (open != std::string::npos) caption.erase(open);
+    return WithUnit(caption, PrefQuantity(field), system);
+}
+
+std::string TPreferences::ShownText(PrefField f, TUnitSystem system) const {
+    double v = 0;
+    if (system == TUnitSystem::SI || !TryStrToFloat(Text(f), v)) return Text(f);
+    return FloatToStrShortest(ConvertShown(PrefQuantity(f), TUnitSystem::SI, system, v));
+}
+
+void TPreferences::SetShownText(PrefField f, const std::string& text, TUnitSystem system) {
+    double v = 0;
+    if (system == TUnitSystem::SI || !TryStrToFloat(text, v))
+        SetText(f, text);
+    else
+        SetText(f, FloatToStrShortest(ConvertShown(PrefQuantity(f), system, TUnitSystem::SI, v)));
 }
 
 TPreferences::TPreferences() {
@@ -45,17 +85,27 @@ double& TPreferences::Value(PrefField f) {
     return ToleranceBilan;
 }
 
-std::string TPreferences::Problem(PrefField f) const {
+namespace {
+
+constexpr const char* kEmptyField = QT_TRANSLATE_NOOP("Preferences", "Le champ est vide : il attend un nombre.");
+constexpr const char* kNoNumber = QT_TRANSLATE_NOOP("Preferences", "« %1 » n'est pas un nombre.");
+
+// Why text is no number, in language; "" when it reads as one.
+std::string ProblemIn(const std::string& text, TTextLanguage language) {
     double v = 0;
-    if (TryStrToFloat(Text(f), v)) return {};
-    if (Text(f).find_first_not_of(" \t") == std::string::npos)
-        return "Le champ est vide : il attend un nombre.";
-    return "« " + Text(f) + " » n'est pas un nombre.";
+    if (TryStrToFloat(text, v)) return {};
+    if (text.find_first_not_of(" \t") == std::string::npos) return translate("Preferences", kEmptyField, language);
+    return Arg(translate("Preferences", kNoNumber, language), {text});
 }
+
+}  // namespace
+
+std::string TPreferences::Problem(PrefField f) const { return ProblemIn(Text(f), TextLanguage()); }
 
 bool TPreferences::FirstProblem(PrefField& field, std::string& message) const {
     for (const TPrefFieldInfo& info : PrefFields()) {
-        std::string problem = Problem(info.field);
+        // A message box's text: as written, translated where it is shown (messages/MessageText.cpp).
+        std::string problem = ProblemIn(Text(info.field), TTextLanguage::Source);
         if (problem.empty()) continue;
         field = info.field;
         message = std::string(info.caption) + " : " + problem;

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/UnitSystem.h"
+
 namespace kelvara {
 
 // The fields of the preferences window, in the window's order.
@@ -24,6 +26,12 @@ struct TPrefFieldInfo {
 const std::array<TPrefFieldInfo, kPrefFieldCount>& PrefFields();
 // The field of a stored-value name ("RCMax"); false when there is none.
 bool PrefFieldByKey(std::string_view key, PrefField& field);
+// The kind of number a field holds: the margins are temperature differences,
+// T0 a temperature, the tolerance a percentage, the circulation a ratio.
+TQuantity PrefQuantity(PrefField field);
+// The field's caption in the language in use with the unit of system
+// ("Pincement min. (°C)" in SI as it has always read, "Minimum pinch (°F)").
+std::string PrefCaption(PrefField field, TUnitSystem system);
 
 class TPreferences {
 public:
@@ -42,6 +50,14 @@ public:
     // Typing in a field: sets its text, then converts all four (LEditChange).
     // A text that is not a number raises ConversionError from LEditChange.
     void SetText(PrefField f, std::string text);
+
+    // The field's text as shown in system: the stored text itself in SI (the
+    // texts are kept in SI, as the settings store them); in another system
+    // its number converted, or the text as it stands when it is no number.
+    std::string ShownText(PrefField f, TUnitSystem system) const;
+    // A text typed in system: kept in SI (its number converted, or the text
+    // as typed when it is no number), then SetText.
+    void SetShownText(PrefField f, const std::string& text, TUnitSystem system);
 
     // Typing in the window: sets the field's text and converts that field alone;
     // a text that is not a number leaves its value as it was (the window marks

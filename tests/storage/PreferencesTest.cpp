@@ -1,8 +1,14 @@
 // The preference values: defaults, conversion and a bad text.
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "common/NumberText.h"
+#include "common/Translate.h"
+#include "common/UnitSystem.h"
+#include "messages/MessageText.h"
 #include "storage/Preferences.h"
 
 namespace kelvara {
@@ -49,6 +55,57 @@ TEST(Preferences, ABadTextStopsTheConversionThereAndKeepsItsText) {
     } catch (const ConversionError& e) {
         EXPECT_STREQ(e.what(), "'' is an invalid float");
     }
+}
+
+// The fields shown and typed in IP: the texts stay SI (the settings store
+// them), each field converts by its own kind, and a text that is no number
+// stays as typed.
+TEST(Preferences, FieldsShownAndTypedInIPKeepTheTextsInSI) {
+    struct Case {
+        PrefField field;
+        std::string si, ip, caption;
+    };
+    const std::vector<Case> cases = {
+        {PrefField::DTCristMin, "2", "3.6", "Ecart à la cristallisation min (°F)"},
+        {PrefField::PinchMin, "5", "9", "Pincement min. (°F)"},
+        {PrefField::RecirculMax, "15", "15", "Recirculation max. (-)"},
+        {PrefField::ToleranceBilan, "1", "1", "Tolérance Bilan d'énergie (%)"},
+        {PrefField::T0, "25", "77", "Température de référence T0 (°F)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        TPreferences p;
+        EXPECT_EQ(p.ShownText(c.field, TUnitSystem::SI), c.si);
+        EXPECT_EQ(p.ShownText(c.field, TUnitSystem::IP), c.ip);
+        EXPECT_EQ(PrefCaption(c.field, TUnitSystem::IP), c.caption);
+        EXPECT_EQ(PrefCaption(c.field, TUnitSystem::SI), PrefFields()[static_cast<std::size_t>(c.field)].caption);
+        p.SetText(c.field, "0");
+        p.SetShownText(c.field, c.ip, TUnitSystem::IP);
+        EXPECT_EQ(p.Text(c.field), c.si);
+    }
+    TPreferences p;
+    p.SetShownText(PrefField::T0, "86", TUnitSystem::IP);
+    EXPECT_DOUBLE_EQ(p.T0, 30);
+    EXPECT_THROW(p.SetShownText(PrefField::PinchMin, "9x", TUnitSystem::IP), ConversionError);
+    EXPECT_EQ(p.Text(PrefField::PinchMin), "9x");
+    EXPECT_EQ(p.ShownText(PrefField::PinchMin, TUnitSystem::IP), "9x");
+}
+
+TEST(Preferences, CaptionsAndProblemsInEnglish) {
+    SetTextLanguage(TTextLanguage::English);
+    TPreferences p;
+    p.TypeText(PrefField::PinchMin, "5x");
+    EXPECT_EQ(PrefCaption(PrefField::PinchMin, TUnitSystem::SI), "Minimum pinch (°C)");
+    EXPECT_EQ(PrefCaption(PrefField::PinchMin, TUnitSystem::IP), "Minimum pinch (°F)");
+    EXPECT_EQ(p.Problem(PrefField::PinchMin), "“5x” is not a number.");
+    // A message box's text stays as written: translated where it is shown.
+    PrefField bad{};
+    std::string why;
+    ASSERT_TRUE(p.FirstProblem(bad, why));
+    EXPECT_EQ(why, "Pincement min. (°C) : « 5x » n'est pas un nombre.");
+    EXPECT_EQ(MessageText(why), "Minimum pinch (°C): “5x” is not a number.");
+    SetTextLanguage(TTextLanguage::Source);
+    EXPECT_EQ(p.Problem(PrefField::PinchMin), "« 5x » n'est pas un nombre.");
 }
 
 }  // namespace
