@@ -1,5 +1,7 @@
 #include "storage/Preferences.h"
 
+#include <cmath>
+
 #include "common/NumberText.h"
 #include "common/Translate.h"
 
@@ -56,12 +58,26 @@ std::string TPreferences::ShownText(PrefField f, TUnitSystem system) const {
     return FloatToStrShortest(ConvertShown(PrefQuantity(f), TUnitSystem::SI, system, v));
 }
 
-void TPreferences::SetShownText(PrefField f, const std::string& text, TUnitSystem system) {
+namespace {
+
+// A text typed in system as the settings keep it: in SI, its number converted
+// and rounded to the nano-unit (3.6 °F is the 2 K it stands for, not
+// 2.0000000000000004), or the text as typed when it is no number.
+std::string SiText(PrefField f, const std::string& text, TUnitSystem system) {
     double v = 0;
-    if (system == TUnitSystem::SI || !TryStrToFloat(text, v))
-        SetText(f, text);
-    else
-        SetText(f, FloatToStrShortest(ConvertShown(PrefQuantity(f), system, TUnitSystem::SI, v)));
+    if (system == TUnitSystem::SI || !TryStrToFloat(text, v)) return text;
+    const double si = ConvertShown(PrefQuantity(f), system, TUnitSystem::SI, v);
+    return FloatToStrShortest(std::round(si * 1e9) / 1e9);
+}
+
+}  // namespace
+
+void TPreferences::SetShownText(PrefField f, const std::string& text, TUnitSystem system) {
+    SetText(f, SiText(f, text, system));
+}
+
+std::string TPreferences::TypeShownText(PrefField f, const std::string& text, TUnitSystem system) {
+    return TypeText(f, SiText(f, text, system));
 }
 
 TPreferences::TPreferences() {

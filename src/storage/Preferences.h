@@ -58,6 +58,8 @@ public:
     // A text typed in system: kept in SI (its number converted, or the text
     // as typed when it is no number), then SetText.
     void SetShownText(PrefField f, const std::string& text, TUnitSystem system);
+    // Typing in the window in system: TypeText with the text kept in SI.
+    std::string TypeShownText(PrefField f, const std::string& text, TUnitSystem system);
 
     // Typing in the window: sets the field's text and converts that field alone;
     // a text that is not a number leaves its value as it was (the window marks

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/Translate.h"
+#include "common/UnitSystem.h"
 #include "messages/Messages.h"
 #include "ui/FlagLooks.h"
 #include "ui/GuiMessages.h"
@@ -80,7 +81,7 @@ void TFPref::Retranslate() {
     setWindowTitle(QCoreApplication::translate("PreferencesWindow", "Préférences"));
     for (const TPrefFieldInfo& info : PrefFields())
         if (auto* label = qobject_cast<QLabel*>(form_->labelForField(Edit(info.field))))
-            label->setText(Q(kelvara::translate("Preferences", std::string(info.caption).c_str())));
+            label->setText(Q(PrefCaption(info.field, UnitSystemInUse())));
     cancel_->setText(QCoreApplication::translate("PreferencesWindow", "Annuler"));
 }
 
@@ -94,7 +95,7 @@ void TFPref::changeEvent(QEvent* event) {
 
 void TFPref::ShowTexts() {
     for (const TPrefFieldInfo& info : PrefFields()) {
-        Edit(info.field)->setText(Q(prefs_.Text(info.field)));
+        Edit(info.field)->setText(Q(prefs_.ShownText(info.field, UnitSystemInUse())));
         Mark(info.field, prefs_.Problem(info.field));
     }
 }
@@ -102,6 +103,9 @@ void TFPref::ShowTexts() {
 void TFPref::showEvent(QShowEvent* event) {
     // What Annuler comes back to.
     inForce_ = prefs_;
+    // The units may have changed since the window was last shown.
+    Retranslate();
+    ShowTexts();
     ok_->setDefault(true);
     QDialog::showEvent(event);
 }
@@ -116,7 +120,9 @@ void TFPref::SaveProperties() {
     ini.sync();
 }
 
-void TFPref::Typed(PrefField f, const QString& text) { Mark(f, prefs_.TypeText(f, text.toStdString())); }
+void TFPref::Typed(PrefField f, const QString& text) {
+    Mark(f, prefs_.TypeShownText(f, text.toStdString(), UnitSystemInUse()));
+}
 
 void TFPref::Mark(PrefField f, const std::string& problem) {
     QLineEdit* edit = Edit(f);

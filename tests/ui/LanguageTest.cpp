@@ -17,6 +17,7 @@
 #include "common/NumberText.h"
 #include "common/UnitSystem.h"
 #include "ui/MainWindow.h"
+#include "ui/PreferencesWindow.h"
 #include "ui/SecondLawWindow.h"
 #include "ui/charts/ChartView.h"
 
@@ -190,6 +191,18 @@ private slots:
         const TTexts ip = Texts(w);
         QCOMPARE(ip.label, QStringLiteral("Débit (lb/min)"));
         QCOMPARE(ip.chartTitle, QStringLiteral("Température de la solution (°F)"));
+        {
+            // The preferences in IP: the pinch of 5 K reads 9 °F; 18 °F typed is kept as 10 K.
+            TFPref* pref = w.Preferences();
+            pref->show();
+            QCoreApplication::processEvents();
+            QCOMPARE(pref->Edit(kelvara::PrefField::PinchMin)->text(), QStringLiteral("9"));
+            pref->Edit(kelvara::PrefField::PinchMin)->selectAll();
+            QTest::keyClicks(pref->Edit(kelvara::PrefField::PinchMin), QStringLiteral("18"));
+            QCOMPARE(pref->Prefs().PinchMin, 10.0);
+            QCOMPARE(pref->Prefs().Text(kelvara::PrefField::PinchMin), std::string("10"));
+            pref->reject();
+        }
         QString later;
         {
             // A window opened later starts in IP.
