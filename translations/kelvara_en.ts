@@ -1436,6 +1436,114 @@
         <source>Température de référence T0 (°C) : « %1 » n&apos;est pas un nombre.</source>
         <translation>Reference temperature T0 (°C): “%1” is not a number.</translation>
     </message>
+    <message>
+        <source>File not found</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Path not found</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Access denied</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disk full</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>I/O error %1</translation>
+    </message>
+    <message>
+        <source>Read past end of file</source>
+        <translation>Read past end of file</translation>
+    </message>
+    <message>
+        <source>boucles d&apos;eau illisibles (valeur non finie ou montage inconnu) : ignorées</source>
+        <translation>unreadable water loops (a value not finite or an unknown arrangement): ignored</translation>
+    </message>
+    <message>
+        <source>boucles d&apos;eau illisibles (%1) : ignorées</source>
+        <translation>unreadable water loops (%1): ignored</translation>
+    </message>
+    <message>
+        <source>machine dimensionnée illisible (%1) : ignorée</source>
+        <translation>unreadable sized machine (%1): ignored</translation>
+    </message>
+    <message>
+        <source>%1 octets au lieu de %2</source>
+        <translation>%1 bytes instead of %2</translation>
+    </message>
+    <message>
+        <source>cycle %1 sans machine (0 à 3)</source>
+        <translation>cycle %1 has no machine (0 to 3)</translation>
+    </message>
+    <message>
+        <source>valeur non finie</source>
+        <translation>a value not finite</translation>
+    </message>
+    <message>
+        <source>montage inconnu</source>
+        <translation>unknown arrangement</translation>
+    </message>
+    <message>
+        <source>conductance UA de %1 non positive</source>
+        <translation>UA of %1 not positive</translation>
+    </message>
+    <message>
+        <source>l&apos;absorbeur</source>
+        <translation>the absorber</translation>
+    </message>
+    <message>
+        <source>le condenseur</source>
+        <translation>the condenser</translation>
+    </message>
+    <message>
+        <source>le désorbeur</source>
+        <translation>the desorber</translation>
+    </message>
+    <message>
+        <source>l&apos;évaporateur</source>
+        <translation>the evaporator</translation>
+    </message>
+    <message>
+        <source>le récupérateur</source>
+        <translation>the recovery exchanger</translation>
+    </message>
+    <message>
+        <source>débit de pompe non positif</source>
+        <translation>pump flow not positive</translation>
+    </message>
+    <message>
+        <source>efficacité ou rendement hors de 0 à 1</source>
+        <translation>an effectiveness or efficiency outside 0 to 1</translation>
+    </message>
+    <message>
+        <source>part de l&apos;eau de refroidissement à l&apos;absorbeur hors de 0 à 1</source>
+        <translation>share of the cooling water to the absorber outside 0 to 1</translation>
+    </message>
+    <message>
+        <source>boucle d&apos;eau de dimensionnement sans débit ou sans chaleur massique</source>
+        <translation>a design water loop without flow or specific heat</translation>
+    </message>
+    <message>
+        <source>en-tête de section tronqué</source>
+        <translation>truncated section header</translation>
+    </message>
+    <message>
+        <source>section tronquée</source>
+        <translation>truncated section</translation>
+    </message>
+    <message>
+        <source>champ de section tronqué</source>
+        <translation>truncated section field</translation>
+    </message>
 </context>
 <context>
     <name>ModelCharts</name>

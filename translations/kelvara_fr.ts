@@ -33,5 +33,33 @@
         <source>Unable to write file &quot;%1&quot;: %2</source>
         <translation>Impossible d&apos;écrire le fichier &quot;%1&quot; : %2</translation>
     </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Chemin introuvable</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Accès refusé</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>C&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erreur d&apos;entrée-sortie %1</translation>
+    </message>
+    <message>
+        <source>Read past end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
 </context>
 </TS>

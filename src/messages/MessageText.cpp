@@ -118,6 +118,34 @@ constexpr std::array kPatterns = {
     QT_TRANSLATE_NOOP("Message", "Tolérance Bilan d'énergie (%) : « %1 » n'est pas un nombre."),
     QT_TRANSLATE_NOOP("Message", "Température de référence T0 (°C) : Le champ est vide : il attend un nombre."),
     QT_TRANSLATE_NOOP("Message", "Température de référence T0 (°C) : « %1 » n'est pas un nombre."),
+    // src/storage: why a project file could not be read, inside the messages above.
+    QT_TRANSLATE_NOOP("Message", "File not found"),
+    QT_TRANSLATE_NOOP("Message", "Path not found"),
+    QT_TRANSLATE_NOOP("Message", "Access denied"),
+    QT_TRANSLATE_NOOP("Message", "Is a directory"),
+    QT_TRANSLATE_NOOP("Message", "Disk full"),
+    QT_TRANSLATE_NOOP("Message", "I/O error %1"),
+    QT_TRANSLATE_NOOP("Message", "Read past end of file"),
+    QT_TRANSLATE_NOOP("Message", "boucles d'eau illisibles (valeur non finie ou montage inconnu) : ignorées"),
+    QT_TRANSLATE_NOOP("Message", "boucles d'eau illisibles (%1) : ignorées"),
+    QT_TRANSLATE_NOOP("Message", "machine dimensionnée illisible (%1) : ignorée"),
+    QT_TRANSLATE_NOOP("Message", "%1 octets au lieu de %2"),
+    QT_TRANSLATE_NOOP("Message", "cycle %1 sans machine (0 à 3)"),
+    QT_TRANSLATE_NOOP("Message", "valeur non finie"),
+    QT_TRANSLATE_NOOP("Message", "montage inconnu"),
+    QT_TRANSLATE_NOOP("Message", "conductance UA de %1 non positive"),
+    QT_TRANSLATE_NOOP("Message", "l'absorbeur"),
+    QT_TRANSLATE_NOOP("Message", "le condenseur"),
+    QT_TRANSLATE_NOOP("Message", "le désorbeur"),
+    QT_TRANSLATE_NOOP("Message", "l'évaporateur"),
+    QT_TRANSLATE_NOOP("Message", "le récupérateur"),
+    QT_TRANSLATE_NOOP("Message", "débit de pompe non positif"),
+    QT_TRANSLATE_NOOP("Message", "efficacité ou rendement hors de 0 à 1"),
+    QT_TRANSLATE_NOOP("Message", "part de l'eau de refroidissement à l'absorbeur hors de 0 à 1"),
+    QT_TRANSLATE_NOOP("Message", "boucle d'eau de dimensionnement sans débit ou sans chaleur massique"),
+    QT_TRANSLATE_NOOP("Message", "en-tête de section tronqué"),
+    QT_TRANSLATE_NOOP("Message", "section tronquée"),
+    QT_TRANSLATE_NOOP("Message", "champ de section tronqué"),
 };
 
 // Matches text against pattern, each marker taking the shortest text that lets
@@ -163,22 +191,37 @@ bool Match(std::string_view pattern, std::string_view text, std::vector<std::str
 
 }  // namespace
 
-std::string MessageText(std::string_view text) {
-    const TTextLanguage language = TextLanguage();
-    if (language == TTextLanguage::Source) return std::string(text);
+namespace {
+
+// A message's values may be messages themselves (the reason a file could not be
+// read, inside the message that names the file): each is read again, a few
+// levels deep at most.
+std::string Translated(std::string_view text, TTextLanguage language, int depth) {
     std::vector<std::string_view> values;
     for (const char* pattern : kPatterns) {
         if (!Match(pattern, text, values)) continue;
+        std::vector<std::string> shown;
+        shown.reserve(values.size());
+        for (std::string_view v : values)
+            shown.push_back(depth < 3 && !v.empty() ? Translated(v, language, depth + 1) : std::string(v));
         const std::string translated = translate("Message", pattern, language);
-        switch (values.size()) {
+        switch (shown.size()) {
             case 0: return translated;
-            case 1: return Arg(translated, {values[0]});
-            case 2: return Arg(translated, {values[0], values[1]});
-            case 3: return Arg(translated, {values[0], values[1], values[2]});
-            default: return Arg(translated, {values[0], values[1], values[2], values[3]});
+            case 1: return Arg(translated, {shown[0]});
+            case 2: return Arg(translated, {shown[0], shown[1]});
+            case 3: return Arg(translated, {shown[0], shown[1], shown[2]});
+            default: return Arg(translated, {shown[0], shown[1], shown[2], shown[3]});
         }
     }
     return std::string(text);
+}
+
+}  // namespace
+
+std::string MessageText(std::string_view text) {
+    const TTextLanguage language = TextLanguage();
+    if (language == TTextLanguage::Source) return std::string(text);
+    return Translated(text, language, 0);
 }
 
 }  // namespace kelvara

@@ -43,6 +43,10 @@ TEST_F(TranslateTest, CoreMessagesReadInTheLanguageInUse) {
         {"Residual tolerance not met in 50 iterations", "Tolérance sur les résidus non atteinte en 50 itérations",
          "Residual tolerance not met in 50 iterations"},
         {invalid, "'abc' n'est pas un nombre réel valide", "'abc' is an invalid float"},
+        // A reason inside the message that names the file is read too.
+        {"File handling error occurred. Details: File not found",
+         "Erreur de lecture ou d'écriture du fichier. Détails : Fichier introuvable",
+         "File handling error occurred. Details: File not found"},
         {"Unable to write file \"/x/y.csv\": Permission denied",
          "Impossible d'écrire le fichier \"/x/y.csv\" : Permission denied",
          "Unable to write file \"/x/y.csv\": Permission denied"},
@@ -55,6 +59,14 @@ TEST_F(TranslateTest, CoreMessagesReadInTheLanguageInUse) {
         SetTextLanguage(TTextLanguage::English);
         EXPECT_EQ(MessageText(c.written), c.english);
     }
+}
+
+TEST_F(TranslateTest, AFrenchReasonInsideAMessageReadsInEnglish) {
+    SetTextLanguage(TTextLanguage::English);
+    EXPECT_EQ(MessageText("« p.kvx » : machine dimensionnée illisible (conductance UA de l'absorbeur non positive) : "
+                          "ignorée ; le reste du projet a été lu."),
+              "“p.kvx”: unreadable sized machine (UA of the absorber not positive): ignored; the rest of the "
+              "project was read.");
 }
 
 TEST_F(TranslateTest, CommandLineNamesOfTheLanguages) {
