@@ -1,5 +1,10 @@
 #include "mainwindow/Controls.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "common/NumberText.h"
+
 namespace kelvara {
 
 namespace {
@@ -58,6 +63,21 @@ std::string_view PanelUnit(C c) {
 bool InResultPanel(C c) {
     return static_cast<std::size_t>(c) >= static_cast<std::size_t>(C::LEditQEvap) &&
            static_cast<std::size_t>(c) <= static_cast<std::size_t>(C::LEditReflux);
+}
+
+std::string ConvertFieldText(C c, const std::string& text, TUnitSystem from, TUnitSystem to, int siDecimals) {
+    double v = 0;
+    if (from == to || !TryStrToFloat(text, v)) return text;
+    const TQuantity q = PanelQuantity(c);
+    const double converted = ConvertShown(q, from, to, v);
+    const int decimals = Decimals(q, to, siDecimals);
+    for (int d = decimals; d <= decimals + 2; ++d) {
+        const std::string exact = FloatToStrF(converted, d);
+        double back = 0;
+        if (TryStrToFloat(exact, back) && std::abs(back - converted) <= 1e-9 * std::max(1.0, std::abs(converted)))
+            return exact;
+    }
+    return FloatToStrF(converted, decimals);
 }
 
 }  // namespace kelvara

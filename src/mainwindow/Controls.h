@@ -111,6 +111,10 @@ TQuantity PanelQuantity(C c);
 // "kg/s"; "°F", "TR", "Btu/h", "lb/min" in IP). The margins and pinches are
 // written "°C" in SI, as they always were.
 std::string_view PanelUnit(C c);
+// A field's text written in one system written again in another, with the
+// decimals the field shows there (one or two more when they make the value
+// exact); a text that is no number stays as it is.
+std::string ConvertFieldText(C c, const std::string& text, TUnitSystem from, TUnitSystem to, int siDecimals);
 
 // Whether a control sits in the result panel (its fields grey out with the panel).
 bool InResultPanel(C c);

@@ -70,12 +70,16 @@ std::string FirstNonFinite(const std::vector<TNamedValue>& fields, const TSingle
 }  // namespace
 
 TMainFlow::TMainFlow() {
+    // The design texts are SI; a program already working in another system
+    // shows them in it (the command line's --units ip starts here).
+    const TUnitSystem units = UnitSystemInUse();
     for (TWorkingPair pair : {TWorkingPair::H2OLiBr, TWorkingPair::NH3H2O})
         for (const auto& f : InputFields(pair)) {
-            Ctl(f.control).text = f.designText;
+            Ctl(f.control).text = ConvertFieldText(f.control, std::string(f.designText), TUnitSystem::SI, units, f.decimals);
             Ctl(f.control).caption = f.caption;
         }
     for (const auto& d : kDesign) Ctl(d.control).text = d.text;
+    Ctl(C::LEditQEvap).text = ConvertFieldText(C::LEditQEvap, Text(C::LEditQEvap), TUnitSystem::SI, units, 1);
     Ctl(C::ButtonTab).enabled = false;
     for (C c : {C::BtnCol, C::ButtonCalc, C::Button1}) {
         Ctl(c).visible = false;

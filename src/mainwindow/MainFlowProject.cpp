@@ -285,20 +285,6 @@ namespace {
 // more than the field shows give it exactly (94.1 °C is 201.38 °F): the
 // inputs, and so the cycle, stay what they were. Otherwise it is rounded to
 // the field's decimals, which are never coarser than those of the other system.
-std::string Converted(C c, const std::string& text, TUnitSystem from, TUnitSystem to, int siDecimals) {
-    double v = 0;
-    if (from == to || !TryStrToFloat(text, v)) return text;
-    const TQuantity q = PanelQuantity(c);
-    const double converted = ConvertShown(q, from, to, v);
-    const int decimals = Decimals(q, to, siDecimals);
-    for (int d = decimals; d <= decimals + 2; ++d) {
-        const std::string exact = FloatToStrF(converted, d);
-        double back = 0;
-        if (TryStrToFloat(exact, back) && std::abs(back - converted) <= 1e-9 * std::max(1.0, std::abs(converted)))
-            return exact;
-    }
-    return FloatToStrF(converted, decimals);
-}
 }  // namespace
 
 void TMainFlow::ChangeUnits(TUnitSystem to) {
@@ -309,14 +295,14 @@ void TMainFlow::ChangeUnits(TUnitSystem to) {
         const auto convert = [&](TInputState& state) {
             const std::span<const TInputField> fields = InputFields(Fluide());
             for (std::size_t i = 0; i < fields.size() && i < state.texts.size(); ++i)
-                state.texts[i] = Converted(fields[i].control, state.texts[i], from, to, fields[i].decimals);
-            state.qevap = Converted(C::LEditQEvap, state.qevap, from, to, 1);
+                state.texts[i] = ConvertFieldText(fields[i].control, state.texts[i], from, to, fields[i].decimals);
+            state.qevap = ConvertFieldText(C::LEditQEvap, state.qevap, from, to, 1);
         };
         // The other pair's fields are written from the project record when
         // its cycle is chosen.
         for (const TInputField& f : InputFields(Fluide()))
-            Ctl(f.control).text = Converted(f.control, Text(f.control), from, to, f.decimals);
-        Ctl(C::LEditQEvap).text = Converted(C::LEditQEvap, Text(C::LEditQEvap), from, to, 1);
+            Ctl(f.control).text = ConvertFieldText(f.control, Text(f.control), from, to, f.decimals);
+        Ctl(C::LEditQEvap).text = ConvertFieldText(C::LEditQEvap, Text(C::LEditQEvap), from, to, 1);
         if (fluide_) {
             convert(saved_);
             convert(committed_);
