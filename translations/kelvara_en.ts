@@ -2480,6 +2480,14 @@ Right click: export the image.</translation>
         <source>série MP → HP</source>
         <translation>series MP → HP</translation>
     </message>
+    <message>
+        <source>haute pression</source>
+        <translation>high pressure</translation>
+    </message>
+    <message>
+        <source>basse pression</source>
+        <translation>low pressure</translation>
+    </message>
 </context>
 <context>
     <name>SecondLaw</name>

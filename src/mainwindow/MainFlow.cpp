@@ -117,7 +117,10 @@ void TMainFlow::ShowCaptions() {
     Ctl(C::LEditFlowRef_BP).caption = CycleText(labels.flowRefBP);
     Ctl(C::LEditFlowRef_HP).caption = CycleText(labels.flowRefHP);
     Ctl(C::ButtonEq).text = CycleText(labels.buttonEq);
-    if (driver_ && CycleInfo(cycle_).doubleEffect) Ctl(C::LEditQHX_HP).caption.clear();
+    // Only a double effect of this pair hides it (the cycle before a change of
+    // pair may still be one).
+    if (driver_ && CycleInfo(cycle_).pair == pair && CycleInfo(cycle_).doubleEffect)
+        Ctl(C::LEditQHX_HP).caption.clear();
     const TUnitSystem system = UnitSystemInUse();
     diagram_.PUnitName = UnitText(PressureOf(pair), system);
     diagram_.PUnitDiv = FromShown(PressureOf(pair), system, 1);

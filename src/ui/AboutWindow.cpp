@@ -8,6 +8,8 @@
 #include <QSvgWidget>
 #include <QVBoxLayout>
 
+#include "ui/SchematicView.h"
+
 namespace kelvara::ui {
 
 TFAPropos::TFAPropos(QWidget* parent) : QDialog(parent) {
@@ -27,7 +29,7 @@ TFAPropos::TFAPropos(QWidget* parent) : QDialog(parent) {
     top->addWidget(title, 1, Qt::AlignVCenter);
     layout->addLayout(top);
 
-    auto* sketch = new QSvgWidget(QStringLiteral(":/about_sketch.svg"), this);
+    auto* sketch = sketch_ = new QSvgWidget(this);
     sketch->setFixedSize(240, 160);
     layout->addWidget(sketch, 0, Qt::AlignHCenter);
 
@@ -46,6 +48,7 @@ TFAPropos::TFAPropos(QWidget* parent) : QDialog(parent) {
 }
 
 void TFAPropos::Retranslate() {
+    sketch_->load(LabelledSvg(QStringLiteral(":/about_sketch.svg")));
     setWindowTitle(QCoreApplication::translate("AboutWindow", "A propos"));
     text_->setText(QCoreApplication::translate("AboutWindow",
         "<p>Calcul des cycles frigorifiques à absorption : eau-bromure de lithium en simple effet et "

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QLabel;
+class QSvgWidget;
 
 namespace kelvara::ui {
 
@@ -20,6 +21,7 @@ protected:
 private:
     void Retranslate();
     QLabel* text_ = nullptr;
+    QSvgWidget* sketch_ = nullptr;
 };
 
 }  // namespace kelvara::ui

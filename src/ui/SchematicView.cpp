@@ -38,6 +38,8 @@ const char* const kLabels[] = {
     QT_TRANSLATE_NOOP("Schematic", "parallèle"),
     QT_TRANSLATE_NOOP("Schematic", "série HP → MP"),
     QT_TRANSLATE_NOOP("Schematic", "série MP → HP"),
+    QT_TRANSLATE_NOOP("Schematic", "haute pression"),
+    QT_TRANSLATE_NOOP("Schematic", "basse pression"),
 };
 
 }  // namespace
@@ -50,9 +52,8 @@ QString SchematicView::PicturePath(int index) {
     return QStringLiteral(":/schematics/cycle%1.svg").arg(index);
 }
 
-QByteArray SchematicView::PictureSvg(int index) {
-    if (index < 0 || index >= kPictureCount) return {};
-    QFile file(PicturePath(index));
+QByteArray LabelledSvg(const QString& path) {
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     QString svg = QString::fromUtf8(file.readAll());
     for (const char* label : kLabels) {
@@ -66,6 +67,11 @@ QByteArray SchematicView::PictureSvg(int index) {
                     QLatin1Char('>') + shown.toHtmlEscaped() + QStringLiteral("</text>"));
     }
     return svg.toUtf8();
+}
+
+QByteArray SchematicView::PictureSvg(int index) {
+    if (index < 0 || index >= kPictureCount) return {};
+    return LabelledSvg(PicturePath(index));
 }
 
 void SchematicView::SetPicture(int index) {

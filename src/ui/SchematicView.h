@@ -10,6 +10,10 @@ class QSvgRenderer;
 
 namespace kelvara::ui {
 
+// The vector file at path (a resource) with its labels in the language in use:
+// the program's drawings are labelled in French.
+QByteArray LabelledSvg(const QString& path);
+
 class SchematicView : public QWidget {
     Q_OBJECT
 public:

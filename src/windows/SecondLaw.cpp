@@ -124,7 +124,7 @@ void TSecondLaw::MakeTexts() {
         std::string label = FormatQuantity(TQuantity::HeatRate, system, c.ExD, 3) + " " +
                             std::string(UnitText(TQuantity::HeatRate, system));
         if (figures_->destroyed > 0) label += " (" + FloatToStrF(100 * c.share, 1) + " %)";
-        bars_.push_back({c.name, c.ExD, c.share, std::move(label)});
+        bars_.push_back({translate("Exergy", c.name.c_str()), c.ExD, c.share, std::move(label)});
     }
     // Largest first; the order of the cycle among equals.
     std::stable_sort(bars_.begin(), bars_.end(),

@@ -223,6 +223,21 @@ TEST(MainFlowSelection, SelectingACycleAgainDiscardsWhatWasTyped) {
     EXPECT_EQ(s.Text(C::LEditQdes), qdes);
 }
 
+// The field a double effect leaves without a caption gets the ammonia-water
+// one back whichever cycle came before.
+TEST(MainFlowSelection, AmmoniaWaterCaptionsAfterADoubleEffect) {
+    for (int before : {1, 2, 3}) {
+        SCOPED_TRACE(before);
+        StartedFlow s;
+        s.flow.SelectCycle(before);
+        EXPECT_EQ(s.flow.Control(C::LEditQHX_HP).caption, "");
+        s.flow.SelectCycle(4);
+        EXPECT_EQ(s.flow.Control(C::LEditQHX_HP).caption, "L/V");
+        s.flow.SelectCycle(before);
+        EXPECT_EQ(s.flow.Control(C::LEditQHX_HP).caption, "");
+    }
+}
+
 TEST(MainFlowEnter, OnlyEnterRecomputesAndTheResultIsTheCycleOfTheFields) {
     StartedFlow s;
     const std::string cop = s.Text(C::LEditCOP);
