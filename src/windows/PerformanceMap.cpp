@@ -223,24 +223,8 @@ void TPerformanceMap::ConvertMap(TUnitSystem from, TUnitSystem to, bool axes, bo
 
 void TPerformanceMap::ConvertTypedTexts(TUnitSystem from, TUnitSystem to) {
     if (from == to || running_) return;
-    for (TStudyInput& in : source_.inputs) {
-        in.text = ConvertNumberText(in.kind, from, to, in.text);
-        in.lo = ConvertShown(in.kind, from, to, in.lo);
-        in.hi = ConvertShown(in.kind, from, to, in.hi);
-    }
-    for (TStudyInput& in : axes_) {
-        in.text = ConvertNumberText(in.kind, from, to, in.text);
-        in.lo = ConvertShown(in.kind, from, to, in.lo);
-        in.hi = ConvertShown(in.kind, from, to, in.hi);
-    }
-    const TWorkingPair pair = flow_ ? flow_->Fluide() : TWorkingPair::H2OLiBr;
-    for (std::string& set : source_.base.sets) {
-        const std::size_t eq = set.find('=');
-        const TInputField* f = eq == std::string::npos ? nullptr : InputFieldByKey(pair, set.substr(0, eq));
-        if (f) set = set.substr(0, eq + 1) + ConvertNumberText(PanelQuantity(f->control), from, to, set.substr(eq + 1));
-    }
-    if (source_.base.qevapGiven)
-        source_.base.qevap = ConvertNumberText(TQuantity::CoolingCapacity, from, to, source_.base.qevap);
+    ConvertStudySource(source_, flow_ ? flow_->Fluide() : TWorkingPair::H2OLiBr, from, to);
+    for (TStudyInput& in : axes_) ConvertStudyInput(in, from, to);
     if (map_ && mapSystem_ == from) {
         ConvertMap(from, to, true, true);
         mapSystem_ = to;

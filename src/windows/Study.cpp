@@ -185,4 +185,21 @@ std::string StudyText(const TSweepPoint& p, const TStudyQuantity& q) {
     return std::isfinite(v) ? FloatToStrF(v, Decimals(q.kind, UnitSystemInUse(), 3)) : std::string();
 }
 
+void ConvertStudyInput(TStudyInput& input, TUnitSystem from, TUnitSystem to) {
+    input.text = ConvertNumberText(input.kind, from, to, input.text);
+    input.lo = ConvertShown(input.kind, from, to, input.lo);
+    input.hi = ConvertShown(input.kind, from, to, input.hi);
+}
+
+void ConvertStudySource(TStudySource& source, TWorkingPair pair, TUnitSystem from, TUnitSystem to) {
+    for (TStudyInput& in : source.inputs) ConvertStudyInput(in, from, to);
+    for (std::string& set : source.base.sets) {
+        const std::size_t eq = set.find('=');
+        const TInputField* f = eq == std::string::npos ? nullptr : InputFieldByKey(pair, set.substr(0, eq));
+        if (f) set = set.substr(0, eq + 1) + ConvertNumberText(PanelQuantity(f->control), from, to, set.substr(eq + 1));
+    }
+    if (source.base.qevapGiven)
+        source.base.qevap = ConvertNumberText(TQuantity::CoolingCapacity, from, to, source.base.qevap);
+}
+
 }  // namespace kelvara

@@ -83,6 +83,12 @@ struct TStudySource {
     std::vector<TStudyQuantity> quantities;
 };
 TStudySource StudySource(const TMainFlow& flow, const TPreferences& prefs);
+// An input's typed value and range written again in another unit system.
+void ConvertStudyInput(TStudyInput& input, TUnitSystem from, TUnitSystem to);
+// What a study or map replays written again in another unit system: its inputs
+// and the main window's fields as typed (in the units the flows read), for the
+// fields of pair.
+void ConvertStudySource(TStudySource& source, TWorkingPair pair, TUnitSystem from, TUnitSystem to);
 // The range offered by default around a value: 20 % either side (1 either side of 0).
 void DefaultRange(double value, double& from, double& to);
 // The same, kept within [lo, hi], the range the input may take; around a

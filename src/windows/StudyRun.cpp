@@ -206,20 +206,8 @@ void TStudyRun::RefreshTexts() {
 
 void TStudyRun::ConvertTypedTexts(TUnitSystem from, TUnitSystem to) {
     if (from == to || Running()) return;
-    for (TStudyInput& in : source_.inputs) {
-        in.text = ConvertNumberText(in.kind, from, to, in.text);
-        in.lo = ConvertShown(in.kind, from, to, in.lo);
-        in.hi = ConvertShown(in.kind, from, to, in.hi);
-    }
     // The scenario replays the main window's fields as typed: in the units the flows read.
-    const TWorkingPair pair = flow_ ? flow_->Fluide() : TWorkingPair::H2OLiBr;
-    for (std::string& set : source_.base.sets) {
-        const std::size_t eq = set.find('=');
-        const TInputField* f = eq == std::string::npos ? nullptr : InputFieldByKey(pair, set.substr(0, eq));
-        if (f) set = set.substr(0, eq + 1) + ConvertNumberText(PanelQuantity(f->control), from, to, set.substr(eq + 1));
-    }
-    if (source_.base.qevapGiven)
-        source_.base.qevap = ConvertNumberText(TQuantity::CoolingCapacity, from, to, source_.base.qevap);
+    ConvertStudySource(source_, flow_ ? flow_->Fluide() : TWorkingPair::H2OLiBr, from, to);
     for (TSweepPoint& p : points_) {
         p.value = ConvertShown(kind_, from, to, p.value);
         p.text = ConvertNumberText(kind_, from, to, p.text);
