@@ -119,10 +119,6 @@ double SIToModel(TQuantity q, double si) {
 
 }  // namespace
 
-TQuantity PressureOf(TWorkingPair pair) {
-    return pair == TWorkingPair::NH3H2O ? TQuantity::PressureBar : TQuantity::PressureKPa;
-}
-
 std::string_view UnitText(TQuantity q, TUnitSystem system) {
     return system == TUnitSystem::IP ? Kind(q).ip : Kind(q).si;
 }

@@ -17,7 +17,6 @@
 #include <string>
 #include <string_view>
 
-#include "properties/WorkingPair.h"
 
 namespace kelvara {
 
@@ -49,10 +48,6 @@ enum class TQuantity {
 };
 
 inline constexpr int kQuantityCount = static_cast<int>(TQuantity::Percent) + 1;
-
-// The pressure kind the main window, diagram and calculator use for a pair:
-// bar for ammonia-water, kPa for water-lithium bromide.
-TQuantity PressureOf(TWorkingPair pair);
 
 // The unit text of a kind in a system ("°C", "kPa", "Btu/lb", "-", "%").
 std::string_view UnitText(TQuantity q, TUnitSystem system);

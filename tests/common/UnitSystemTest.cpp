@@ -9,6 +9,7 @@
 #include "common/NumberText.h"
 #include "common/UnitSystem.h"
 #include "common/Units.h"
+#include "properties/WorkingPair.h"
 
 namespace kelvara {
 namespace {
