@@ -22,6 +22,7 @@
 #include "ui/RunHandOver.h"
 #include "ui/charts/ChartView.h"
 #include "ui/charts/ModelCharts.h"
+#include "windows/FieldLabels.h"
 
 namespace kelvara::ui {
 
@@ -124,24 +125,42 @@ void TPerformanceMapWindow::Retranslate() {
 }
 
 void TPerformanceMapWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        map_.RefreshTexts();
-        Retranslate();
-        const std::vector<TStudyInput>& inputs = map_.Inputs();
-        for (QComboBox* box : input_)
-            for (int i = 0; i < box->count() && i < static_cast<int>(inputs.size()); ++i)
-                box->setItemText(i, Q(inputs[static_cast<std::size_t>(i)].caption));
-        const std::vector<TStudyQuantity>& quantities = map_.Quantities();
-        for (int i = 0; i < quantity_->count() && i < static_cast<int>(quantities.size()); ++i)
-            quantity_->setItemText(i, Q(StudyLabel(quantities[static_cast<std::size_t>(i)])));
-        if (!status_->text().isEmpty()) status_->setText(Q(map_.StatusText()));
-        Redraw();
-    }
+    if (event->type() == QEvent::LanguageChange) ShowTextsAgain();
     QWidget::changeEvent(event);
 }
 
-void TPerformanceMapWindow::ChangeUnits(TUnitSystem, TUnitSystem) {
-    if (flow_ && prefs_) Start(*flow_, *prefs_);
+void TPerformanceMapWindow::ShowTextsAgain() {
+    map_.RefreshTexts();
+    Retranslate();
+    const std::vector<TStudyInput>& inputs = map_.Inputs();
+    for (QComboBox* box : input_)
+        for (int i = 0; i < box->count() && i < static_cast<int>(inputs.size()); ++i)
+            box->setItemText(i, Q(inputs[static_cast<std::size_t>(i)].caption));
+    const std::vector<TStudyQuantity>& quantities = map_.Quantities();
+    for (int i = 0; i < quantity_->count() && i < static_cast<int>(quantities.size()); ++i)
+        quantity_->setItemText(i, Q(StudyLabel(quantities[static_cast<std::size_t>(i)])));
+    if (!status_->text().isEmpty()) status_->setText(Q(map_.StatusText()));
+    Redraw();
+}
+
+void TPerformanceMapWindow::ChangeUnits(TUnitSystem from, TUnitSystem to) {
+    if (!flow_ || !prefs_ || from == to) return;
+    // A run under way is computing in the old units: the map starts again.
+    if (map_.Running()) {
+        Start(*flow_, *prefs_);
+        return;
+    }
+    // The bounds typed on both axes, the map shown and what it replays, in the new units.
+    const std::vector<TStudyInput>& inputs = map_.Inputs();
+    for (int a = 0; a < 2; ++a) {
+        const int index = input_[a]->currentIndex();
+        if (index < 0 || index >= static_cast<int>(inputs.size())) continue;
+        const TQuantity kind = inputs[static_cast<std::size_t>(index)].kind;
+        from_[a]->setText(Q(ConvertNumberText(kind, from, to, from_[a]->text().toStdString())));
+        to_[a]->setText(Q(ConvertNumberText(kind, from, to, to_[a]->text().toStdString())));
+    }
+    map_.ConvertTypedTexts(from, to);
+    ShowTextsAgain();
 }
 
 TPerformanceMapWindow::~TPerformanceMapWindow() = default;

@@ -53,8 +53,8 @@ public:
     QProgressBar* Progress() const { return progress_; }
     QLabel* Status() const { return status_; }
     TChartView* Chart() const { return chart_; }
-    // The map afresh in the units now in use (its cells were written in the
-    // others): the bounds of the inputs and the map start again.
+    // The map in the units now in use: the bounds typed, the cells, axes and
+    // lines converted (a run under way starts again).
     void ChangeUnits(TUnitSystem from, TUnitSystem to);
 
 protected:
@@ -70,6 +70,8 @@ private:
     void Redraw();
     // The window's own texts, in the language in use.
     void Retranslate();
+    // Every text again from the model, in the language and units in use.
+    void ShowTextsAgain();
 
     TPerformanceMap map_;
 

@@ -27,6 +27,7 @@
 #include "ui/RunHandOver.h"
 #include "ui/charts/ChartView.h"
 #include "ui/charts/ModelCharts.h"
+#include "windows/FieldLabels.h"
 
 namespace kelvara::ui {
 
@@ -137,28 +138,45 @@ void TStudyWindow::Retranslate() {
 }
 
 void TStudyWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        study_.RefreshTexts();
-        Retranslate();
-        // The inputs and quantities keep their places: only their texts change.
-        const std::vector<TStudyInput>& inputs = study_.Inputs();
-        for (int i = 0; i < input_->count() && i < static_cast<int>(inputs.size()); ++i)
-            input_->setItemText(i, Q(inputs[static_cast<std::size_t>(i)].caption));
-        const std::vector<TStudyQuantity>& quantities = study_.Quantities();
-        {
-            QSignalBlocker block(quantities_);
-            for (int i = 0; i < quantities_->count() && i < static_cast<int>(quantities.size()); ++i)
-                quantities_->item(i)->setText(Q(StudyLabel(quantities[static_cast<std::size_t>(i)])));
-        }
-        ShowStatus();
-        if (table_->rowCount() > 0) FillTable();
-        Replot();
-    }
+    if (event->type() == QEvent::LanguageChange) ShowTextsAgain();
     QWidget::changeEvent(event);
 }
 
-void TStudyWindow::ChangeUnits(TUnitSystem, TUnitSystem) {
-    if (flow_ && prefs_) Start(*flow_, *prefs_);
+void TStudyWindow::ShowTextsAgain() {
+    study_.RefreshTexts();
+    Retranslate();
+    // The inputs and quantities keep their places: only their texts change.
+    const std::vector<TStudyInput>& inputs = study_.Inputs();
+    for (int i = 0; i < input_->count() && i < static_cast<int>(inputs.size()); ++i)
+        input_->setItemText(i, Q(inputs[static_cast<std::size_t>(i)].caption));
+    const std::vector<TStudyQuantity>& quantities = study_.Quantities();
+    {
+        QSignalBlocker block(quantities_);
+        for (int i = 0; i < quantities_->count() && i < static_cast<int>(quantities.size()); ++i)
+            quantities_->item(i)->setText(Q(StudyLabel(quantities[static_cast<std::size_t>(i)])));
+    }
+    ShowStatus();
+    if (table_->rowCount() > 0) FillTable();
+    Replot();
+}
+
+void TStudyWindow::ChangeUnits(TUnitSystem from, TUnitSystem to) {
+    if (!flow_ || !prefs_ || from == to) return;
+    // A run under way is computing in the old units: the study starts again.
+    if (study_.Running()) {
+        Start(*flow_, *prefs_);
+        return;
+    }
+    // The bounds typed, the points shown and what they replay, in the new units.
+    const std::vector<TStudyInput>& inputs = study_.Inputs();
+    const int index = input_->currentIndex();
+    if (index >= 0 && index < static_cast<int>(inputs.size())) {
+        const TQuantity kind = inputs[static_cast<std::size_t>(index)].kind;
+        from_->setText(Q(ConvertNumberText(kind, from, to, from_->text().toStdString())));
+        to_->setText(Q(ConvertNumberText(kind, from, to, to_->text().toStdString())));
+    }
+    study_.ConvertTypedTexts(from, to);
+    ShowTextsAgain();
 }
 
 TStudyWindow::~TStudyWindow() = default;

@@ -58,8 +58,8 @@ public:
     TChartView* Chart() const { return chart_; }
     QProgressBar* Progress() const { return progress_; }
     QLabel* Status() const { return status_; }
-    // The study afresh in the units now in use (its points were written in the
-    // others): the bounds of the input, the table and the plot start again.
+    // The study in the units now in use: the bounds typed, the points shown and
+    // the plot converted (a run under way starts again).
     void ChangeUnits(TUnitSystem from, TUnitSystem to);
 
 protected:
@@ -77,6 +77,8 @@ private:
     void Replot();
     // The window's own texts, in the language in use.
     void Retranslate();
+    // Every text again from the model, in the language and units in use.
+    void ShowTextsAgain();
 
     TStudyRun study_;
 

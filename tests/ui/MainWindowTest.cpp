@@ -678,6 +678,19 @@ private slots:
         QVERIFY2(lines[3].startsWith(QStringLiteral("90,calculé,") + study->Table()->item(2, 2)->text()),
                  qPrintable(lines[3]));
 
+        // IP: the bounds typed and the points shown are converted, not computed
+        // again; SI brings back the same texts.
+        w_->ActionIP()->trigger();
+        QCOMPARE(study->From()->text(), QStringLiteral("176"));  // 80 °C
+        QCOMPARE(study->To()->text(), QStringLiteral("212"));
+        QCOMPARE(study->Table()->rowCount(), 5);
+        QCOMPARE(study->Table()->item(2, 0)->text(), QStringLiteral("194"));
+        QVERIFY2(study->Input()->currentText().contains(QStringLiteral("(°F)")), qPrintable(study->Input()->currentText()));
+        w_->ActionSI()->trigger();
+        QCOMPARE(study->From()->text(), QStringLiteral("80"));
+        QCOMPARE(study->Table()->item(2, 0)->text(), QStringLiteral("90"));
+        QCOMPARE(study->Input()->currentText(), QStringLiteral("Température sortie désorbeur (°C)"));
+
         // A new run clears the results and the export until it ends.
         QTest::mouseClick(study->Calculer(), Qt::LeftButton);
         QVERIFY(study->Running());
