@@ -1,6 +1,7 @@
-// kelvara-screenshots DIR: renders the windows offscreen into DIR/*.png (the
-// pictures of the README and of the help), in French and SI, and a few in
-// English and IP (main-en-ip, secondlaw-en).
+// kelvara-screenshots DIR [--english-ip]: renders the windows offscreen into
+// DIR/*.png (the pictures of the README and of the help), in French and SI, and
+// a few in English and IP (main-en-ip, secondlaw-en). With --english-ip every
+// picture is taken in English and IP, to look the translation over.
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <cstdio>
+#include <string>
 
 #include "ui/AboutWindow.h"
 #include "ui/AppSettings.h"
@@ -33,8 +35,9 @@ using kelvara::SaveShot;
 int main(int argc, char** argv) {
     const auto app = kelvara::StartOffscreen(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvara"));
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: kelvara-screenshots DIR\n");
+    const bool englishIP = argc == 3 && std::string(argv[2]) == "--english-ip";
+    if (argc < 2 || (argc == 3 && !englishIP) || argc > 3) {
+        std::fprintf(stderr, "usage: kelvara-screenshots DIR [--english-ip]\n");
         return 2;
     }
     QDir dir(QString::fromLocal8Bit(argv[1]));
@@ -54,6 +57,10 @@ int main(int argc, char** argv) {
         // Nothing to save between the pictures.
         window.AskUnsaved = [](QWidget*, const QString&) { return kelvara::ui::TFMain::TUnsaved::Discard; };
         window.resize(1372, 730);
+        if (englishIP) {
+            window.ActionEnglish()->trigger();
+            window.ActionIP()->trigger();
+        }
         for (int i = 0; i < kelvara::kCycleCount; ++i) {
             window.CycleAction(i)->trigger();
             ok &= SaveShot(&window, dir, QStringLiteral("main-cycle%1").arg(i));
@@ -198,7 +205,7 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         ok &= SaveShot(window.SecondLawWindow(), dir, QStringLiteral("secondlaw-en"));
         window.SecondLawWindow()->close();
-        window.ActionFrench()->trigger();
+        if (!englishIP) window.ActionFrench()->trigger();
     }
     return ok ? 0 : 1;
 }

@@ -70,6 +70,22 @@ std::string LoopText(const TLoop& l) {
 // binary noise in the product: 6.1000000000000005).
 double RoundTo(double v, double step) { return WithoutNoise(std::round(v / step) * step); }
 
+// A loop field's text for its value held in SI: in SI the value as it was given;
+// in another system its conversion to the decimals a field of its kind shows
+// there (4.18 kJ/(kg·K) is 0.9984 Btu/(lb·°F), not 0.998375847903), without
+// trailing zeros.
+std::string LoopFieldText(TQuantity kind, TUnitSystem system, double si) {
+    const double shown = ConvertShown(kind, TUnitSystem::SI, system, si);
+    if (system == TUnitSystem::SI) return FloatToStrShortest(WithoutNoise(shown));
+    const int siDecimals = kind == TQuantity::Temperature ? 1 : 3;
+    std::string text = FloatToStrF(shown, Decimals(kind, system, siDecimals));
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    return text;
+}
+
 }  // namespace
 
 const std::array<TLoopFieldInfo, kLoopFieldCount>& LoopFields() {
@@ -195,8 +211,7 @@ void TOffDesign::LoadLoops(const TLoops& loops) {
     loops_ = loops;
     const TUnitSystem system = UnitSystemInUse();
     for (const TLoopFieldInfo& info : LoopFields())
-        TypeText(info.field, FloatToStrShortest(WithoutNoise(
-                                 ConvertShown(KindOf(QuantityOf(info.field)), TUnitSystem::SI, system, ValueOf(info.field)))));
+        TypeText(info.field, LoopFieldText(KindOf(QuantityOf(info.field)), system, ValueOf(info.field)));
     // The values given, not those read back from their texts (an IP text is rounded).
     loops_ = loops;
 }
@@ -208,7 +223,7 @@ void TOffDesign::ConvertTypedTexts(TUnitSystem from, TUnitSystem to) {
         const std::size_t i = Index(info.field);
         const TQuantity kind = KindOf(QuantityOf(info.field));
         if (problems_[i].empty())
-            texts_[i] = FloatToStrShortest(WithoutNoise(ConvertShown(kind, TUnitSystem::SI, to, ValueOf(info.field))));
+            texts_[i] = LoopFieldText(kind, to, ValueOf(info.field));
         else
             texts_[i] = ConvertNumberText(kind, from, to, texts_[i]);
     }

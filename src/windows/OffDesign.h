@@ -21,6 +21,7 @@
 #include "common/Translate.h"
 #include "common/UnitSystem.h"
 #include "mainwindow/Controls.h"
+#include "messages/MessageText.h"
 #include "rating/Rating.h"
 #include "runs/Scenario.h"
 #include "storage/Machine.h"
@@ -123,7 +124,8 @@ public:
     // True when sized: the machine replaces the previous one and the rated
     // points go. A refusal keeps the previous machine; SizingMessage says why.
     bool Dimensionner(const TMainFlow& flow, const TPreferences& prefs);
-    const std::string& SizingMessage() const { return sizingMessage_; }
+    // In the language in use (the sizing's own refusals are written as the models write them).
+    std::string SizingMessage() const { return MessageText(sizingMessage_); }
     // A machine from elsewhere (the project opened); none forgets it.
     void SetMachine(std::optional<TMachine> machine, const TPreferences& prefs);
     const std::optional<TMachine>& Machine() const { return machine_; }
