@@ -26,20 +26,10 @@ TFCalculette::TFCalculette(const QString& caption, TMixture* model, QWidget* par
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
-    // The entropy keeps its own way of writing the SI unit.
-    const TUnitSystem units = UnitSystemInUse();
-    const QString titles[] = {QWithUnit(QStringLiteral("T"), TQuantity::Temperature),
-                              QString(),
-                              QString(),
-                              QWithUnit(QStringLiteral("h"), TQuantity::SpecificEnthalpy),
-                              units == TUnitSystem::SI ? QStringLiteral("s (kJ/kg.K)")
-                                                       : QWithUnit(QStringLiteral("s"), TQuantity::SpecificEntropy),
-                              QStringLiteral("rho (kg/m^3)")};
+    // The column titles come from the model once it knows its pair.
     for (int c = 0; c < 6; ++c) {
-        auto* t = new QLabel(titles[c], this);
-        grid->addWidget(t, 0, c + 1, Qt::AlignHCenter);
-        if (c == 1) pTitle_ = t;
-        if (c == 2) wTitle_ = t;
+        titles_[static_cast<std::size_t>(c)] = new QLabel(this);
+        grid->addWidget(titles_[static_cast<std::size_t>(c)], 0, c + 1, Qt::AlignHCenter);
     }
     grid->addWidget(new QLabel(QCoreApplication::translate("CalculetteWindow", "Liquide"), this), 2, 0);
     grid->addWidget(new QLabel(QCoreApplication::translate("CalculetteWindow", "Vapeur"), this), 3, 0);
@@ -95,8 +85,9 @@ TFCalculette::TFCalculette(const QString& caption, TMixture* model, QWidget* par
     } catch (const std::exception& e) {
         ShowMessage(e.what());
     }
-    pTitle_->setText(QString::fromStdString(model_.PressureTitle()));
-    wTitle_->setText(QString::fromStdString(model_.CompositionTitle()));
+    const std::string* titles[] = {&model_.TemperatureTitle(), &model_.PressureTitle(), &model_.CompositionTitle(),
+                                   &model_.EnthalpyTitle(),    &model_.EntropyTitle(),  &model_.DensityTitle()};
+    for (std::size_t c = 0; c < titles_.size(); ++c) titles_[c]->setText(QString::fromStdString(*titles[c]));
     buttons_[3]->setEnabled(model_.VapourButtonsEnabled());
     buttons_[4]->setEnabled(model_.VapourButtonsEnabled());
     Show();

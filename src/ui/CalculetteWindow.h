@@ -31,8 +31,8 @@ private:
     TCalculette model_;
     std::array<QLineEdit*, TCalculette::kFieldCount> edits_{};
     std::array<QPushButton*, 9> buttons_{};
-    QLabel* pTitle_ = nullptr;
-    QLabel* wTitle_ = nullptr;
+    // T, p, w, h, s, rho.
+    std::array<QLabel*, 6> titles_{};
 };
 
 }  // namespace kelvara::ui
