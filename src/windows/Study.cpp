@@ -89,9 +89,11 @@ std::vector<TStudyQuantity> StudyQuantities(const TMainFlow& flow) {
     out.push_back({C::Count, "ηII", "-", "etaII", TQuantity::Ratio});
     out.push_back({C::Count, translate("Study", "COP réversible"), "-", "COPrev", TQuantity::Ratio});
     out.push_back({C::Count, WithUnit(translate("Study", "Exergie détruite"), kW, system), kw, "ExD", kW});
-    for (const std::string& c : components)
-        out.push_back({C::Count, WithUnit(Arg(translate("Study", "ExD %1"), {c}), kW, system), kw,
+    for (const std::string& c : components) {
+        const std::string name = translate("Exergy", c.c_str());
+        out.push_back({C::Count, WithUnit(Arg(translate("Study", "ExD %1"), {name}), kW, system), kw,
                        std::string(kExDPrefix) + c, kW});
+    }
     return out;
 }
 
