@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make run    build and start Kelvara (the desktop window)
 # make test   build and run every test (release and sanitizer builds)
 # make bench  build and run the benchmarks

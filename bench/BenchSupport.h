@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pure fluids remember their last saturation point, so a benchmark repeating
 // one argument would time the remembered answer. Alternating between a value and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's share of a recompute: the diagram model turned into a chart and
 // drawn by the widget (every series and label, the plot laid out and painted),
 // offscreen at the size of the main window's chart.

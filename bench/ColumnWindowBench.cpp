@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The column window at the defaults of the two ammonia-water cycles with the
 // column option: opening it, one track bar move (recount and redraw) and one
 // plate count typed (reflux search and redraw).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-cycle timings: one check-and-compute pass of each water-lithium bromide
 // cycle at the defaults the program starts them with, and the balancing of the
 // two series double-effect arrangements.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cycle diagram without its chart: the background of each pair
 // (ConstruireOldham, run when the pair changes or the purity is typed) and the
 // cycle drawn over it (TracerCycle, run after every calculation), each on the

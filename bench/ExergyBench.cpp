@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the second-law figures beside the cycle they are computed from: the
 // water-lithium bromide single effect at its defaults, and the ammonia-water
 // single effect and GAX cycle (efficiency 0.7, where it computes), each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user waits for in the main window: a menu selection (the series
 // double-effect cycles include their balancing) and Enter after a changed
 // temperature, each through the whole flow: fields read, check, calculation,

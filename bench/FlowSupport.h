@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window flow started as the program starts it, its messages (there
 // should be none) held so that a benchmark can tell whether any were shown.

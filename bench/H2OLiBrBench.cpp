@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every operation of the water-lithium bromide model, at states of a single-effect
 // chiller. Each case also reports the heap allocations made per call ("allocs"), which
 // must stay at zero: the cycles call these operations thousands of times per calculation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Performance maps as a script runs them: the whole kelvara-cli process, from
 // its start to the last line of JSON written (wall time, every core). A map
 // of the GAX cycle is also timed inside the process, on one thread and on two,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ammonia-water cycles and their column: the work behind each user action
 // (check and compute, an option, the GAX adjustment) and the reflux search alone.
 //

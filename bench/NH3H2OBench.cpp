@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ammonia-water model: every operation, and each state function once in one
 // phase and once in two phases.
 

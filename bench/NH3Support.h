@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ammonia-water cycles as a selection sets them up, for the benchmarks.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the benchmarks that draw widgets: Qt started offscreen (unless
 // QT_QPA_PLATFORM names another platform), then the benchmarks.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One off-design rating point of each water-lithium bromide machine, sized at
 // the defaults of its selection (100 kW), rated with hot water 10 K colder and
 // cooling water 2 K warmer than at the design; and the sizing itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parametric studies as the user runs them: every point on its own flow, on
 // one thread and on two (wall time: the threads are the point).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user waits for in the window itself: from a menu selection, or from
 // Enter in a field, to the repainted window (flow, widgets refreshed, points
 // table refilled, every pixel painted), beside the flow alone for the same

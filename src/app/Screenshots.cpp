@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvara-screenshots DIR [--english-ip]: renders the windows offscreen into
 // DIR/*.png (the pictures of the README and of the help), in French and SI, and
 // a few in English and IP (main-en-ip, secondlaw-en). With --english-ip every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvara-cli diagram and gax-profile: what the main window's cycle diagram
 // and the GAX profile window show after the scenario (cli/ScenarioOptions.h).
 

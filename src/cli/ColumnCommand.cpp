@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvara-cli column: the scenario (cli/ScenarioOptions.h), then "Colonne de
 // Rectification" pressed, the track bar moved and plate counts typed in the
 // order given, and the window closed when asked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvara-cli cycle: the main window's flow run headless, in the order of a
 // user's actions (cli/ScenarioOptions.h), then the project saved.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The external loops on the command line, shared by rate, sweep and map.
 
 #include "cli/Loops.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The external loops on the command line, as rate, sweep and map read them,
 // and the machine as they print it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvara-cli map: a performance map, two input fields over a grid of values,
 // each cell computed alone through the scenario (runs/Map.h). The cells are
 // written out one at a time: a large map's text is far bigger than its cells.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvara-cli prop MODEL OPERATION ARG...: one property operation, JSON out.
 
 #include <bit>

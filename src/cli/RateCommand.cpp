@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvara-cli rate: the machine sized at the scenario's design point with the
 // external loops given, then rated at other loop conditions (rating/Rating.h).
 // Each rated point is shown on a flow of its own, replayed from the scenario,

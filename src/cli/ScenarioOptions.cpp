@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scenario options shared by the commands that run the main window's flow.
 
 #include "cli/ScenarioOptions.h"

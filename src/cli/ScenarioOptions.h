@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scenario options of the commands that run the main window's flow; the
 // actions themselves are played by TScenario (runs/Scenario.h).

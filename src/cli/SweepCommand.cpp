@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvara-cli sweep: a parametric study, one input field set to evenly spaced
 // values, each point computed alone through the scenario (runs/Sweep.h).
 

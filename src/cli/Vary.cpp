@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The --vary option of the studies.
 
 #include "cli/Vary.h"

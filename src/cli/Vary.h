@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The --vary option of the studies: KEY=FROM:TO:N, N values of input field KEY
 // evenly spaced from FROM to TO.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvara-cli: Kelvara's models without a screen.
 
 #include <cstdio>

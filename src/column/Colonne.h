@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rectification column of the ammonia-water cycles, sized plate by plate on the
 // enthalpy-composition chart (Ponchon-Savarit).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Entropy balance of each plate of a rectification column built by TColonne,
 // and the exergy each plate destroys.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers as the user reads and types them: a point as decimal separator whatever
 // the locale (a comma read as one), a fixed number of decimals per field, strict

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language of the texts the models write. The program is written in
 // French; a few messages of the numerical core are written in English, as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The finished translations compiled from translations/*.ts at build time
 // (see TsToCpp.cpp). Each table ends with an entry of null pointers.

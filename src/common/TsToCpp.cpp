@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: turns Qt Linguist .ts files into a C++ table of finished
 // translations, so the toolkit-free models and the command line read the same
 // translations as the windows without Qt. Reads the subset lupdate writes:

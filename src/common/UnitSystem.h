@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The unit system the user reads and types numbers in, and the one place that
 // knows every kind of number the program shows.

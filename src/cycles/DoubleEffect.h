@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Double-effect water-lithium bromide absorption cycle in three arrangements of
 // its two desorbers. The high-pressure (HP) desorber takes the driving heat; its

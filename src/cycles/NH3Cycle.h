@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ammonia-water absorption cycles: the single effect and the GAX cycle
 // (generator-absorber heat exchange).

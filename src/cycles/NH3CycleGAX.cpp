@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GAX parts of the ammonia-water cycle: the absorber's hot section, the
 // temperature profile of the GAX exchanger and the balancing on its pinch.
 

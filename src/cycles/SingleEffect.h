@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // State points of an absorption cycle (TEtat, Tcycle) and the single-effect
 // absorption cycle (TSingleEffect), the base of every cycle of the program.

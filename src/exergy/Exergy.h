@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Second-law (exergy) figures of a computed cycle: the entropy generated in
 // each component, the exergy destroyed there (T0 * Sgen), and the exergy of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The second-law figures as the window, the command line and the report show
 // them: one row per component in the cycle's order, then the totals.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls of the main window as plain data: what each one shows (text,
 // caption, flag level, text colour) and whether it is visible and enabled. The

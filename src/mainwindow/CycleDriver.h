@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the main window's flow drives one family of cycle objects: which input
 // fields it reads into the cycle, what the control and result panels show of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cycles of the menu and what each selection sets: caption, working pair,
 // schematic, rows of the points table, default inputs, which controls are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cycle diagram: background of the pair and the cycle drawn over it.
 
 #include "mainwindow/Diagram.h"

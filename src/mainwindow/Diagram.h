@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cycle diagram of the main window without its chart: the Duhring form of
 // the Oldham diagram, both axes in degC. x is the temperature of the stream at a

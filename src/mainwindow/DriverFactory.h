@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The driver and cycle object of each cycle of the menu, and the property
 // model of each working pair.

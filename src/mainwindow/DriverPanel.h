@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a cycle driver may read and write of the main window: the controls of
 // its panels, the option group of the ammonia-water panel, the limits of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where each input of the main window may lie: the range of every input field
 // in which the property models and the cycles hold, the orderings between

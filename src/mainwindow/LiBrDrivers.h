@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The water-lithium bromide cycles in the main window: the single effect
 // (cycle 0) and the three double-effect arrangements (cycles 1 to 3).

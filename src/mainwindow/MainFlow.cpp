@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's state, the cycle selection and the calculation flow.
 
 #include "mainwindow/MainFlow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window without its widgets: the working state (pair, cycle, cycle
 // object, refrigerant flow, limits, project record), every control's text,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control and result panels: flag levels, the texts shown, and the
 // evaporator duty that scales every result.
 

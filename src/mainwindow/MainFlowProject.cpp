@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and opening a project: the record from the fields, the section of
 // what the record cannot hold, and a cycle selection that takes the file's
 // values instead of the defaults. Also what a person expects of a document:

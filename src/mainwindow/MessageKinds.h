@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a message shown during a calculation says about its results. Every
 // text the models can show is listed in one table (MessageKinds.cpp): a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/NH3Driver.h"
 
 #include "common/Units.h"

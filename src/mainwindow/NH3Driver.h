@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ammonia-water cycles in the main window: the single effect (cycle 4) and
 // the GAX cycle (cycle 5), with their options "Colonne de rectification" and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Series of points as a chart of the program shows them, without the chart:
 // the window models fill them, the Qt views draw them and the command line

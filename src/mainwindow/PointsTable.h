@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table of characteristic points ("Points caractéristiques"): one row per
 // state point of the current cycle, as texts. Column 0 holds the point's name,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A message as the user reads it. Models show their messages as written (the
 // sinks, the kinds of message and the command line's default output all read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The message layer. Models report what the user must see (solver failures,
 // unavailable operations, purity corrections) through ShowMessage; what happens

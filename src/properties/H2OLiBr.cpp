@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Water-lithium bromide solution: free energy of the liquid, its derivatives, and the
 // saturation states (equality of the partial specific free energy of water in the
 // solution with that of water vapour).

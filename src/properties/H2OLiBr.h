@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Water-lithium bromide solution: Gibbs free-energy correlation of the liquid by
 // Yuan and Herold (2005); the vapour is pure water (TPureFluid "H2O").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Water-lithium bromide: states from pressure and enthalpy or entropy, the
 // crystallisation limit at a pressure, and the curves of the charts.
 

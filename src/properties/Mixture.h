@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two-component working-pair model (TMixture) and the pure-fluid Gibbs
 // equations of state beneath it (TPureFluid).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ammonia-water mixture: Gibbs free-energy model of Ziegler and Trepp (1984).
 // The liquid is the mixture of the pure liquids with ideal mixing and an excess

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The phase-equilibrium residuals of the ammonia-water model, apart from the model
 // so that the sources that evaluate them need not see the whole of it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flash-type state functions of the ammonia-water mixture (state of a known
 // overall composition from two other properties) and the chart curves.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two working pairs of the program. The values are the pair codes the
 // program has always used (0 ammonia-water, 1 water-lithium bromide).

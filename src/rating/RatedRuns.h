@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Studies and maps in rating mode: the machine is fixed, sized once from the
 // scenario's design point with its external loops, and what varies are the

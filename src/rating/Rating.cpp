@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sizing and off-design rating of the water-lithium bromide machines: the
 // exchangers' conductances from a design point, then Newton-Raphson on the
 // exchangers' balances, with a continuation from the design conditions when a

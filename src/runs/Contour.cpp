@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marching squares: each square of four samples gives zero, one or two
 // segments between crossing points on its edges; segments that share an edge
 // share its crossing point, which is how they are joined into lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Iso-lines of a field sampled on a grid (marching squares): where a map's
 // quantity crosses a limit. A crossing is placed on a cell edge by linear

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The second-law figures a study or a map shows by name, beside the cycle's
 // results and the panel's fields: "etaII", "COPrev", "ExD" (the exergy

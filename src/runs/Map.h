@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A performance map: two input fields of the main window over a grid of
 // values, each cell computed on its own flow exactly as a user would compute it

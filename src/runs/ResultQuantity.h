@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kind of number behind each name a study, a map or the command line
 // prints in model units: the cycle's fields (CycleFields), the rating's

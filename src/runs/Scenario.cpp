@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order of a user's actions on the main window (selection or project,
 // fields, options, Enter, duty, balancing).
 

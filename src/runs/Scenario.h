@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A user's actions on the main window, in the order a user takes them:
 // preferences, selection or project, fields, options, Enter, evaporator duty,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A parametric study: one input field of the main window set to evenly spaced
 // values, each point computed on its own flow exactly as a user would compute

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A non-owning reference to a callable: the callback "bound to an object" that the
 // solver calls. Costs two pointers, never allocates; the callable must outlive it.

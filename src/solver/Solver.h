@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Newton-Raphson for small non-linear systems (at most ten equations), the
 // Gauss-Jordan inversion it uses, the standard non-convergence messages and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sized water-lithium bromide machine and its external water loops: what
 // "Dimensionner" computes, "Simuler" rates and a project keeps. Plain data;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four limits against which the main window flags a cycle's feasibility:
 // the values, the texts of the preferences window's fields and their conversion.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A project file (".kvx"): the project record, then a section of what the
 // record cannot hold.

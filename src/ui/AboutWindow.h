@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "A propos": the program's name and version, its icon, a sketch of an
 // absorption cycle, and what it computes with which models and libraries.

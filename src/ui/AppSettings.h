@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program keeps what outlives a run: the preferences file (the four
 // limits, an ini file named like the executable) and the user's window

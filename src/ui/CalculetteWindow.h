@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The property calculator: single property operations of the pair in force,
 // through a TCalculette. Modal; created for each use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Colonne": the rectification column of the current ammonia-water cycle,
 // plate by plate, bound to a TFicheColonneModel. The track bar trades reflux

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How wide a line edit must be to show a text whole: the text, the edit's own
 // margins and the style's frame, as the edit itself reckons its size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a field shows its flag: level 1 a yellow background with red text, level 2
 // a red background with white text, and the recovery duties of the double

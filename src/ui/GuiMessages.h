@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Messages in the window: what one user action (a key, a click, a menu entry)
 // shows is gathered and presented once, at the end of the action, in one modal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A read-only grid whose first row and first column are headers, drawn apart
 // like fixed cells (the points table, the column's plate table).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help pages shipped with the program, opened at a help keyword
 // ("html/singleeffect.html#Def"). A keyword names the French page; the page

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language of the windows. The texts are written in French; English comes
 // from the translation compiled into the program (translations/kelvara_en.ts).

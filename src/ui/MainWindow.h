@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the input panel of the pair in force, the control and result
 // panels, the cycle's schematic and buttons, and the diagram. It is bound to a

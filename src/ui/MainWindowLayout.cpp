@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widgets and menus of the main window, arranged as designed: input,
 // control and result panels on the left, the schematic and the buttons in the
 // middle, the diagram on the right taking whatever room the window gives.

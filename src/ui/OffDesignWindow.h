@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Hors dimensionnement": the external water loops typed, "Dimensionner" at
 // the main window's design point, "Simuler" at the loops as typed now, and the

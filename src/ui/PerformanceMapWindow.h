@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Carte de performance": two inputs of the main window's cycle over a grid,
 // the chosen quantity in colour with its iso-lines and the limits' lines,

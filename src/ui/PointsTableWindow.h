@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Points caractéristiques": the state points of the current cycle, one row
 // each, as the points table model holds them. Not modal; refilled after every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Préférences": the four limits against which the main window flags a cycle.
 // The window edits a TPreferences; it reads the preferences file when it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing the exports: the design report (its HTML laid out on A4 pages of a
 // PDF, with the diagram and the schematic drawn as vectors where the report

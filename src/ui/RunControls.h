@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls of a run on a thread of its own, under the inputs of the study
 // and of the map: "Calculer" and "Annuler" side by side, the progress bar, a

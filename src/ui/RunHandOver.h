@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A run of many points (the study, the map) reports from its own threads;
 // its window handles the news on the interface thread through the event loop,

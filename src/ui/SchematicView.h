@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of the cycle beside the panels: one of the eight schematics,
 // drawn from its vector file at the widget's size, so it stays crisp at any

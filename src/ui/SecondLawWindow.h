@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Second principe": the second-law figures of the main window's cycle (the
 // TSecondLaw model): the component table and its totals, the exergy destroyed

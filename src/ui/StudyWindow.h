@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Étude paramétrique": one input of the main window's cycle over a range of
 // values, each point computed on its own flow away from the interface thread;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The property calculator without its widgets: single property operations of a
 // pair's model, typed and shown in the user's units (the system in use: degC or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The column window: fields, track bar, plate table and the two charts of the
 // plate construction.
 

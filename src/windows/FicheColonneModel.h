@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The column window ("Colonne") without its widgets: what it shows of the
 // rectification column of the current ammonia-water cycle and what its two

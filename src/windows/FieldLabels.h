@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the main window's fields are named away from the window, where no group
 // box or neighbouring field tells which one is meant: the design report and

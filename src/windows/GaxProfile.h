@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The GAX temperature profile window ("Profil de température dans le GAX")
 // without its chart: the temperatures of the poor solution that gives heat and

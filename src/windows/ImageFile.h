@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file a chart is exported to: its format follows the extension the user
 // typed, whatever filter the save dialog showed, so that "diagramme.jpg" is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Hors dimensionnement": the off-design window without its widgets. The three
 // external water loops typed (inlet temperature, flow, specific heat) and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The off-design window's performance curves: the sized machine's capacity
 // and COP against the hot-water inlet temperature, one curve per cooling-water

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The performance map window without its widgets: two inputs of the main
 // window's cycle over a grid, a quantity shown in colour, computed on a thread

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printable record of a design: the cycle, its inputs with their units, the
 // control panel with its flags, the results, the points table and, where the

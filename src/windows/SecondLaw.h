@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Second principe": the second-law figures of the cycle on show, as a table
 // (caption, one row per component, totals), the exergy destroyed per

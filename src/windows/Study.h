@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parametric study window without its widgets: what it offers to vary and
 // to plot for the main window's current cycle, the scenario each point replays

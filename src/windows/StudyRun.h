@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parametric study window's run without its widgets: what it offers for
 // the main window's current cycle, the range typed, the sweep computed on a

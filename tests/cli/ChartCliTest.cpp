@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvara-cli diagram and gax-profile against the flow run in-process with the
 // same actions: the command line prints exactly what the charts hold.
 

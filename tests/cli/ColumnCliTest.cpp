@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvara-cli column: the column window after the scenario and the actions in
 // the order given, against the same actions on the flow and the window model.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvara-cli cycle against the main window's flow run in-process with the
 // same user actions: the command line must show exactly what the window shows.
 

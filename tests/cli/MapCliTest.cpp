@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvara-cli map: each cell is what cycle gives for its two values alone (its
 // validity, flags and quantities), with the reason expected of it; the thread
 // count changes nothing; the limits that apply are traced; bad requests are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvara-cli cycle with the ammonia-water cycles: the options, the GAX
 // adjustment and the purity field, against the same actions on the flow.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvara-cli rate: the shapes of its JSON and CSV, the design conditions
 // rated as the design, and its usage errors.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvara-cli sweep and map in rating mode (--loop given): each point or cell
 // is what rate --at gives for the same loops, invalid ones keep the rating's
 // reason, and what cannot be asked of a fixed machine is a usage error.

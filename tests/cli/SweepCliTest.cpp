@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvara-cli sweep: each row is what cycle gives for that value alone, the
 // thread count changes nothing, and bad --vary texts are usage errors.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvara-cli --units ip and --lang en: the same cycles, the numbers in IP
 // units and the texts in English; the default output stays SI and French.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entropy balance of the column's plates: the flows the lever rule gives close
 // every plate's mass, ammonia and energy balances, agree with the cycle's own
 // rectifier and desorber, and no plate destroys a negative amount of exergy.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reflux search by leaps and what the column keeps between calls, against the
 // search trial after trial with nothing kept: the same K, plates, poles and
 // messages, bit for bit, over columns taken from the ammonia-water cycles at

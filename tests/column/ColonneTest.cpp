@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rectification column: plate-by-plate construction on the enthalpy-composition
 // chart, counts, fixed-plate constructions and the reflux search.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers typed by a user: a point or a French decimal comma, nothing else.
 
 #include <gtest/gtest.h>

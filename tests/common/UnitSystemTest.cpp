@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unit systems: exact factors, SI texts as the windows write them, and
 // numbers typed in IP reading back to the value their SI text stands for.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Inputs of the water-lithium bromide cycles in the units the user types them
 // (degrees Celsius, fractions), and helpers that run a cycle the way the main

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Double-effect water-lithium bromide cycles in their three arrangements:
 // point layout, mass and energy balances of every component, the checks and
 // the balancing of the series arrangements.

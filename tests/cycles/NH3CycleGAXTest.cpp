@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GAX cycle: the absorber's hot section, the exchanger profile with its pinch,
 // the two extra checks and the balancing on the pinch.
 

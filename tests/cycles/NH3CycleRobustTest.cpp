@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever the user types, a check-and-compute of the ammonia-water cycles (and
 // the GAX balancing) ends, in bounded time, without crashing; whenever the
 // check passes and the results are numbers, the mass balances close.

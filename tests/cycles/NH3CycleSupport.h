@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Inputs of the ammonia-water cycles as the user types them (degrees Celsius,
 // fractions, glide in K), and helpers that run a cycle the way the main window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ammonia-water single-effect cycle: preparation, purity checks, the points and
 // balances of a calculation, and the two options (column, rectifier heat).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Single-effect water-lithium bromide cycle: point layout, balances, limits of
 // the inputs and the feasibility checks.
 

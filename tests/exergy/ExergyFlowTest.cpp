@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second-law figures of every cycle as the user reaches them (selection,
 // fields, options, Enter, balancing): the account closes and no component
 // destroys a negative exergy, at the defaults, with every option and over the

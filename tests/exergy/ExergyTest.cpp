@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Second-law figures of the water-lithium bromide single effect: the exergy
 // account closes, no component destroys a negative exergy, the boundary
 // temperatures lie where the heat is exchanged, and the reversible COP.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Re-extracts the texts of the sources into a copy of the translation file, as the
 # kelvara_lupdate target does, then checks the copy: a text added to the windows
 # without being carried into the .ts has no translation there, and fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ts_check FILE.ts: lists every message of a Qt Linguist file that has no
 // translation, or one still marked unfinished, and fails when there is any.
 // Vanished and obsolete entries are not shown to the user and are not counted.

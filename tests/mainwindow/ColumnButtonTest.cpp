@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Colonne de Rectification": which column the button hands to the column
 // window, and the recompute once the window has closed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cycle table: the index of each cycle and what its row says, checked
 // against the cycle object its driver makes.
 

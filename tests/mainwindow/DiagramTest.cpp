@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cycle diagram as the flow draws it: the background of each pair, the
 // cycle of each kind, what persists between drawings; and the GAX profile.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A calculation that shows a failure is not a result: the cycle is not
 // computed, the panels say why and keep no number of it, the diagram draws
 // nothing, and the parametric study does not count it. Over random inputs,

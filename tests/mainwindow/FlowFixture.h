@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window flow started as the program starts it, with its messages
 // captured and its drawing calls counted.

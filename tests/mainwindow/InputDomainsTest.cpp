@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The domains of the inputs through the main window's flow: each bound of each
 // field of each cycle, just inside and just outside; the orderings between
 // fields and which field a refusal names; the evaporator duty; a refused input

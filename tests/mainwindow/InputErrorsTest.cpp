@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fields the cycle cannot be computed from: texts that are not numbers and
 // pump efficiencies that would divide by zero. (Every domain, bound by bound:
 // InputDomainsTest.)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window in English and in IP units: captions, panels, hints, the
 // points table and the diagram follow the language and the units in use, a
 // number typed in IP gives the cycle its SI text gives, and a change of units

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with the ammonia-water cycles: selection, the purity field,
 // the two options, the GAX adjustment, the panels and the points table.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of the characteristic points table.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the menu selections and the recompute on Enter.
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Identities every working pair must satisfy, whatever its correlation: the
 // saturation operations invert one another, the two phases of a saturation
 // state have equal partial free energies, the phase properties are derivatives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ammonia-water model driven far outside its range (pure components, extreme
 // temperatures and pressures, non-numbers): every operation returns, in bounded
 // time, without crashing; and the operations do not allocate.

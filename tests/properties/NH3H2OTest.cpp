@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ammonia-water mixture model: reference values, thermodynamic identities,
 // analytic derivatives against finite differences, and round trips between the
 // saturation and state operations.

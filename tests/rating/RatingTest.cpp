@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rating of a sized machine: its own design conditions give its design
 // point back, capacity follows the loops' temperatures the way a machine's
 // does, a point that cannot exist says why, and sizing refuses loops that

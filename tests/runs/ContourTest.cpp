@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The iso-line tracer on fields whose lines are known exactly.
 
 #include <gtest/gtest.h>

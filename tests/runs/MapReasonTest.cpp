@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why a map's cell is not valid: one reason from what the flow knows of it.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preference values: defaults, conversion and a bad text.
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sized machine and the external loops a project keeps: round trip,
 // earlier readers, damaged fields, and what choosing a cycle does to them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project record and file, and the open and save handlers.
 
 #include <bit>

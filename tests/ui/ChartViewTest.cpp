@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart widget and the GAX profile window, offscreen: what the plot holds
 // after drawing a model, the fixed extent and the mouse, the picture's export,
 // the context menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pages in both languages: every French page has an English copy with
 // the same anchors, both are in the program, and the help window follows a
 // change of language, offscreen, at the anchor it shows.

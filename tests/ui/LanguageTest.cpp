@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language of the windows: chosen from the settings or the system locale,
 // and switched at once from "Fichier > Langue", offscreen.
 

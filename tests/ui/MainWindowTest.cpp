@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window and its windows driven through their widgets, offscreen: what
 // the user types and clicks reaches the flow, and the flow's state reaches the
 // widgets. The flow's own behaviour is tested without a screen elsewhere.

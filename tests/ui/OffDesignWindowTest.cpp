@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The off-design window driven through its widgets, offscreen: opened from the
 // menu, loops typed (a bad one refused), Dimensionner, Simuler at the design
 // and at loops the machine cannot serve, the curves computed and cancelled,

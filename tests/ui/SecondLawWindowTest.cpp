@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second-law window driven through its widgets, offscreen: opened from the
 // menu, refilled after a calculation, the outside temperatures typed (kept in
 // the settings file, refused when they are no temperature), Ctrl+C and F1.

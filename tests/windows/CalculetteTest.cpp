@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The property calculator: unit conversions of either pair, the saturation and
 // state buttons, and what each button leaves in the boxes it does not compute.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The column window without its widgets: what it shows of the cycle's column
 // (fields, track bar, plate table, both charts) and what the track bar and
 // "Nbre Plateau" do to the column.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file a chart export writes: the format follows the extension typed.
 
 #include <gtest/gtest.h>

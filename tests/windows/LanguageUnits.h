@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sets the language and the units in use for one test, and puts back the
 // program's defaults (the texts as written, SI) whatever the test leaves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The off-design window's model: the loop fields checked, "Dimensionner"
 // offered per cycle, the machine's table, "Simuler" at the design loops and
 // at loops the machine cannot serve, the performance curves' points.

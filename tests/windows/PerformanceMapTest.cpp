@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The performance map window's model: its defaults, a run against the map
 // computed directly, cancel and restart, and what a cell says and gives back.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design report's document: what it holds for a computed and a failed
 // cycle, and that flags read without colour.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second-law window's model: the outside temperatures typed, the table and
 // bars of the cycle on show, what it says when there are no figures.
 

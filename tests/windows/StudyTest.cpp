@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parametric study's model: a point replays the main window as it stands,
 // what it offers and plots follows the cycle, and a run restarted over or
 // cancelled leaves the study as the window must show it.

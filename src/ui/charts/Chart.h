@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A chart as the program's charts draw it, in plain data: a fixed extent, axis
 // titles, and series of points with their look (line, markers, per-point

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvara-chartshots [FOLDER]: draws the cycle diagram of each cycle at its
 // defaults, as the main window's chart shows it (602 x 691 pixels), and the
 // GAX profile window of the GAX cycle at a solution exchanger efficiency of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart widget over QCustomPlot. This is the one file that includes
 // qcustomplot.h (it costs about 12 s to compile).
 

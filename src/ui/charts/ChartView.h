@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one chart widget of the program: draws a TChart (Chart.h) with
 // QCustomPlot on its fixed extent, shows the (x, y) under the mouse in a small

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TFProfilGAX: the modal window "Profil de température dans le GAX" opened by
 // "Profil Gax". It draws the GAX exchanger's two temperature profiles against

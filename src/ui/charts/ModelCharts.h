@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window models as charts: the look of each series of the cycle diagram
 // and of the GAX profile window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For the programs that draw windows without a screen (the pictures of the
 // documentation, the benchmarks of the widgets): the Qt start-up and the
