@@ -53,24 +53,6 @@ TQuantity KindOf(int quantity) {
 int LoopOf(TLoopField f) { return static_cast<int>(f) / 3; }
 int QuantityOf(TLoopField f) { return static_cast<int>(f) % 3; }
 
-// A loop as a caption says it: "95 °C, 1 kg/s" (the units in use).
-std::string LoopText(const TLoop& l) {
-    const TUnitSystem system = UnitSystemInUse();
-    constexpr TQuantity kT = TQuantity::Temperature, kM = TQuantity::MassFlow;
-    std::string s = FloatToStrShortest(WithoutNoise(ConvertShown(kT, TUnitSystem::SI, system, l.Tin)));
-    s += ' ';
-    s += UnitText(kT, system);
-    s += ", ";
-    s += FloatToStrShortest(WithoutNoise(ConvertShown(kM, TUnitSystem::SI, system, l.flow)));
-    s += ' ';
-    s += UnitText(kM, system);
-    return s;
-}
-
-// v to the nearest multiple of step, written as typed (0.1 steps leave
-// binary noise in the product: 6.1000000000000005).
-double RoundTo(double v, double step) { return WithoutNoise(std::round(v / step) * step); }
-
 // A loop field's text for its value held in SI: in SI the value as it was given;
 // in another system its conversion to the decimals a field of its kind shows
 // there (4.18 kJ/(kg·K) is 0.9984 Btu/(lb·°F), not 0.998375847903), without
@@ -86,6 +68,20 @@ std::string LoopFieldText(TQuantity kind, TUnitSystem system, double si) {
     }
     return text;
 }
+
+// A loop as a caption says it: "95 °C, 1 kg/s" (the units in use), its numbers
+// written as its fields write them.
+std::string LoopText(const TLoop& l) {
+    const TUnitSystem system = UnitSystemInUse();
+    constexpr TQuantity kT = TQuantity::Temperature, kM = TQuantity::MassFlow;
+    return LoopFieldText(kT, system, l.Tin) + ' ' + std::string(UnitText(kT, system)) + ", " +
+           LoopFieldText(kM, system, l.flow) + ' ' + std::string(UnitText(kM, system));
+}
+
+// v to the nearest multiple of step, written as typed (0.1 steps leave
+// binary noise in the product: 6.1000000000000005).
+double RoundTo(double v, double step) { return WithoutNoise(std::round(v / step) * step); }
+
 
 }  // namespace
 
