@@ -4,7 +4,9 @@
 # make bench  build and run the benchmarks
 # make screenshots  render every window offscreen into docs/screenshots
 # make chartshots   draw the cycle diagrams and the GAX profile window into docs/screenshots
-.PHONY: all deps build run test test-release test-asan bench screenshots chartshots clean
+# make package      build the Debian package build/release/kelvara_VERSION_ARCH.deb
+# make install      install into /usr/local (PREFIX=... to choose; DESTDIR=... to stage)
+.PHONY: all deps build run test test-release test-asan bench screenshots chartshots package install clean
 
 all: build
 
@@ -48,6 +50,21 @@ bench: build
 chartshots: deps build/release/build.ninja
 	cmake --build --preset release --target kelvara-chartshots
 	./build/release/kelvara-chartshots docs/screenshots
+
+package: build
+	cd build/release && cpack -G DEB
+	@ls build/release/kelvara_*.deb
+
+# Straight into a system (no DESTDIR), the desktop's caches learn of the file type,
+# the entry and the icon at once; a package leaves that to its installer's triggers.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
+	@if [ -z "$(DESTDIR)" ]; then \
+	  ! command -v update-mime-database >/dev/null || update-mime-database "$(PREFIX)/share/mime"; \
+	  ! command -v update-desktop-database >/dev/null || update-desktop-database -q "$(PREFIX)/share/applications"; \
+	  ! command -v gtk-update-icon-cache >/dev/null || gtk-update-icon-cache -q -t -f "$(PREFIX)/share/icons/hicolor"; \
+	fi
 
 clean:
 	rm -rf build

@@ -11,6 +11,10 @@
         <source>&lt;p&gt;Calcul des cycles frigorifiques à absorption : eau-bromure de lithium en simple effet et en double effet (parallèle, série HP→MP, série MP→HP), ammoniac-eau en simple effet et en cycle GAX. Tous les points du cycle, les puissances, les débits, les taux de recirculation, le COP et les contrôles de faisabilité ; la colonne de rectification plateau par plateau.&lt;/p&gt;&lt;p&gt;Propriétés calculées à partir de modèles d&apos;énergie libre de Gibbs : solution eau-LiBr d&apos;après Yuan et Herold (2005) ; mélange ammoniac-eau, eau et ammoniac purs d&apos;après Ziegler et Trepp (1984).&lt;/p&gt;&lt;p&gt;Interface construite avec Qt 6 (LGPL v3) et QCustomPlot 2.1 (GPL v3).&lt;/p&gt;</source>
         <translation>&lt;p&gt;Calculation of absorption refrigeration cycles: water-lithium bromide in single effect and in double effect (parallel, series HP→MP, series MP→HP), ammonia-water in single effect and in the GAX cycle. Every point of the cycle, the duties, the mass flows, the circulation ratios, the COP and the feasibility checks; the rectification column plate by plate.&lt;/p&gt;&lt;p&gt;Properties computed from Gibbs free energy models: water-LiBr solution after Yuan and Herold (2005); ammonia-water mixture, pure water and pure ammonia after Ziegler and Trepp (1984).&lt;/p&gt;&lt;p&gt;Interface built with Qt 6 (LGPL v3) and QCustomPlot 2.1 (GPL v3).&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Kelvara est un logiciel libre : vous pouvez le redistribuer et le modifier selon les termes de la licence publique générale GNU, version 3 ou (à votre choix) toute version ultérieure (GPL-3.0-or-later). Il est distribué sans aucune garantie.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Kelvara is free software: you can redistribute it and modify it under the terms of the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CalculetteWindow</name>

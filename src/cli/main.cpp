@@ -11,6 +11,7 @@
 #include "cli/Format.h"
 #include "common/Translate.h"
 #include "common/UnitSystem.h"
+#include "common/Version.h"
 
 namespace {
 int UsageFailure(const std::string& what) {
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
     app.require_subcommand(1, 1);
     // The language of the texts and the units of the numbers, before or after the command.
     app.fallthrough();
+    std::string notice = kelvara::VersionNotice("kelvara-cli");
+    notice.pop_back();  // CLI11 ends the line itself
+    app.set_version_flag("--version", notice, "Print the version and the licence, then exit");
     std::string language = "fr", units = "si";
     app.add_option("--lang", language, "fr (default: the texts as they have always been printed) or en")
         ->check(CLI::IsMember({"fr", "en"}));
@@ -66,9 +70,8 @@ int main(int argc, char** argv) {
     }
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::CallForAllHelp& e) {
+    } catch (const CLI::Success& e) {
+        // --help, --help-all, --version: printed on stdout, status 0
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         std::string what = e.what();

@@ -9,6 +9,7 @@
 #include <QSvgWidget>
 #include <QVBoxLayout>
 
+#include "common/Version.h"
 #include "ui/SchematicView.h"
 
 namespace kelvara::ui {
@@ -21,7 +22,7 @@ TFAPropos::TFAPropos(QWidget* parent) : QDialog(parent) {
     auto* icon = new QSvgWidget(QStringLiteral(":/kelvara.svg"), this);
     icon->setFixedSize(64, 64);
     top->addWidget(icon, 0, Qt::AlignTop);
-    auto* title = new QLabel(QStringLiteral("Kelvara - Version 2.0"), this);
+    auto* title = new QLabel(QStringLiteral("Kelvara - Version ") + QString::fromLatin1(VersionNumber()), this);
     title->setObjectName(QStringLiteral("LabelVersion"));
     QFont big = title->font();
     big.setPointSizeF(big.pointSizeF() * 1.5);
@@ -59,7 +60,11 @@ void TFAPropos::Retranslate() {
         "<p>Propriétés calculées à partir de modèles d'énergie libre de Gibbs : solution eau-LiBr "
         "d'après Yuan et Herold (2005) ; mélange ammoniac-eau, eau et ammoniac purs d'après Ziegler et "
         "Trepp (1984).</p>"
-        "<p>Interface construite avec Qt 6 (LGPL v3) et QCustomPlot 2.1 (GPL v3).</p>"));
+        "<p>Interface construite avec Qt 6 (LGPL v3) et QCustomPlot 2.1 (GPL v3).</p>") +
+        QCoreApplication::translate("AboutWindow",
+        "<p>Kelvara est un logiciel libre : vous pouvez le redistribuer et le modifier selon les termes "
+        "de la licence publique générale GNU, version 3 ou (à votre choix) toute version ultérieure "
+        "(GPL-3.0-or-later). Il est distribué sans aucune garantie.</p>"));
 }
 
 void TFAPropos::changeEvent(QEvent* event) {

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include "common/Version.h"
+
 namespace kelvara::ui {
 
 bool FolderWritable(const QString& folder) {
@@ -17,12 +19,23 @@ bool FolderWritable(const QString& folder) {
     return probe.open();
 }
 
+bool InstalledExecutable(const QString& executablePath) {
+    const QDir bin = QFileInfo(executablePath).absoluteDir();
+    const QString entry = QStringLiteral("../share/applications/") + QString::fromLatin1(ApplicationId()) +
+                          QStringLiteral(".desktop");
+    return QFileInfo::exists(bin.filePath(entry));
+}
+
 QString PreferencesIniPath(const QString& executablePath) {
     const QFileInfo exe(executablePath);
     const QString name = exe.completeBaseName() + QStringLiteral(".ini");
     const QString beside = exe.absoluteDir().filePath(name);
     const QFileInfo file(beside);
-    if (FolderWritable(exe.absolutePath()) && (!file.exists() || file.isWritable())) return beside;
+    // An installed program's folder is shared by every user, even when the one
+    // running it (root) could write there.
+    if (!InstalledExecutable(executablePath) && FolderWritable(exe.absolutePath()) &&
+        (!file.exists() || file.isWritable()))
+        return beside;
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(config);
     return QDir(config).filePath(name);

@@ -14,10 +14,14 @@ struct TAppPaths {
 };
 
 // The preferences file of an executable: its name with ".ini" in the
-// executable's folder; when that folder cannot be written (an installed
-// program), the same name in the user's configuration folder, so that the
-// limits are never silently lost.
+// executable's folder; when that folder cannot be written, or when the program
+// is installed (InstalledExecutable), the same name in the user's configuration
+// folder, so that the limits are never silently lost and each user keeps his own.
 QString PreferencesIniPath(const QString& executablePath);
+// Whether executablePath is an installed program: its desktop entry stands in
+// the share/applications folder beside its bin folder (as "cmake --install" and
+// the package lay it out), and not a copy run from a build folder.
+bool InstalledExecutable(const QString& executablePath);
 // Whether a file can be created or replaced in folder.
 bool FolderWritable(const QString& folder);
 

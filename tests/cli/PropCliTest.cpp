@@ -88,5 +88,20 @@ TEST(PropCli, UsageErrorsAreOneLineWithStatusTwo) {
     }
 }
 
+// --version is answered before any command is asked for, and says the licence.
+TEST(Cli, VersionSaysTheProgramAndItsLicence) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"}, std::vector<std::string>{"--lang", "en", "--version"}}) {
+        const auto r = RunCli(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out.rfind("kelvara-cli " KELVARA_VERSION_TEXT "\n", 0), 0u) << r.out;
+        EXPECT_NE(r.out.find("GPL-3.0-or-later"), std::string::npos);
+        EXPECT_NE(r.out.find("NO WARRANTY"), std::string::npos);
+        EXPECT_EQ(r.out.back(), '\n');
+        EXPECT_EQ(r.out.find("\n\n"), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace kelvara

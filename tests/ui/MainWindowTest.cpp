@@ -447,6 +447,18 @@ private slots:
         QVERIFY(!fallback.startsWith(QStringLiteral("/proc")));
         QVERIFY(fallback.endsWith(QStringLiteral("/kelvara.ini")));
         QVERIFY(FolderWritable(QFileInfo(fallback).absolutePath()));
+        // An installed program (its desktop entry in ../share/applications) keeps
+        // the user's preferences in his folder even where it could write.
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("usr/bin")));
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("usr/share/applications")));
+        const QString installed = dir_.filePath(QStringLiteral("usr/bin/kelvara"));
+        QVERIFY(!InstalledExecutable(installed));
+        QCOMPARE(PreferencesIniPath(installed), dir_.filePath(QStringLiteral("usr/bin/kelvara.ini")));
+        QFile entry(dir_.filePath(QStringLiteral("usr/share/applications/org.kelvara.Kelvara.desktop")));
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.close();
+        QVERIFY(InstalledExecutable(installed));
+        QCOMPARE(PreferencesIniPath(installed), fallback);
     }
 
     void pointsTableShowsAndCopies() {
