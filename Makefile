@@ -6,7 +6,8 @@
 # make chartshots   draw the cycle diagrams and the GAX profile window into docs/screenshots
 # make package      build the Debian package build/release/kelvara_VERSION_ARCH.deb
 # make install      install into /usr/local (PREFIX=... to choose; DESTDIR=... to stage)
-.PHONY: all deps build run test test-release test-asan bench screenshots chartshots package install clean
+# make uninstall    remove what make install put
+.PHONY: all deps build run test test-release test-asan bench screenshots chartshots package install uninstall clean
 
 all: build
 
@@ -58,13 +59,25 @@ package: build
 # Straight into a system (no DESTDIR), the desktop's caches learn of the file type,
 # the entry and the icon at once; a package leaves that to its installer's triggers.
 PREFIX ?= /usr/local
-install: build
-	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
+define refresh_desktop_caches
 	@if [ -z "$(DESTDIR)" ]; then \
 	  ! command -v update-mime-database >/dev/null || update-mime-database "$(PREFIX)/share/mime"; \
 	  ! command -v update-desktop-database >/dev/null || update-desktop-database -q "$(PREFIX)/share/applications"; \
 	  ! command -v gtk-update-icon-cache >/dev/null || gtk-update-icon-cache -q -t -f "$(PREFIX)/share/icons/hicolor"; \
 	fi
+endef
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
+	$(refresh_desktop_caches)
+
+# Removes what the last "make install" of this build put (same PREFIX and DESTDIR).
+uninstall:
+	@test -f build/release/install_manifest.txt || { echo "make uninstall: nothing was installed from build/release"; exit 1; }
+	xargs -d '\n' rm -f < build/release/install_manifest.txt
+	rm -f build/release/install_manifest.txt
+	-rmdir "$(DESTDIR)$(PREFIX)/share/doc/kelvara" 2>/dev/null
+	$(refresh_desktop_caches)
 
 clean:
 	rm -rf build
