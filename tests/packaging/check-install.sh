@@ -92,9 +92,13 @@ set -u
 pid=$!
 wid=$(timeout 60 xdotool search --sync --onlyvisible --name "projet.kvx" | head -1)
 if [[ -z $wid ]]; then echo "no window titled with the project" >&2; kill $pid; exit 1; fi
-xdotool windowfocus --sync "$wid" 2>/dev/null || true
-xdotool key --clearmodifiers ctrl+q
-for _ in $(seq 1 100); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
+# Without a window manager the focus is given by hand; a busy machine may miss the first try.
+for _ in 1 2 3; do
+  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+  xdotool key --clearmodifiers ctrl+q
+  for _ in $(seq 1 50); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
+  kill -0 $pid 2>/dev/null || break
+done
 if kill -0 $pid 2>/dev/null; then echo "the window did not close on Ctrl+Q" >&2; kill $pid; exit 1; fi
 wait $pid
 SCRIPT
