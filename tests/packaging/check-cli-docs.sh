@@ -150,8 +150,8 @@ fi
 offered() {
     bash --norc --noprofile -c '
         source "$1" || exit 3
-        spec=$(complete -p kelvara-cli 2>/dev/null) || exit 4
-        [[ $spec =~ -F\ ([^ ]+) ]] || exit 4
+        registered=$(complete -p kelvara-cli 2>/dev/null) || exit 4
+        [[ $registered =~ -F\ ([^ ]+) ]] || exit 4
         shift
         COMP_WORDS=("$@")
         COMP_CWORD=$(($# - 1))
