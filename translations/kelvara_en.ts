@@ -1552,48 +1552,12 @@
 <context>
     <name>ModelCharts</name>
     <message>
-        <source>Température de la solution</source>
-        <translation>Solution temperature</translation>
-    </message>
-    <message>
-        <source>Température de saturation du réfrigérant</source>
-        <translation>Refrigerant saturation temperature</translation>
-    </message>
-    <message>
-        <source>T solution</source>
-        <translation>T solution</translation>
-    </message>
-    <message>
-        <source>T saturation</source>
-        <translation>T saturation</translation>
-    </message>
-    <message>
-        <source>Puissance échangée</source>
-        <translation>Heat exchanged</translation>
-    </message>
-    <message>
-        <source>Température</source>
-        <translation>Temperature</translation>
-    </message>
-    <message>
-        <source>Pincement GAX %1 %2</source>
-        <translation>GAX pinch %1 %2</translation>
-    </message>
-    <message>
         <source>Point de calcul</source>
         <translation>Design point</translation>
     </message>
     <message>
         <source>Exergie détruite</source>
         <translation>Exergy destroyed</translation>
-    </message>
-    <message>
-        <source>Entrée eau chaude</source>
-        <translation>Hot-water inlet</translation>
-    </message>
-    <message>
-        <source>Puissance frigorifique</source>
-        <translation>Cooling capacity</translation>
     </message>
     <message>
         <source>eau chaude</source>
@@ -1606,10 +1570,6 @@
     <message>
         <source>Cristallisation</source>
         <translation>Crystallisation</translation>
-    </message>
-    <message>
-        <source>Refroidissement %1</source>
-        <translation>Cooling %1</translation>
     </message>
 </context>
 <context>
@@ -2541,10 +2501,6 @@ Right click: export the image.</translation>
     <message>
         <source>Copier</source>
         <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Températures extérieures</source>
-        <translation>Outside temperatures</translation>
     </message>
     <message>
         <source>interne</source>

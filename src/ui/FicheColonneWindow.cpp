@@ -29,7 +29,7 @@ constexpr int kGridWidths[TFicheColonneModel::kGridColumns] = {80, 58, 58, 60, 6
 
 TFicheColonne::TFicheColonne(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FicheColonne"));
-    setWindowTitle(Q(TFicheColonneModel::Caption()));
+    setWindowTitle(Q(TFicheColonneModel::Title()));
     resize(1190, 493);
     auto* window = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
@@ -126,6 +126,7 @@ void TFicheColonne::OnPlatesDone() {
 }
 
 void TFicheColonne::Refresh() {
+    setWindowTitle(Q(TFicheColonneModel::Title()));  // the language may have changed since the last time
     for (std::size_t i = 0; i < kColonneFieldCount; ++i) {
         const TColonneFieldState& st = model_.Field(static_cast<ColonneField>(i));
         captions_[i]->setText(Q(st.caption));

@@ -247,7 +247,7 @@ TOffDesignWindow::TOffDesignWindow(TMainFlow& flow, const TPreferences& prefs, Q
 }
 
 void TOffDesignWindow::Retranslate() {
-    setWindowTitle(Q(kelvara::translate("OffDesign", TOffDesign::kTitle)));
+    setWindowTitle(Q(TOffDesign::Title()));
     loops_->setTitle(QCoreApplication::translate("OffDesignWindow", "Boucles externes"));
     const QString heads[] = {
         QWithUnit(QCoreApplication::translate("OffDesignWindow", "Entrée"), TQuantity::Temperature),

@@ -169,22 +169,21 @@ TSecondLawWindow::TSecondLawWindow(TMainFlow& flow, QString settingsIni, QWidget
 }
 
 void TSecondLawWindow::Retranslate() {
-    setWindowTitle(Q(kelvara::translate("SecondLaw", TSecondLaw::kTitle)));
+    setWindowTitle(Q(TSecondLaw::Title()));
     const std::vector<std::string> header = TSecondLaw::Header();
     grid_->setColumnCount(static_cast<int>(header.size()));
     QStringList titles;
     for (const std::string& h : header) titles << Q(h);
     grid_->setHorizontalHeaderLabels(titles);
     for (QAction* copy : copyActions_) copy->setText(QCoreApplication::translate("SecondLawWindow", "Copier"));
-    outside_->setTitle(
-        QWithUnit(QCoreApplication::translate("SecondLawWindow", "Températures extérieures"), TQuantity::Temperature));
+    outside_->setTitle(Q(BoundaryGroupTitle()));
     auto* form = static_cast<QFormLayout*>(outside_->layout());
     for (const TBoundaryFieldInfo& info : BoundaryFields()) {
         QLineEdit* edit = Boundary(info.field);
         edit->setPlaceholderText(QCoreApplication::translate("SecondLawWindow", "interne"));
         if (auto* label = qobject_cast<QLabel*>(form->labelForField(edit)))
             label->setText(QCoreApplication::translate("SecondLawWindow", "%1 :")
-                               .arg(Q(kelvara::translate("SecondLaw", info.caption))));
+                               .arg(Q(BoundaryCaption(info.field))));
     }
     note_->setText(QCoreApplication::translate("SecondLawWindow", "Champ vide : la température moyenne du fluide du cycle."));
     help_->setText(QCoreApplication::translate("SecondLawWindow", "Aide"));

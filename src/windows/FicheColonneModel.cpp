@@ -485,7 +485,7 @@ void TFicheColonneModel::TracerPlateaux() {
     for (TColonneSerie* s : {&es, &txes, &plateau, &operatoire, &pap}) s->points.clear();
     ConvertCharts();
     TFeedState feed;
-    FillGrid(PlateTable(plateaux_, p_, ShownH(hAlim_), xAlim_, *mixture_, feed));
+    FillGrid(PlateTable(plateaux_, p_, hAlim_, xAlim_, *mixture_, feed));
     // The top plate, Np plates, the bottom plate: a column never computed has no construction to show.
     const std::size_t n = plateaux_.size();
     if (n < 2) {
@@ -500,10 +500,10 @@ void TFicheColonneModel::TracerPlateaux() {
     Add(es, xAlim_, ShownH(hAlim_), "12");
     Add(txes, xAlim_, ShownT(TF), "12");
     Add(es, xPied_, ShownH(hPied_), "14");
-    mixture_->EtatPHW(p_, ShownH(hPied_), xPied_, T, x, y, q);
+    mixture_->EtatPHW(p_, hPied_, xPied_, T, x, y, q);
     Add(txes, xPied_, ShownT(T), "14");
     Add(es, yTete_, ShownH(hTete_), "2");
-    mixture_->EtatPHW(p_, ShownH(hTete_), yTete_, T, x, y, q);
+    mixture_->EtatPHW(p_, hTete_, yTete_, T, x, y, q);
     Add(txes, yTete_, ShownT(T), "2");
 
     Add(pap, xPoleTete_, ShownH(hPoleTete_), "Pr");

@@ -175,8 +175,7 @@ public:
     void ConvertTypedTexts(TUnitSystem from, TUnitSystem to);
 
     // --- state -------------------------------------------------------------------
-    // The window's title as written; Title() in the language in use.
-    static constexpr std::string_view Caption() { return QT_TRANSLATE_NOOP("FicheColonne", "Colonne"); }
+    // The window's title in the language in use.
     static std::string Title() { return translate("FicheColonne", "Colonne"); }
     const TColonneFieldState& Field(ColonneField f) const { return fields_[static_cast<std::size_t>(f)]; }
     const std::string& Text(ColonneField f) const { return Field(f).text; }

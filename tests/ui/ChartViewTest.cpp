@@ -26,6 +26,8 @@
 #include "ui/charts/GaxProfileWindow.h"
 #include "ui/charts/ModelCharts.h"
 #include "windows/FicheColonneModel.h"
+#include "windows/LanguageUnits.h"
+#include "windows/OffDesignCurve.h"
 #include "windows/SecondLaw.h"
 
 using namespace kelvara;
@@ -404,6 +406,48 @@ private slots:
         QVERIFY(empty.legend.isEmpty());
         QVERIFY2(empty.axes.width() > v.view.PlotWidget()->width() / 2,
                  qPrintable(QString::number(empty.axes.width())));
+    }
+
+    // The models hand their points over already in the units in use: the
+    // charts draw them as they are, in IP as in SI.
+    void chartsDrawIPModelValuesOnce() {
+        test::LanguageUnits ip(TTextLanguage::Source, TUnitSystem::IP);
+        // Off-design curves: °C and kW in the model, °F and TR on the chart.
+        TCurve curve;
+        curve.cooling = 30;
+        for (double hot : {80.0, 90.0}) {
+            TCurvePoint p;
+            p.hot = hot;
+            p.computed = p.valide = p.solved = true;
+            p.capacity = 100;
+            p.COP = 0.7;
+            curve.points.push_back(p);
+        }
+        const TChart capacity = OffDesignChart({curve}, false);
+        QCOMPARE(capacity.series.size(), std::size_t{1});
+        const TPlotPoint& first = capacity.series[0].points[0];
+        QVERIFY(qAbs(first.x - (80 * 1.8 + 32)) < 1e-9);
+        QVERIFY(qAbs(first.y - 100 / 3.516852842) < 1e-6);
+        QVERIFY(capacity.xmin <= first.x && first.x <= capacity.xmax);
+        QVERIFY(capacity.ymin <= first.y && first.y <= capacity.ymax);
+        QCOMPARE(capacity.series[0].legend, std::string("86 °F"));
+        QCOMPARE(OffDesignChart({curve}, true).series[0].points[1].y, 0.7);
+
+        // The GAX pinch: its label says the difference the profile holds, in °F.
+        Flow f(5);
+        f.Enter(C::LeditEff_Sol, "0.7");
+        QVERIFY(f.flow.ProfilGAX());
+        TGaxProfile profile;
+        profile.Afficher(*f.flow.ProfilGAX(), f.flow.DebitRef());
+        const double dt = profile.Pinch().DT;
+        const auto& nh3 = static_cast<const TNH3Cycle&>(*f.flow.CurrentCycle());
+        QVERIFY(qAbs(dt - nh3.PincementGAX * 1.8) < 1e-9);
+        const TChart gax = GaxProfileChart(profile);
+        const std::string label = "Pincement GAX " + FloatToStrF(dt, 1) + " °F";
+        bool found = false;
+        for (const TChartSerie& s : gax.series)
+            for (const TPlotPoint& p : s.points) found = found || p.label == label;
+        QVERIFY2(found, label.c_str());
     }
 
     void gaxProfileWindowDrawsTheProfileAndItsPinch() {

@@ -489,6 +489,45 @@ TEST_F(FicheColonneTest, EnglishAndIPTextsGoBackToTheSameSITexts) {
     EXPECT_NEAR(w.ChartTX().yMax, tMax, 1e-9);
 }
 
+// Opened while IP is in use, the window draws the construction of the same
+// column: the states are solved in the model's units, only shown in IP.
+TEST_F(FicheColonneTest, OpenedInIPDrawsTheSameConstructionInIPUnits) {
+    w.Afficher(Col(), kDebitRef, kT0);
+    TFicheColonneModel ip;
+    {
+        test::LanguageUnits use(TTextLanguage::Source, TUnitSystem::IP);
+        ip.Afficher(Col(), kDebitRef, kT0);
+    }
+    for (const char* name : {"TXESSerie", "PlateauSerie"}) {
+        const auto& si = w.ChartTX().Serie(name)->points;
+        const auto& f = ip.ChartTX().Serie(name)->points;
+        ASSERT_EQ(si.size(), f.size()) << name;
+        for (std::size_t i = 0; i < si.size(); ++i) {
+            EXPECT_EQ(f[i].x, si[i].x) << name << " " << i;
+            EXPECT_NEAR(f[i].y, si[i].y * 1.8 + 32, 1e-9) << name << " " << i;
+        }
+    }
+    for (const char* name : {"ESSerie", "OperatoireSerie"}) {
+        const auto& si = w.ChartMerckel().Serie(name)->points;
+        const auto& f = ip.ChartMerckel().Serie(name)->points;
+        ASSERT_EQ(si.size(), f.size()) << name;
+        for (std::size_t i = 0; i < si.size(); ++i) {
+            EXPECT_EQ(f[i].x, si[i].x) << name << " " << i;
+            EXPECT_NEAR(f[i].y, si[i].y / 2.326, 1e-9) << name << " " << i;
+        }
+    }
+    // The plate table: the same rows, the feed where it was, x and y as they were.
+    const auto& si = w.Grid();
+    const auto& f = ip.Grid();
+    ASSERT_EQ(si.size(), f.size());
+    for (std::size_t r = 1; r < si.size(); ++r) {
+        EXPECT_EQ(f[r][0], si[r][0]) << r;
+        EXPECT_EQ(f[r][2], si[r][2]) << r;
+        EXPECT_EQ(f[r][3], si[r][3]) << r;
+        EXPECT_NEAR(StrToFloat(f[r][1]), StrToFloat(si[r][1]) * 1.8 + 32, 0.05 * 1.8 + 0.05 + 1e-9) << r;  // both rounded to 0.1
+    }
+}
+
 TEST(FicheColonneExergy, NoPlateDestroysANegativeAmount) {
     for (int index : {4, 5}) {
         SCOPED_TRACE(index);

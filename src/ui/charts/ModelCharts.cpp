@@ -106,11 +106,8 @@ namespace {
 // A chart's caption with the unit of q in the system in use.
 std::string Titled(const char* caption, TQuantity q) { return WithUnit(caption, q, UnitSystemInUse()); }
 std::string UnitOf(TQuantity q) { return std::string(UnitText(q, UnitSystemInUse())); }
-// A model value (K, kW, ...) or a temperature kept in °C, as shown in the system in use.
+// A model value (K, kW, ...) as shown in the system in use.
 double Shown(TQuantity q, double model) { return ToShown(q, UnitSystemInUse(), model); }
-double ShownCelsius(double celsius) {
-    return ConvertShown(TQuantity::Temperature, TUnitSystem::SI, UnitSystemInUse(), celsius);
-}
 }  // namespace
 
 TChart DiagramChart(const TDiagram& d) {
@@ -120,12 +117,11 @@ TChart DiagramChart(const TDiagram& d) {
     chart.xmax = e.xmax;
     chart.ymin = e.ymin;
     chart.ymax = e.ymax;
-    chart.xTitle = Titled(translate("ModelCharts", "Température de la solution").c_str(), TQuantity::Temperature);
-    chart.yTitle =
-        Titled(translate("ModelCharts", "Température de saturation du réfrigérant").c_str(), TQuantity::Temperature);
-    chart.xName = translate("ModelCharts", "T solution");
-    chart.yName = translate("ModelCharts", "T saturation");
-    chart.xUnit = chart.yUnit = UnitOf(TQuantity::Temperature);
+    chart.xTitle = TDiagram::XTitle();
+    chart.yTitle = TDiagram::YTitle();
+    chart.xName = TDiagram::XName();
+    chart.yName = TDiagram::YName();
+    chart.xUnit = chart.yUnit = std::string(TDiagram::AxisUnit());
     chart.legend = true;
     chart.caption = d.IsoCaption();
     for (const TDiagramSerie& s : d.Series()) {
@@ -139,22 +135,21 @@ TChart DiagramChart(const TDiagram& d) {
 
 TChart GaxProfileChart(const TGaxProfile& p) {
     TChart chart;
-    chart.xTitle = Titled(translate("ModelCharts", "Puissance échangée").c_str(), TQuantity::HeatRate);
-    chart.yTitle = Titled(translate("ModelCharts", "Température").c_str(), TQuantity::Temperature);
+    chart.xTitle = TGaxProfile::XTitle();
+    chart.yTitle = TGaxProfile::YTitle();
     // (std::string temporaries: GCC 12 warns wrongly about assigning a
     // one-letter literal in place.)
     chart.xName = std::string("Q");
-    chart.xUnit = UnitOf(TQuantity::HeatRate);
+    chart.xUnit = TGaxProfile::XUnit();
     chart.yName = std::string("T");
-    chart.yUnit = UnitOf(TQuantity::Temperature);
+    chart.yUnit = TGaxProfile::YUnit();
     std::vector<double> xs, ys;
     for (std::size_t i = 0; i < p.Series().size(); ++i) {
         const TPlotSerie& s = p.Serie(i);
         chart.series.push_back(Serie(s, kGaxLooks[i]));
         if (i != TGaxProfile::kSerieLegende) {
             chart.series.back().inLegend = true;
-            chart.series.back().legend = translate(
-                "GaxProfile", i == TGaxProfile::kSerieTChaud ? TGaxProfile::kTitreTChaud : TGaxProfile::kTitreTFroid);
+            chart.series.back().legend = TGaxProfile::Legend(i);
         }
         for (const TPlotPoint& pt : s.points) {
             xs.push_back(pt.x);
@@ -177,13 +172,7 @@ TChart GaxProfileChart(const TGaxProfile& p) {
     // cold point are free; the side with more room takes the text.
     const TGaxPinch& pinch = p.Pinch();
     if (std::isfinite(pinch.DT)) {
-        // A difference, written "°C" in SI as the panels write the pinches.
-        const TUnitSystem units = UnitSystemInUse();
-        const std::string text =
-            Arg(translate("ModelCharts", "Pincement GAX %1 %2"),
-                {FloatToStrF(ConvertShown(TQuantity::TemperatureDifference, TUnitSystem::SI, units, pinch.DT),
-                             Decimals(TQuantity::TemperatureDifference, units, 1)),
-                 units == TUnitSystem::SI ? std::string_view("°C") : UnitText(TQuantity::TemperatureDifference, units)});
+        const std::string text = p.PinchText();
         const bool left = pinch.Q <= (chart.xmin + chart.xmax) / 2;
         TPlotSerie s{"Pincement", {}};
         s.Add(pinch.Q, pinch.TChaud, left ? text : std::string());
@@ -468,21 +457,16 @@ TChart OffDesignChart(const std::vector<TCurve>& curves, bool cop) {
     static constexpr TRgb kColours[] = {colour::Blue, colour::Teal, colour::Green, colour::Olive, colour::Maroon,
                                         colour::Purple, colour::Navy};
     TChart chart;
-    chart.xTitle = Titled(translate("ModelCharts", "Entrée eau chaude").c_str(), TQuantity::Temperature);
-    chart.yTitle = cop ? std::string("COP (-)")
-                       : Titled(translate("ModelCharts", "Puissance frigorifique").c_str(), TQuantity::CoolingCapacity);
+    chart.xTitle = CurveXTitle();
+    chart.yTitle = CurveYTitle(cop);
     chart.xName = translate("ModelCharts", "eau chaude");
-    chart.xUnit = UnitOf(TQuantity::Temperature);
+    chart.xUnit = CurveXUnit();
     chart.yName = cop ? std::string("COP") : translate("ModelCharts", "puissance");
-    chart.yUnit = cop ? std::string("-") : UnitOf(TQuantity::CoolingCapacity);
+    chart.yUnit = CurveYUnit(cop);
     chart.legend = true;
     chart.legendPlace = TLegendPlace::Below;
+    // The model's runs and points are already in the units in use.
     std::vector<double> xs, ys;
-    // The curves hold °C and kW: drawn in the units in use.
-    auto ShowPoint = [cop](TPlotPoint& p) {
-        p.x = ShownCelsius(p.x);
-        if (!cop) p.y = Shown(TQuantity::CoolingCapacity, p.y);
-    };
     TChartSerie crist;
     crist.name = translate("ModelCharts", "Cristallisation");
     crist.legend = crist.name;
@@ -491,14 +475,12 @@ TChart OffDesignChart(const std::vector<TCurve>& curves, bool cop) {
     crist.marker = 7;
     for (std::size_t k = 0; k < curves.size(); ++k) {
         const TCurve& c = curves[k];
-        for (const TCurvePoint& p : c.points) xs.push_back(ShownCelsius(p.hot));
+        for (const TCurvePoint& p : c.points) xs.push_back(ShownInlet(p.hot));
         bool first = true;
         for (std::vector<TPlotPoint>& run : ValidRuns(c, cop)) {
-            for (TPlotPoint& p : run) ShowPoint(p);
             TChartSerie s;
-            const std::string cooling = FloatToStrShortest(ShownCelsius(c.cooling)) + " " + UnitOf(TQuantity::Temperature);
-            s.name = Arg(translate("ModelCharts", "Refroidissement %1"), {cooling});
-            s.legend = cooling;
+            s.name = CurveName(c);
+            s.legend = CurveLegend(c);
             s.inLegend = first;
             first = false;
             s.width = 2;
@@ -509,7 +491,6 @@ TChart OffDesignChart(const std::vector<TCurve>& curves, bool cop) {
             chart.series.push_back(std::move(s));
         }
         for (TPlotPoint& p : CrystallisationPoints(c, cop)) {
-            ShowPoint(p);
             ys.push_back(p.y);
             crist.points.push_back(std::move(p));
         }
