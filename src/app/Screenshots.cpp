@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/UnitSystem.h"
 #include "ui/AboutWindow.h"
 #include "ui/AppSettings.h"
 #include "ui/GuiMessages.h"
@@ -163,8 +164,13 @@ int main(int argc, char** argv) {
             window.ActionOffDesign()->trigger();
             kelvara::ui::TOffDesignWindow* od = window.OffDesignWindow();
             const kelvara::TLoops l = kelvara::TOffDesign::SuggestLoops(window.Flow());
-            auto type = [od](kelvara::TLoopField f, double v) {
-                od->Field(f)->setText(QString::number(v));
+            // The loops as the model suggests them (SI), typed in the units in use.
+            auto type = [od](kelvara::TLoopField f, double si) {
+                const bool flow = f == kelvara::TLoopField::HotFlow || f == kelvara::TLoopField::CoolingFlow ||
+                                  f == kelvara::TLoopField::ChilledFlow;
+                const kelvara::TQuantity q = flow ? kelvara::TQuantity::MassFlow : kelvara::TQuantity::Temperature;
+                od->Field(f)->setText(QString::number(
+                    kelvara::ConvertShown(q, kelvara::TUnitSystem::SI, kelvara::UnitSystemInUse(), si)));
                 emit od->Field(f)->editingFinished();
             };
             type(kelvara::TLoopField::HotTin, l.hot.Tin);
