@@ -75,10 +75,9 @@ TMainFlow::TMainFlow() {
     // shows them in it (the command line's --units ip starts here).
     const TUnitSystem units = UnitSystemInUse();
     for (TWorkingPair pair : {TWorkingPair::H2OLiBr, TWorkingPair::NH3H2O})
-        for (const auto& f : InputFields(pair)) {
-            Ctl(f.control).text = ConvertFieldText(f.control, std::string(f.designText), TUnitSystem::SI, units, f.decimals);
-            Ctl(f.control).caption = f.caption;
-        }
+        for (const auto& f : InputFields(pair))
+            Ctl(f.control).text =
+                ConvertFieldText(f.control, std::string(f.designText), TUnitSystem::SI, units, f.decimals);
     for (const auto& d : kDesign) Ctl(d.control).text = d.text;
     Ctl(C::LEditQEvap).text = ConvertFieldText(C::LEditQEvap, Text(C::LEditQEvap), TUnitSystem::SI, units, 1);
     Ctl(C::ButtonTab).enabled = false;
