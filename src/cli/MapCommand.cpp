@@ -95,12 +95,13 @@ void ShowInUse(TMap& map) {
     const std::size_t nq = map.quantities.size();
     for (std::size_t k = 0; k < nq; ++k) {
         const std::string& name = map.quantities[k];
-        bool control = false;
-        for (C c : kPanelControls) control = control || ControlName(c) == name;
-        if (control) continue;
+        C c{};
+        if (ControlByName(name, c) && PanelIndex(c) < kPanelControls.size()) continue;
+        const std::optional<TQuantity> q = ResultQuantity(name);
+        if (!q) continue;
         for (std::size_t cell = 0; cell < map.cells.size(); ++cell) {
             double& v = map.q[cell * nq + k];
-            v = ResultInSystem(name, v, system);
+            v = ToShown(*q, system, v);
         }
     }
     for (TMapLimit& l : map.limits)
