@@ -26,7 +26,7 @@ using json = nlohmann::ordered_json;
 
 // A loop value (°C or kg/s) in the units in use.
 double LoopShown(const TLoops& l, TLoopKey k) {
-    return SIInUse(IsFlowKey(k) ? TQuantity::MassFlow : TQuantity::Temperature, LoopValue(l, k));
+    return SIInUse(LoopQuantity(k), LoopValue(l, k));
 }
 double OutletShown(double celsius) { return SIInUse(TQuantity::Temperature, celsius); }
 
