@@ -116,7 +116,7 @@ std::string Csv(const std::vector<TRated>& rated, bool dbl) {
         out += p.valide ? "true" : "false";
         out += cell(p.COP);
         for (const auto& [name, v] : Duties(p, dbl))
-            out += cell(UnitSystemInUse() == TUnitSystem::SI ? v : ToShown(TQuantity::HeatRate, UnitSystemInUse(), v));
+            out += cell(ToShown(TQuantity::HeatRate, UnitSystemInUse(), v));
         out += cell(OutletShown(p.outlets.hot)) + cell(OutletShown(p.outlets.cooling)) +
                cell(OutletShown(p.outlets.chilled)) + "\n";
     }

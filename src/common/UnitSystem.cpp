@@ -130,6 +130,8 @@ double ConvertShown(TQuantity q, TUnitSystem from, TUnitSystem to, double shown)
     return to == TUnitSystem::IP ? m.factor * shown + m.offset : (shown - m.offset) / m.factor;
 }
 
+double NanoRounded(double si) { return std::round(si * 1e9) / 1e9; }
+
 double ToShown(TQuantity q, TUnitSystem system, double model) {
     return ConvertShown(q, TUnitSystem::SI, system, ModelToSI(q, model));
 }

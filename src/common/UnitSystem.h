@@ -60,6 +60,10 @@ double FromShown(TQuantity q, TUnitSystem system, double shown);
 // A number shown in one system as it is shown in the other (a record value
 // kept in °C written as °F, say). The identity when both systems are the same.
 double ConvertShown(TQuantity q, TUnitSystem from, TUnitSystem to, double shown);
+// A number typed in IP and converted to SI, rounded to 1e-9 of its unit: far
+// below any decimal shown, so that the same value typed in either system
+// (185 °F, 85 °C) is the same double.
+double NanoRounded(double si);
 
 // Decimals a field shows in a system, given those it shows in SI. The IP text
 // is never coarser than the SI text of the same field, and no finer than it

@@ -134,7 +134,6 @@ void TMainFlow::ShowCaptions() {
 std::string TMainFlow::FieldText(C c, double si, int siDecimals) {
     const TUnitSystem system = UnitSystemInUse();
     const TQuantity q = PanelQuantity(c);
-    if (system == TUnitSystem::SI) return FloatToStrFit(si, siDecimals, kFieldChars);
     return FloatToStrFit(ConvertShown(q, TUnitSystem::SI, system, si), Decimals(q, system, siDecimals), kFieldChars);
 }
 
@@ -146,7 +145,7 @@ double FromTyped(C c, double typed) {
     const TUnitSystem system = UnitSystemInUse();
     const double si = ConvertShown(PanelQuantity(c), system, TUnitSystem::SI, typed);
     if (system == TUnitSystem::SI || !(std::abs(si) < 1e6)) return si;
-    return std::round(si * 1e9) / 1e9;
+    return NanoRounded(si);
 }
 }  // namespace
 
