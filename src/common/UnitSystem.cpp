@@ -150,6 +150,13 @@ int Decimals(TQuantity q, TUnitSystem system, int siDecimals) {
     return n < 0 ? 0 : n;
 }
 
+std::string ConvertTypedText(TQuantity q, TUnitSystem from, TUnitSystem to, const std::string& text,
+                             int siDecimals) {
+    double v = 0;
+    if (from == to || !TryStrToFloat(text, v)) return text;
+    return FloatToStrF(ConvertShown(q, from, to, v), Decimals(q, to, siDecimals));
+}
+
 std::string FormatQuantity(TQuantity q, TUnitSystem system, double model, int siDecimals) {
     return FloatToStrF(ToShown(q, system, model), Decimals(q, system, siDecimals));
 }

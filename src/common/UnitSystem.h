@@ -71,6 +71,12 @@ double NanoRounded(double si);
 // IP therefore reads back within half the SI step of the value it stands for.
 int Decimals(TQuantity q, TUnitSystem system, int siDecimals);
 
+// A number typed in one system written again in the other, fixed with the
+// decimals a field of siDecimals in SI shows there; a text that is no number,
+// or the same system, leaves it as it is.
+std::string ConvertTypedText(TQuantity q, TUnitSystem from, TUnitSystem to, const std::string& text,
+                             int siDecimals);
+
 // The text a field shows for a model value: the shown number, fixed with the
 // system's decimals for a field of siDecimals in SI ("NaN", "Inf" as
 // FloatToStrF writes them).
