@@ -48,19 +48,14 @@ double SIInUse(TQuantity q, double si) { return ConvertShown(q, TUnitSystem::SI,
 
 std::string CaptionWithUnit(const std::string& caption, TQuantity q) { return WithUnit(caption, q, UnitSystemInUse()); }
 
-std::vector<std::string> MessageCollector::Messages() const {
-    std::vector<std::string> shown;
-    shown.reserve(sink_.Messages().size());
-    for (const std::string& text : sink_.Messages()) shown.push_back(MessageText(text));
-    return shown;
-}
-
 std::vector<std::string> ShownMessages(const std::vector<std::string>& messages) {
     std::vector<std::string> shown;
     shown.reserve(messages.size());
     for (const std::string& text : messages) shown.push_back(MessageText(text));
     return shown;
 }
+
+std::vector<std::string> MessageCollector::Messages() const { return ShownMessages(sink_.Messages()); }
 
 std::string Dump(const nlohmann::ordered_json& j) {
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";

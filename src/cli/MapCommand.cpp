@@ -95,12 +95,13 @@ void ShowInUse(TMap& map) {
     const std::size_t nq = map.quantities.size();
     for (std::size_t k = 0; k < nq; ++k) {
         const std::string& name = map.quantities[k];
-        bool control = false;
-        for (C c : kPanelControls) control = control || ControlName(c) == name;
-        if (control) continue;
+        C c{};
+        if (ControlByName(name, c) && PanelIndex(c) < kPanelControls.size()) continue;
+        const std::optional<TQuantity> q = ResultQuantity(name);
+        if (!q) continue;
         for (std::size_t cell = 0; cell < map.cells.size(); ++cell) {
             double& v = map.q[cell * nq + k];
-            v = ResultInSystem(name, v, system);
+            v = ToShown(*q, system, v);
         }
     }
     for (TMapLimit& l : map.limits)
@@ -113,7 +114,7 @@ void ShowInUse(TMap& map) {
 std::array<TMapAxis, 2> AxesInSI(const std::array<TMapAxis, 2>& axes) {
     std::array<TMapAxis, 2> si = axes;
     for (TMapAxis& a : si) {
-        const TQuantity q = IsFlowKey(*LoopKeyByName(a.key)) ? TQuantity::MassFlow : TQuantity::Temperature;
+        const TQuantity q = LoopQuantity(*LoopKeyByName(a.key));
         for (double& v : a.values) v = TypedInUse(q, v);
     }
     return si;
@@ -124,7 +125,7 @@ void RatedAxesInUse(TMap& map, const std::array<TMapAxis, 2>& shown) {
     if (UnitSystemInUse() == TUnitSystem::SI) return;
     std::array<TQuantity, 2> q{};
     for (std::size_t a = 0; a < 2; ++a)
-        q[a] = IsFlowKey(*LoopKeyByName(shown[a].key)) ? TQuantity::MassFlow : TQuantity::Temperature;
+        q[a] = LoopQuantity(*LoopKeyByName(shown[a].key));
     map.axes = shown;
     for (TMapLimit& l : map.limits)
         for (TPolyline& p : l.lines)

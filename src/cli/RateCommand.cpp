@@ -26,7 +26,7 @@ using json = nlohmann::ordered_json;
 
 // A loop value (°C or kg/s) in the units in use.
 double LoopShown(const TLoops& l, TLoopKey k) {
-    return SIInUse(IsFlowKey(k) ? TQuantity::MassFlow : TQuantity::Temperature, LoopValue(l, k));
+    return SIInUse(LoopQuantity(k), LoopValue(l, k));
 }
 double OutletShown(double celsius) { return SIInUse(TQuantity::Temperature, celsius); }
 
@@ -116,7 +116,7 @@ std::string Csv(const std::vector<TRated>& rated, bool dbl) {
         out += p.valide ? "true" : "false";
         out += cell(p.COP);
         for (const auto& [name, v] : Duties(p, dbl))
-            out += cell(UnitSystemInUse() == TUnitSystem::SI ? v : ToShown(TQuantity::HeatRate, UnitSystemInUse(), v));
+            out += cell(ToShown(TQuantity::HeatRate, UnitSystemInUse(), v));
         out += cell(OutletShown(p.outlets.hot)) + cell(OutletShown(p.outlets.cooling)) +
                cell(OutletShown(p.outlets.chilled)) + "\n";
     }

@@ -64,7 +64,7 @@ int RunRatedSweep(const SweepArgs& a, const TVary& vary) {
     if (base.machine) {
         // The loop values are given in the units in use; the rating takes °C and kg/s.
         const TLoopKey key = *LoopKeyByName(vary.key);
-        const TQuantity q = IsFlowKey(key) ? TQuantity::MassFlow : TQuantity::Temperature;
+        const TQuantity q = LoopQuantity(key);
         const std::vector<double> shown = SweepValues(vary.from, vary.to, vary.n);
         std::vector<double> values;
         for (double v : shown) values.push_back(TypedInUse(q, v));

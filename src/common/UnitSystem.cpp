@@ -130,6 +130,8 @@ double ConvertShown(TQuantity q, TUnitSystem from, TUnitSystem to, double shown)
     return to == TUnitSystem::IP ? m.factor * shown + m.offset : (shown - m.offset) / m.factor;
 }
 
+double NanoRounded(double si) { return std::round(si * 1e9) / 1e9; }
+
 double ToShown(TQuantity q, TUnitSystem system, double model) {
     return ConvertShown(q, TUnitSystem::SI, system, ModelToSI(q, model));
 }
@@ -146,6 +148,13 @@ int Decimals(TQuantity q, TUnitSystem system, int siDecimals) {
     const double d = siDecimals - std::log10(Kind(q).fromSI.factor);
     const int n = static_cast<int>(std::ceil(d - 1e-9));
     return n < 0 ? 0 : n;
+}
+
+std::string ConvertTypedText(TQuantity q, TUnitSystem from, TUnitSystem to, const std::string& text,
+                             int siDecimals) {
+    double v = 0;
+    if (from == to || !TryStrToFloat(text, v)) return text;
+    return FloatToStrF(ConvertShown(q, from, to, v), Decimals(q, to, siDecimals));
 }
 
 std::string FormatQuantity(TQuantity q, TUnitSystem system, double model, int siDecimals) {

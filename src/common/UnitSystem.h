@@ -60,12 +60,22 @@ double FromShown(TQuantity q, TUnitSystem system, double shown);
 // A number shown in one system as it is shown in the other (a record value
 // kept in °C written as °F, say). The identity when both systems are the same.
 double ConvertShown(TQuantity q, TUnitSystem from, TUnitSystem to, double shown);
+// A number typed in IP and converted to SI, rounded to 1e-9 of its unit: far
+// below any decimal shown, so that the same value typed in either system
+// (185 °F, 85 °C) is the same double.
+double NanoRounded(double si);
 
 // Decimals a field shows in a system, given those it shows in SI. The IP text
 // is never coarser than the SI text of the same field, and no finer than it
 // needs to be: its last digit is worth at most the SI one. A number typed in
 // IP therefore reads back within half the SI step of the value it stands for.
 int Decimals(TQuantity q, TUnitSystem system, int siDecimals);
+
+// A number typed in one system written again in the other, fixed with the
+// decimals a field of siDecimals in SI shows there; a text that is no number,
+// or the same system, leaves it as it is.
+std::string ConvertTypedText(TQuantity q, TUnitSystem from, TUnitSystem to, const std::string& text,
+                             int siDecimals);
 
 // The text a field shows for a model value: the shown number, fixed with the
 // system's decimals for a field of siDecimals in SI ("NaN", "Inf" as

@@ -67,10 +67,10 @@ static_assert(
     "kCycles is in the menu's order");
 
 constexpr TInputField kH2OFields[] = {
-    {C::LeditTEvap, "TEvap", "Température d'évaporation (°C)", "5", TEvap, 1, 1},
-    {C::LeditTCond, "TCond", "Température de condensation (°C)", "30", TCond, 1, 1},
-    {C::LeditTAbs, "TAbs", "Température sortie absorbeur (°C)", "30", TAbs, 1, 1},
-    {C::LeditTDes, "TDes", "Température sortie désorbeur (°C)", "65", TDes, 1, 1},
+    {C::LeditTEvap, "TEvap", QT_TRANSLATE_NOOP("CycleTable", "Température d'évaporation (%1)"), "5", TEvap, 1, 1},
+    {C::LeditTCond, "TCond", QT_TRANSLATE_NOOP("CycleTable", "Température de condensation (%1)"), "30", TCond, 1, 1},
+    {C::LeditTAbs, "TAbs", QT_TRANSLATE_NOOP("CycleTable", "Température sortie absorbeur (%1)"), "30", TAbs, 1, 1},
+    {C::LeditTDes, "TDes", QT_TRANSLATE_NOOP("CycleTable", "Température sortie désorbeur (%1)"), "65", TDes, 1, 1},
     {C::LeditEff, "Eff", QT_TRANSLATE_NOOP("CycleTable", "Efficacité échangeur [0..1]"), "0.8", Eff, 1, 1},
     {C::LeditRdtPompe, "RdtPompe", QT_TRANSLATE_NOOP("CycleTable", "Rendement pompe [0..1]"), "0.6", RdtPompe, 2, 1},
     {C::LeditTCond_HP, "TCond_HP", "", "130", TCond_HP, 1, 1},
@@ -112,8 +112,8 @@ constexpr TVisibility kVisibility[] = {
     {C::LEditReflux, kNH3},
 };
 
-constexpr TPairLabels kNH3Labels = {"Pincement Rectif./Abs. (°C)",
-                                    "Pincement GAX (°C)",
+constexpr TPairLabels kNH3Labels = {QT_TRANSLATE_NOOP("CycleTable", "Pincement Rectif./Abs. (%1)"),
+                                    QT_TRANSLATE_NOOP("CycleTable", "Pincement GAX (%1)"),
                                     QT_TRANSLATE_NOOP("CycleTable", "Rectifieur"),
                                     QT_TRANSLATE_NOOP("CycleTable", "L/V"),
                                     QT_TRANSLATE_NOOP("CycleTable", "Réfrigérant (Evaporateur)"),
@@ -122,7 +122,7 @@ constexpr TPairLabels kNH3Labels = {"Pincement Rectif./Abs. (°C)",
                                     true,
                                     QT_TRANSLATE_NOOP("CycleTable", "Réfrigérant (Rosée)"),
                                     QT_TRANSLATE_NOOP("CycleTable", "Réfrigérant (Bulle)")};
-constexpr TPairLabels kH2OLabels = {"Ecart à la cristallisation(°C)",
+constexpr TPairLabels kH2OLabels = {QT_TRANSLATE_NOOP("CycleTable", "Ecart à la cristallisation(%1)"),
                                     "",
                                     "",
                                     "",
@@ -173,26 +173,14 @@ std::string CycleText(std::string_view text) {
 }
 
 std::string InputCaption(const TInputField& f) {
-    const char* pattern = nullptr;
-    switch (f.control) {
-        case C::LeditTEvap: pattern = QT_TRANSLATE_NOOP("CycleTable", "Température d'évaporation (%1)"); break;
-        case C::LeditTCond: pattern = QT_TRANSLATE_NOOP("CycleTable", "Température de condensation (%1)"); break;
-        case C::LeditTAbs: pattern = QT_TRANSLATE_NOOP("CycleTable", "Température sortie absorbeur (%1)"); break;
-        case C::LeditTDes: pattern = QT_TRANSLATE_NOOP("CycleTable", "Température sortie désorbeur (%1)"); break;
-        default: return CycleText(f.caption);
-    }
-    return Arg(translate("CycleTable", pattern), {PanelUnit(f.control)});
+    return Arg(CycleText(f.caption), {PanelUnit(f.control)});
 }
 
 std::string MarginCaption(TWorkingPair pair, C c) {
-    const bool nh3 = pair == TWorkingPair::NH3H2O;
-    std::string pattern;
-    if (c == C::LEditDT1)
-        pattern = nh3 ? translate("CycleTable", "Pincement Rectif./Abs. (%1)")
-                      : translate("CycleTable", "Ecart à la cristallisation(%1)");
-    else if (c == C::LEditDT2 && nh3)
-        pattern = translate("CycleTable", "Pincement GAX (%1)");
-    return Arg(pattern, {PanelUnit(c)});
+    const TPairLabels& labels = PairLabels(pair);
+    if (c == C::LEditDT1) return Arg(CycleText(labels.dt1), {PanelUnit(c)});
+    if (c == C::LEditDT2) return Arg(CycleText(labels.dt2), {PanelUnit(c)});
+    return {};
 }
 
 }  // namespace kelvara

@@ -69,7 +69,7 @@ const TCycleInfo& CycleInfo(TCycleKind cycle);
 struct TInputField {
     C control;
     std::string_view key;         // name on the command line ("TEvap")
-    std::string_view caption;     // label in the window ("" when blank)
+    std::string_view caption;     // label in the window ("" when blank); %1: the unit in use
     std::string_view designText;  // text before the first selection
     int offset;                   // record offset of its value
     int decimals;                 // decimals written by Init_Data
@@ -95,7 +95,8 @@ std::optional<bool> VisibleForCycle(C c, TCycleKind cycle);
 
 // Texts set with the pair (FluidInit).
 struct TPairLabels {
-    std::string_view dt1, dt2, qdesHP, qhxHP, flowRefBP, flowRefHP, buttonEq;
+    std::string_view dt1, dt2;  // captions of LEditDT1 and LEditDT2, %1: the unit in use
+    std::string_view qdesHP, qhxHP, flowRefBP, flowRefHP, buttonEq;
     bool btnColVisible;
     std::string_view vapRefSerie, liqRefSerie;  // titles of two diagram series
 };

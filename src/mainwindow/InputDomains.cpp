@@ -74,28 +74,28 @@ constexpr TDomainEnd Out(double v) { return {v, false}; }
 // clang-format off
 constexpr TInputDomain kDomains[] = {
     // Water-lithium bromide.
-    {C::LeditTEvap,       QT_TRANSLATE_NOOP("InputDomains", "Température d'évaporation"),           "°C", In(kWaterMin),    In(kWaterMax), TQuantity::Temperature},
-    {C::LeditTCond,       QT_TRANSLATE_NOOP("InputDomains", "Température de condensation"),         "°C", In(kWaterMin),    In(kWaterMax), TQuantity::Temperature},
-    {C::LeditTAbs,        QT_TRANSLATE_NOOP("InputDomains", "Température sortie absorbeur"),        "°C", In(kSolutionMin), In(kSolutionMax), TQuantity::Temperature},
-    {C::LeditTDes,        QT_TRANSLATE_NOOP("InputDomains", "Température sortie désorbeur"),        "°C", In(kSolutionMin), In(kSolutionMax), TQuantity::Temperature},
-    {C::LeditEff,         QT_TRANSLATE_NOOP("InputDomains", "Efficacité échangeur"),                "",   In(0),            In(1), TQuantity::Ratio},
-    {C::LeditRdtPompe,    QT_TRANSLATE_NOOP("InputDomains", "Rendement pompe"),                     "",   Out(0),           In(1), TQuantity::Ratio},
-    {C::LeditTCond_HP,    QT_TRANSLATE_NOOP("InputDomains", "Température de condensation HP"),      "°C", In(kWaterMin),    In(kWaterMax), TQuantity::Temperature},
-    {C::LeditTDes_HP,     QT_TRANSLATE_NOOP("InputDomains", "Température sortie désorbeur HP"),     "°C", In(kSolutionMin), In(kSolutionMax), TQuantity::Temperature},
-    {C::LeditEff_HP,      QT_TRANSLATE_NOOP("InputDomains", "Efficacité échangeur HP"),             "",   In(0),            In(1), TQuantity::Ratio},
-    {C::LeditRdtPompe_HP, QT_TRANSLATE_NOOP("InputDomains", "Rendement pompe HP"),                  "",   Out(0),           In(1), TQuantity::Ratio},
+    {C::LeditTEvap,       QT_TRANSLATE_NOOP("InputDomains", "Température d'évaporation"),           In(kWaterMin),    In(kWaterMax)},
+    {C::LeditTCond,       QT_TRANSLATE_NOOP("InputDomains", "Température de condensation"),         In(kWaterMin),    In(kWaterMax)},
+    {C::LeditTAbs,        QT_TRANSLATE_NOOP("InputDomains", "Température sortie absorbeur"),        In(kSolutionMin), In(kSolutionMax)},
+    {C::LeditTDes,        QT_TRANSLATE_NOOP("InputDomains", "Température sortie désorbeur"),        In(kSolutionMin), In(kSolutionMax)},
+    {C::LeditEff,         QT_TRANSLATE_NOOP("InputDomains", "Efficacité échangeur"),                In(0),            In(1)},
+    {C::LeditRdtPompe,    QT_TRANSLATE_NOOP("InputDomains", "Rendement pompe"),                     Out(0),           In(1)},
+    {C::LeditTCond_HP,    QT_TRANSLATE_NOOP("InputDomains", "Température de condensation HP"),      In(kWaterMin),    In(kWaterMax)},
+    {C::LeditTDes_HP,     QT_TRANSLATE_NOOP("InputDomains", "Température sortie désorbeur HP"),     In(kSolutionMin), In(kSolutionMax)},
+    {C::LeditEff_HP,      QT_TRANSLATE_NOOP("InputDomains", "Efficacité échangeur HP"),             In(0),            In(1)},
+    {C::LeditRdtPompe_HP, QT_TRANSLATE_NOOP("InputDomains", "Rendement pompe HP"),                  Out(0),           In(1)},
     // Ammonia-water.
-    {C::LeditTEvap1,      QT_TRANSLATE_NOOP("InputDomains", "Température sortie évaporateur"),      "°C", In(kNH3Min),      In(kNH3RefMax), TQuantity::Temperature},
-    {C::LeditDTEvap,      QT_TRANSLATE_NOOP("InputDomains", "Glissement"),                          "K",  In(0),            In(kGlideMax), TQuantity::TemperatureDifference},
-    {C::LeditTCond1,      QT_TRANSLATE_NOOP("InputDomains", "Température sortie condenseur"),       "°C", In(kNH3Min),      In(kNH3RefMax), TQuantity::Temperature},
-    {C::LeditTAbs1,       QT_TRANSLATE_NOOP("InputDomains", "Température sortie absorbeur"),        "°C", In(kNH3Min),      In(kNH3Max), TQuantity::Temperature},
-    {C::LeditTDes1,       QT_TRANSLATE_NOOP("InputDomains", "Température sortie désorbeur"),        "°C", In(kNH3Min),      In(kNH3Max), TQuantity::Temperature},
-    {C::LeditEff_LV,      QT_TRANSLATE_NOOP("InputDomains", "Efficacité échangeur liquide/vapeur"), "",   In(0),            In(1), TQuantity::Ratio},
-    {C::LeditEff_Sol,     QT_TRANSLATE_NOOP("InputDomains", "Efficacité échangeur solution"),       "",   In(0),            In(1), TQuantity::Ratio},
-    {C::LeditRdtPompe1,   QT_TRANSLATE_NOOP("InputDomains", "Rendement pompe"),                     "",   Out(0),           In(1), TQuantity::Ratio},
-    {C::LeditWRef1,       QT_TRANSLATE_NOOP("InputDomains", "Titre réfrigérant"),                   "%",  Out(0),           Out(100), TQuantity::Percent},
+    {C::LeditTEvap1,      QT_TRANSLATE_NOOP("InputDomains", "Température sortie évaporateur"),      In(kNH3Min),      In(kNH3RefMax)},
+    {C::LeditDTEvap,      QT_TRANSLATE_NOOP("InputDomains", "Glissement"),                          In(0),            In(kGlideMax)},
+    {C::LeditTCond1,      QT_TRANSLATE_NOOP("InputDomains", "Température sortie condenseur"),       In(kNH3Min),      In(kNH3RefMax)},
+    {C::LeditTAbs1,       QT_TRANSLATE_NOOP("InputDomains", "Température sortie absorbeur"),        In(kNH3Min),      In(kNH3Max)},
+    {C::LeditTDes1,       QT_TRANSLATE_NOOP("InputDomains", "Température sortie désorbeur"),        In(kNH3Min),      In(kNH3Max)},
+    {C::LeditEff_LV,      QT_TRANSLATE_NOOP("InputDomains", "Efficacité échangeur liquide/vapeur"), In(0),            In(1)},
+    {C::LeditEff_Sol,     QT_TRANSLATE_NOOP("InputDomains", "Efficacité échangeur solution"),       In(0),            In(1)},
+    {C::LeditRdtPompe1,   QT_TRANSLATE_NOOP("InputDomains", "Rendement pompe"),                     Out(0),           In(1)},
+    {C::LeditWRef1,       QT_TRANSLATE_NOOP("InputDomains", "Titre réfrigérant"),                   Out(0),           Out(100)},
     // The result panel.
-    {C::LEditQEvap,       QT_TRANSLATE_NOOP("InputDomains", "Puissance évaporateur"),               "kW", In(kQEvapMin),    In(kQEvapMax), TQuantity::CoolingCapacity},
+    {C::LEditQEvap,       QT_TRANSLATE_NOOP("InputDomains", "Puissance évaporateur"),               In(kQEvapMin),    In(kQEvapMax)},
 };
 // clang-format on
 
@@ -334,18 +334,19 @@ std::string DomainName(const TInputDomain& d, TTextLanguage language) {
 }
 
 std::string DomainMessage(const TInputDomain& d, double value, const TEffectiveDomain& range, TTextLanguage language) {
+    const TQuantity q = PanelQuantity(d.control);
     const TUnitSystem system = UnitSystemInUse();
-    const auto number = [&](double si) { return Number(ConvertShown(d.quantity, TUnitSystem::SI, system, si)); };
-    const std::string unit = d.quantity == TQuantity::Ratio ? std::string() : std::string(UnitText(d.quantity, system));
     const auto excluded = [&](std::string text, bool inclusive) {
         return inclusive ? text : Arg(translate("InputDomains", kExcluded, language), {text});
     };
-    std::string ends = Arg(translate("InputDomains", kFromTo, language),
-                           {excluded(number(range.lo.value), range.lo.inclusive),
-                            excluded(WithUnit(number(range.hi.value), unit), range.hi.inclusive)});
+    // The lower end without its unit: the upper one carries it.
+    const std::string lo = Number(ConvertShown(q, TUnitSystem::SI, system, range.lo.value));
+    std::string ends =
+        Arg(translate("InputDomains", kFromTo, language),
+            {excluded(lo, range.lo.inclusive), excluded(InUse(range.hi.value, q), range.hi.inclusive)});
     if (!range.says.empty()) ends += ", " + range.says;
     return Arg(translate("InputDomains", kOutside, language),
-               {DomainName(d, language), WithUnit(number(value), unit), ends});
+               {DomainName(d, language), InUse(value, q), ends});
 }
 
 std::optional<std::string> CheckQEvap(double duty) {

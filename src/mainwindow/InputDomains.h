@@ -31,9 +31,7 @@ struct TDomainEnd {
 struct TInputDomain {
     C control;
     std::string_view name;  // how a message names it ("Température d'évaporation")
-    std::string_view unit;  // "°C", "K", "%", "kW", or "" for a fraction (SI)
-    TDomainEnd lo, hi;      // in the SI units of the field (unit)
-    TQuantity quantity;     // the kind of number, for the units in use (Ratio: no unit)
+    TDomainEnd lo, hi;      // in the SI units of the field (PanelQuantity(control))
 };
 
 // What two inputs of one cycle must keep: value(high) - value(low) > gap, or

@@ -75,10 +75,9 @@ TMainFlow::TMainFlow() {
     // shows them in it (the command line's --units ip starts here).
     const TUnitSystem units = UnitSystemInUse();
     for (TWorkingPair pair : {TWorkingPair::H2OLiBr, TWorkingPair::NH3H2O})
-        for (const auto& f : InputFields(pair)) {
-            Ctl(f.control).text = ConvertFieldText(f.control, std::string(f.designText), TUnitSystem::SI, units, f.decimals);
-            Ctl(f.control).caption = f.caption;
-        }
+        for (const auto& f : InputFields(pair))
+            Ctl(f.control).text =
+                ConvertFieldText(f.control, std::string(f.designText), TUnitSystem::SI, units, f.decimals);
     for (const auto& d : kDesign) Ctl(d.control).text = d.text;
     Ctl(C::LEditQEvap).text = ConvertFieldText(C::LEditQEvap, Text(C::LEditQEvap), TUnitSystem::SI, units, 1);
     Ctl(C::ButtonTab).enabled = false;
@@ -135,7 +134,6 @@ void TMainFlow::ShowCaptions() {
 std::string TMainFlow::FieldText(C c, double si, int siDecimals) {
     const TUnitSystem system = UnitSystemInUse();
     const TQuantity q = PanelQuantity(c);
-    if (system == TUnitSystem::SI) return FloatToStrFit(si, siDecimals, kFieldChars);
     return FloatToStrFit(ConvertShown(q, TUnitSystem::SI, system, si), Decimals(q, system, siDecimals), kFieldChars);
 }
 
@@ -147,7 +145,7 @@ double FromTyped(C c, double typed) {
     const TUnitSystem system = UnitSystemInUse();
     const double si = ConvertShown(PanelQuantity(c), system, TUnitSystem::SI, typed);
     if (system == TUnitSystem::SI || !(std::abs(si) < 1e6)) return si;
-    return std::round(si * 1e9) / 1e9;
+    return NanoRounded(si);
 }
 }  // namespace
 

@@ -280,14 +280,6 @@ bool TMainFlow::StepField(C field, int steps, bool large) {
 
 // --- language and units ------------------------------------------------------------
 
-namespace {
-// A typed number written again in another system; a text that is no number
-// stays as typed. The new text keeps the value typed when a decimal or two
-// more than the field shows give it exactly (94.1 °C is 201.38 °F): the
-// inputs, and so the cycle, stay what they were. Otherwise it is rounded to
-// the field's decimals, which are never coarser than those of the other system.
-}  // namespace
-
 void TMainFlow::ChangeUnits(TUnitSystem to) {
     const TUnitSystem from = UnitSystemInUse();
     if (from != to) {

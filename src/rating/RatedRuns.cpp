@@ -37,6 +37,8 @@ bool IsFlowKey(TLoopKey key) {
     return key == TLoopKey::HotFlow || key == TLoopKey::CoolingFlow || key == TLoopKey::ChilledFlow;
 }
 
+TQuantity LoopQuantity(TLoopKey key) { return IsFlowKey(key) ? TQuantity::MassFlow : TQuantity::Temperature; }
+
 double& LoopValue(TLoops& loops, TLoopKey key) {
     TLoop& l = LoopOf(loops, key);
     return IsFlowKey(key) ? l.flow : l.Tin;

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/UnitSystem.h"
 #include "rating/Rating.h"
 #include "runs/Map.h"
 #include "runs/Scenario.h"
@@ -30,6 +31,8 @@ inline constexpr std::array<TLoopKey, 6> kLoopKeys = {TLoopKey::Hot,     TLoopKe
 std::string_view LoopKeyName(TLoopKey key);
 std::optional<TLoopKey> LoopKeyByName(std::string_view name);
 bool IsFlowKey(TLoopKey key);
+// What a key's value is: a mass flow or a temperature.
+TQuantity LoopQuantity(TLoopKey key);
 double& LoopValue(TLoops& loops, TLoopKey key);
 double LoopValue(const TLoops& loops, TLoopKey key);
 // The loops with the value a key names set to value.

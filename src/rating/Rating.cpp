@@ -668,12 +668,10 @@ void ShowInFlow(TMainFlow& flow, TRatingPoint& point) {
     // Typed as a user would, in the units the window reads.
     const TUnitSystem system = UnitSystemInUse();
     for (const auto& [field, kelvin] : fields)
-        flow.SetFieldText(field, FloatToStrShortest(ConvertShown(TQuantity::Temperature, TUnitSystem::SI, system,
-                                                                 kelvin - kZeroCelsius)));
+        flow.SetFieldText(field, FloatToStrShortest(ToShown(TQuantity::Temperature, system, kelvin)));
     flow.LeditKeyPress(fields.back().first, '\r');
     if (point.duties.QEvap > 0)
-        flow.TypeQEvap(FloatToStrShortest(
-            ConvertShown(TQuantity::CoolingCapacity, TUnitSystem::SI, system, point.duties.QEvap)));
+        flow.TypeQEvap(FloatToStrShortest(ToShown(TQuantity::CoolingCapacity, system, point.duties.QEvap)));
 
     const TCellFacts facts = FactsOf(flow, seen.Messages());
     point.messages.insert(point.messages.end(), seen.Messages().begin(), seen.Messages().end());

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/Preferences.h"
 
-#include <cmath>
-
 #include "common/NumberText.h"
 #include "common/Translate.h"
 
@@ -68,7 +66,7 @@ std::string SiText(PrefField f, const std::string& text, TUnitSystem system) {
     double v = 0;
     if (system == TUnitSystem::SI || !TryStrToFloat(text, v)) return text;
     const double si = ConvertShown(PrefQuantity(f), system, TUnitSystem::SI, v);
-    return FloatToStrShortest(std::round(si * 1e9) / 1e9);
+    return FloatToStrShortest(NanoRounded(si));
 }
 
 }  // namespace

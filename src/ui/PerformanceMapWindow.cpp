@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "mainwindow/MainFlow.h"
+#include "ui/FieldCaption.h"
 #include "ui/GuiMessages.h"
 #include "ui/RunControls.h"
 #include "ui/QtText.h"
@@ -26,15 +27,6 @@
 #include "windows/FieldLabels.h"
 
 namespace kelvara::ui {
-
-namespace {
-// An empty caption for field, its buddy; the text comes with the language.
-QLabel* CaptionFor(QWidget* field) {
-    auto* label = new QLabel(field->parentWidget());
-    label->setBuddy(field);
-    return label;
-}
-}  // namespace
 
 TPerformanceMapWindow::TPerformanceMapWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("FCarte"));

@@ -14,6 +14,7 @@
 #include "common/Translate.h"
 #include "common/UnitSystem.h"
 #include "messages/Messages.h"
+#include "ui/FieldCaption.h"
 #include "ui/FlagLooks.h"
 #include "ui/GuiMessages.h"
 #include "ui/QtText.h"
@@ -21,12 +22,6 @@
 namespace kelvara::ui {
 
 namespace {
-// An empty caption for field, its buddy; the text comes with the language.
-QLabel* CaptionFor(QWidget* field) {
-    auto* label = new QLabel(field->parentWidget());
-    label->setBuddy(field);
-    return label;
-}
 const QString kSection = QStringLiteral("TApplication.FPref");
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "common/NumberText.h"
 #include "common/Translate.h"
 #include "mainwindow/MainFlow.h"
+#include "ui/FieldCaption.h"
 #include "ui/FlagLooks.h"
 #include "ui/QtText.h"
 #include "ui/charts/ChartView.h"
@@ -31,12 +32,6 @@
 namespace kelvara::ui {
 
 namespace {
-// An empty caption for field, its buddy; the text comes with the language.
-QLabel* CaptionFor(QWidget* field) {
-    auto* label = new QLabel(field->parentWidget());
-    label->setBuddy(field);
-    return label;
-}
 const QString kGroup = QStringLiteral("SecondLaw");
 
 QTableWidget* ReadOnlyTable(QWidget* parent) {

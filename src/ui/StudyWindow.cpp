@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "mainwindow/MainFlow.h"
+#include "ui/FieldCaption.h"
 #include "ui/FlagLooks.h"
 #include "ui/GuiMessages.h"
 #include "ui/RunControls.h"
@@ -33,12 +34,6 @@
 namespace kelvara::ui {
 
 namespace {
-// An empty caption for field, its buddy; the text comes with the language.
-QLabel* CaptionFor(QWidget* field) {
-    auto* label = new QLabel(field->parentWidget());
-    label->setBuddy(field);
-    return label;
-}
 // The flag colours of the main window's fields.
 void Paint(QTableWidgetItem* item, const TControlState& st) {
     const FlagLook look = FlagLookOf(st);

@@ -410,7 +410,7 @@ void TCalculette::ConvertTypedTexts(TUnitSystem from, TUnitSystem to) {
             texts_[i] = to == TUnitSystem::IP ? FloatToStrF(v / kKgPerM3PerLbPerFt3, kDensityDecimalsIP)
                                               : FloatToStrF(v * kKgPerM3PerLbPerFt3, kDensityDecimals);
         else if (Kind(f) != TQuantity::Ratio)
-            texts_[i] = FloatToStrF(ConvertShown(Kind(f), from, to, v), Decimals(Kind(f), to, decimals));
+            texts_[i] = ConvertTypedText(Kind(f), from, to, texts_[i], decimals);
     }
 }
 

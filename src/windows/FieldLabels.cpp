@@ -86,7 +86,7 @@ std::string ConvertNumberText(TQuantity q, TUnitSystem from, TUnitSystem to, con
         si = 0;
         while (si < 9 && Decimals(q, TUnitSystem::IP, si) < written) ++si;
     }
-    return FloatToStrF(ConvertShown(q, from, to, v), Decimals(q, to, si));
+    return ConvertTypedText(q, from, to, text, si);
 }
 
 }  // namespace kelvara

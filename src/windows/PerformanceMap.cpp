@@ -234,20 +234,7 @@ void TPerformanceMap::ConvertTypedTexts(TUnitSystem from, TUnitSystem to) {
 
 void TPerformanceMap::RefreshTexts() {
     if (!flow_) return;
-    const std::vector<TStudyInput> inputs = StudyInputs(*flow_);
-    const auto caption = [&inputs](TStudyInput& in) {
-        for (const TStudyInput& now : inputs)
-            if (now.key == in.key) in.caption = now.caption;
-    };
-    for (TStudyInput& in : source_.inputs) caption(in);
-    for (TStudyInput& in : axes_) caption(in);
-    const std::vector<TStudyQuantity> quantities = StudyQuantities(*flow_);
-    const auto label = [&quantities](TStudyQuantity& q) {
-        for (const TStudyQuantity& now : quantities)
-            if (now.name == q.name) q.caption = now.caption, q.unit = now.unit;
-    };
-    for (TStudyQuantity& q : source_.quantities) label(q);
-    label(shown_);
+    RefreshStudyTexts(*flow_, source_, axes_, {&shown_, 1});
 }
 
 double TPerformanceMap::Value(std::size_t cell) const {

@@ -205,4 +205,22 @@ void ConvertStudySource(TStudySource& source, TWorkingPair pair, TUnitSystem fro
         source.base.qevap = ConvertNumberText(TQuantity::CoolingCapacity, from, to, source.base.qevap);
 }
 
+void RefreshStudyTexts(const TMainFlow& flow, TStudySource& source, std::span<TStudyInput> inputs,
+                       std::span<TStudyQuantity> quantities) {
+    const std::vector<TStudyInput> nowInputs = StudyInputs(flow);
+    const auto caption = [&nowInputs](TStudyInput& in) {
+        for (const TStudyInput& now : nowInputs)
+            if (now.key == in.key) in.caption = now.caption;
+    };
+    for (TStudyInput& in : source.inputs) caption(in);
+    for (TStudyInput& in : inputs) caption(in);
+    const std::vector<TStudyQuantity> nowQuantities = StudyQuantities(flow);
+    const auto label = [&nowQuantities](TStudyQuantity& q) {
+        for (const TStudyQuantity& now : nowQuantities)
+            if (now.name == q.name) q.caption = now.caption, q.unit = now.unit;
+    };
+    for (TStudyQuantity& q : source.quantities) label(q);
+    for (TStudyQuantity& q : quantities) label(q);
+}
+
 }  // namespace kelvara

@@ -6,6 +6,7 @@
 // evaporator duty, limits), and the numbers it plots.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,11 @@ void ConvertStudyInput(TStudyInput& input, TUnitSystem from, TUnitSystem to);
 // and the main window's fields as typed (in the units the flows read), for the
 // fields of pair.
 void ConvertStudySource(TStudySource& source, TWorkingPair pair, TUnitSystem from, TUnitSystem to);
+// The captions of the inputs and the captions and units of the quantities,
+// made again from flow in the language and units in use: source's, then
+// those of a view's own (a map's axes, the quantity it shows).
+void RefreshStudyTexts(const TMainFlow& flow, TStudySource& source, std::span<TStudyInput> inputs = {},
+                       std::span<TStudyQuantity> quantities = {});
 // The range offered by default around a value: 20 % either side (1 either side of 0).
 void DefaultRange(double value, double& from, double& to);
 // The same, kept within [lo, hi], the range the input may take; around a

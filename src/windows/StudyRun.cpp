@@ -193,16 +193,9 @@ std::string TStudyRun::Csv() const {
 
 void TStudyRun::RefreshTexts() {
     if (!flow_) return;
-    const std::vector<TStudyInput> inputs = StudyInputs(*flow_);
-    for (TStudyInput& in : source_.inputs)
-        for (const TStudyInput& now : inputs)
-            if (now.key == in.key) in.caption = now.caption;
+    RefreshStudyTexts(*flow_, source_);
     for (const TStudyInput& in : source_.inputs)
         if (in.key == key_) caption_ = in.caption;
-    const std::vector<TStudyQuantity> quantities = StudyQuantities(*flow_);
-    for (TStudyQuantity& q : source_.quantities)
-        for (const TStudyQuantity& now : quantities)
-            if (now.name == q.name) q.caption = now.caption, q.unit = now.unit;
 }
 
 void TStudyRun::ConvertTypedTexts(TUnitSystem from, TUnitSystem to) {
