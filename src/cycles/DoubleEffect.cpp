@@ -47,6 +47,7 @@ void Tdoubleeffect::InitCycle() {
 void Tdoubleeffect::Verifier() {
     TH2OLiBr& libr = H2OLiBrModel();
     Unbalanced = false;  // judged by the next Calculer
+    SplitImpossible = false;
 
     // a: concentration rise across the stage that feeds the absorber's return;
     // b: concentration rise across the HP desorber.
@@ -198,6 +199,11 @@ void Tdoubleeffect::Calculer() {
     // of heat, the COP would count refrigerant that no heat produces.
     Unbalanced = !(Bilan < ToleranceBilan);
     if (Unbalanced) Valide = false;
+    // The split that balances the recovery sends the HP desorber more rich
+    // solution than there is: the LP desorber's share would be negative (an
+    // HP desorber that barely concentrates, RC_HP very large).
+    SplitImpossible = TypeCycle == kDoubleEffectParallel && !(FlowRiche_HP < FlowRiche);
+    if (SplitImpossible) Valide = false;
 }
 
 void Tdoubleeffect::Equilibrer() {

@@ -72,6 +72,10 @@ public:
     // ToleranceBilan, or the balance not computable: Valide is false and
     // Equilibrer is the way out. Cleared by Verifier.
     bool Unbalanced = false;
+    // Parallel arrangement: the last Calculer found the HP desorber asking for
+    // at least all the rich solution the absorber gives (the LP desorber would
+    // get none, or a negative flow): Valide is false. Cleared by Verifier.
+    bool SplitImpossible = false;
 
     // --- inputs ----------------------------------------------------------------
     void SetTCond_HP(double value) { TCond_HP = value; }

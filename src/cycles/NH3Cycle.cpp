@@ -183,6 +183,15 @@ void TNH3Cycle::CalculPassage(bool avecProfil) {
     // Evaporator outlet and the liquid/vapour exchanger.
     SetFromT(p[12], TEvap, PEvap, WRef);
     SetFromT(p[13], p[12].T + Eff_LV * (p[9].T - p[12].T), PEvap, WRef);
+    // The efficiency is on the vapour's temperature; a refrigerant leaving
+    // the evaporator wet takes much more heat than its warming, and the
+    // liquid cannot give more than it has above the vapour's inlet
+    // temperature: beyond it the streams would cross and the exchanger
+    // would create exergy. The vapour then takes only that heat.
+    TEtat coldestLiquid;
+    SetLiquid(coldestLiquid, p[12].T, PCond, WRef);
+    if (const double most = p[9].h - coldestLiquid.h; p[13].h - p[12].h > most)
+        SetFromH(p[13], PEvap, p[12].h + most, WRef);
     SetFromH(p[10], PCond, p[9].h - (p[13].h - p[12].h), WRef);
     SetFromH(p[11], PEvap, p[10].h, WRef);
 
@@ -190,12 +199,9 @@ void TNH3Cycle::CalculPassage(bool avecProfil) {
 
     p[14] = p[1];
     if (OptRecupRect) {
-        // QRect < 0: the heat taken from the rectifier warms the rich solution.
-        TEtat& e = p[14];
-        e.h = e.h - QRect / FlowRiche;
-        double xl = 0, yv = 0;
-        Mixture->EtatPHW(PCond, e.h, XRiche, e.T, xl, yv, e.q);
-        e.s = Mixture->SLiq(e.T, PCond, XRiche);
+        // QRect < 0: the heat taken from the rectifier warms the rich solution,
+        // which may start boiling: its entropy is that of both phases.
+        SetFromH(p[14], PCond, p[1].h - QRect / FlowRiche, XRiche);
     }
 
     if (GAX) {

@@ -69,9 +69,6 @@ struct TComponentDef {
 // Mean temperature of the heat along a -> b: dh/ds for a stream of fixed
 // composition, or the entropic mean of the end temperatures when its entropy
 // barely changes.
-double MeanTemperature(double dh, double ds) {
-    return dh / ds;
-}
 double MeanTemperature(const TEtat& a, const TEtat& b) {
     const double dh = b.h - a.h, ds = b.s - a.s;
     if (std::abs(ds) > 1e-12 && dh / ds > 0) return dh / ds;
@@ -79,67 +76,84 @@ double MeanTemperature(const TEtat& a, const TEtat& b) {
     return (b.T - a.T) / std::log(b.T / a.T);
 }
 
+// Mean temperature of the heat taken by a water-lithium bromide solution going
+// from a to b while it gives off the water vapour v (flowing against the
+// solution, it leaves at the temperature of a): dH / dS of the solution and the
+// vapour together. Its own dh/ds would mix in the heat of mixing.
+double DesorbingSolutionMeanTemperature(const TEtat& a, const TEtat& b, const TEtat& v) {
+    const double flowOut = a.x / b.x;  // kg of solution leaving per kg entering: the salt stays
+    const double vapour = 1 - flowOut;
+    return (flowOut * b.h - a.h + vapour * v.h) / (flowOut * b.s - a.s + vapour * v.s);
+}
+
 // Heat capacity of water vapour at the absorber's pressure (a few kPa, where it
 // behaves as an ideal gas), kJ/(kg.K).
 constexpr double kCpVapour = 1.87;
 
-// Mean temperature of the heat taken or given by a water-lithium bromide
-// solution going from a to b while it gives off (desorber) or absorbs
-// (absorber) the water vapour v. Its own dh/ds would mix in the heat of mixing;
-// the internal stream is the solution together with the vapour it exchanges,
-// that vapour taken at the solution's local equilibrium temperature:
-// Tb = dH / dS of that stream. In the desorber the vapour flows against the
-// solution and leaves at the temperature of a, as v does. In the absorber it is
-// absorbed all along, while the solution's equilibrium temperature goes from
-// that of a to that of b (taken linear in the vapour absorbed); v comes from the
-// evaporator colder, and its warming to the solution's temperature (as an ideal
-// gas) belongs to the component's destruction, not to its boundary.
-double SolutionMeanTemperature(TMixture& m, const TEtat& a, const TEtat& b, const TEtat& v, bool desorbs) {
-    const double flowOut = a.x / b.x;  // kg of solution leaving per kg entering: the salt stays
-    const double vapour = desorbs ? 1 - flowOut : flowOut - 1;
-    double dH = flowOut * b.h - a.h, dS = flowOut * b.s - a.s;
-    if (desorbs) return (dH + vapour * v.h) / (dS + vapour * v.s);
+// Simpson's nodes over the absorption: the solution's equilibrium temperature
+// goes from t1 (solution entering) to t2 (leaving), taken linear in the vapour
+// absorbed.
+std::array<std::pair<double, double>, 3> AbsorptionNodes(double t1, double t2) {
+    return {{{t1, 1.0 / 6}, {0.5 * (t1 + t2), 4.0 / 6}, {t2, 1.0 / 6}}};
+}
+
+// The internal boundary of a component that takes or gives heat: the heat
+// crosses it where the internal stream is in equilibrium, so that what the
+// component destroys inside is only what its own irreversibility generates,
+// sgenInside >= 0. Tb = Q / (dS - sgenInside), and Sgen = dS - Q / Tb is then
+// sgenInside exactly: no component creates exergy, whatever the models' small
+// inconsistencies. A heat that leaves no entropy to carry (dS - sgenInside of
+// the other sign than Q, at the ends of the models' range) is given at the
+// streams' own mean temperature of the heat, without an inside part.
+double InternalBoundary(double Q, double dS, double sgenInside, double fallback) {
+    const double carried = dS - sgenInside;
+    if (carried != 0 && Q / carried > 0 && std::isfinite(Q / carried)) return Q / carried;
+    return fallback;
+}
+
+// Entropy generated inside a water-lithium bromide absorber per kg of
+// solution entering a: the water vapour v, colder than the solution, is warmed
+// to the solution's equilibrium temperature t by the solution itself before it
+// is absorbed there. Per kg of vapour that is s(t) - s(Tv) - (h(t) - h(Tv)) / t,
+// for an ideal gas cp (ln(t/Tv) - (t - Tv)/t) >= 0 whichever is warmer.
+// The absorption itself, at equilibrium, generates nothing.
+double LiBrAbsorberInsideSgen(TMixture& m, const TEtat& a, const TEtat& b, const TEtat& v) {
+    const double vapour = a.x / b.x - 1;  // kg of vapour absorbed per kg of solution entering: the salt stays
     double t1 = 0, y = 0;
     m.SatPX(a.P, a.x, t1, y);
-    const double t2 = b.T;
-    const double meanT = 0.5 * (t1 + t2);
-    const double meanLnT =
-        std::abs(t2 - t1) < 1e-9 ? std::log(t1) : (t2 * std::log(t2) - t1 * std::log(t1)) / (t2 - t1) - 1;
-    dH -= vapour * (v.h + kCpVapour * (meanT - v.T));
-    dS -= vapour * (v.s + kCpVapour * (meanLnT - std::log(v.T)));
-    return dH / dS;
+    double sgen = 0;
+    for (const auto& [t, weight] : AbsorptionNodes(t1, b.T))
+        sgen += weight * kCpVapour * (std::log(t / v.T) - (t - v.T) / t);
+    return vapour * sgen;
 }
 
 // The same for an ammonia-water absorber, from its streams: the solution a
-// (flow ma) absorbs the vapour v (flow mv) and leaves as b. The vapour is a
-// mixture, possibly wet: its warming from its own temperature to the
-// solution's, at its pressure and composition, is averaged over the absorption
-// (the solution's equilibrium temperature taken linear in the vapour absorbed,
-// Simpson's rule) and left to the component's destruction.
-double NH3AbsorberMeanTemperature(TMixture& m, const TEtat& a, double ma, const TEtat& v, double mv,
-                                  const TEtat& b, double mb) {
-    double dH = mb * b.h - ma * a.h - mv * v.h, dS = mb * b.s - ma * a.s - mv * v.s;
+// (flow ma) absorbs the vapour v (flow mv). The vapour is a mixture, possibly
+// wet: brought to the solution's temperature t at its own pressure and
+// composition, along an isobar of fixed composition where dh = T ds, its
+// s(t) - s_v - (h(t) - h_v)/t is >= 0.
+double NH3AbsorberInsideSgen(TMixture& m, const TEtat& a, const TEtat& v, double mv, const TEtat& b) {
     double t1 = a.T, y = 0;
     if (a.q <= 0) m.SatPX(a.P, a.x, t1, y);  // a solution below its bubble point absorbs at once
-    const double t2 = b.T;
-    double hMean = 0, sMean = 0;
-    const std::array<std::pair<double, double>, 3> simpson = {{{t1, 1.0 / 6}, {0.5 * (t1 + t2), 4.0 / 6}, {t2, 1.0 / 6}}};
     // A dry vapour warmed stays dry: its own properties, without a flash.
-    const bool dry = v.q >= 1 && std::min(t1, t2) >= v.T;
-    for (const auto& [t, weight] : simpson) {
+    const bool dry = v.q >= 1 && std::min(t1, b.T) >= v.T;
+    double sgen = 0;
+    for (const auto& [t, weight] : AbsorptionNodes(t1, b.T)) {
+        double h = 0, s = 0;
         if (dry) {
-            hMean += weight * m.HVap(t, v.P, v.x);
-            sMean += weight * m.SVap(t, v.P, v.x);
-            continue;
+            h = m.HVap(t, v.P, v.x);
+            s = m.SVap(t, v.P, v.x);
+        } else {
+            double xl = 0, yv = 0, q = 0;
+            m.EtatTPW(t, v.P, v.x, xl, yv, q);
+            h = m.HLiq(t, v.P, xl) * (1 - q) + m.HVap(t, v.P, yv) * q;
+            s = m.SLiq(t, v.P, xl) * (1 - q) + m.SVap(t, v.P, yv) * q;
         }
-        double xl = 0, yv = 0, q = 0;
-        m.EtatTPW(t, v.P, v.x, xl, yv, q);
-        hMean += weight * (m.HLiq(t, v.P, xl) * (1 - q) + m.HVap(t, v.P, yv) * q);
-        sMean += weight * (m.SLiq(t, v.P, xl) * (1 - q) + m.SVap(t, v.P, yv) * q);
+        // The models' flash is not exact to the last digit: a vapour already
+        // at the solution's temperature generates nothing.
+        sgen += weight * std::max(0.0, s - v.s - (h - v.h) / t);
     }
-    dH -= mv * (hMean - v.h);
-    dS -= mv * (sMean - v.s);
-    return dH / dS;
+    return mv * sgen;
 }
 
 // The components' names, as the figures name them (a JSON key) and as the tables show them,
@@ -320,6 +334,26 @@ std::vector<std::string> ExergyComponentNames(const TSingleEffect& cycle, TExerg
     return names;
 }
 
+TOutsideHeats OutsideHeats(const TSingleEffect& cycle, TExergyLayout layout, double debitRef) {
+    TOutsideHeats q;
+    const Tcycle& p = cycle.Points;
+    for (const TComponentDef& d : ComponentDefs(cycle, layout)) {
+        if (d.outside == Outside::None || d.work) continue;
+        double dH = 0;
+        for (const TStream& s : d.out) dH += s.flow * p[s.point].h;
+        for (const TStream& s : d.in) dH -= s.flow * p[s.point].h;
+        const double heat = std::abs(dH) * debitRef;
+        switch (d.outside) {
+            case Outside::Source: q.source += heat; break;
+            case Outside::Absorber: q.absorber += heat; break;
+            case Outside::Condenser: q.condenser += heat; break;
+            case Outside::Chilled: q.chilled += heat; break;
+            case Outside::None: break;
+        }
+    }
+    return q;
+}
+
 std::optional<TExergy> ComputeExergy(const TSingleEffect& cycle, TExergyLayout layout, double debitRef,
                                      double T0, const TExergyBoundaries& boundaries) {
     if (!cycle.Valide) return std::nullopt;
@@ -347,15 +381,24 @@ std::optional<TExergy> ComputeExergy(const TSingleEffect& cycle, TExergyLayout l
             const std::optional<double> outside = OutsideTemperature(d.outside, boundaries);
             if (outside) {
                 e.Tb = *outside;
-            } else if (d.nh3Absorber) {
-                const TStream *a = d.in.begin(), *v = a + 1, *b = d.out.begin();
-                e.Tb = NH3AbsorberMeanTemperature(*cycle.Mixture, p[a->point], a->flow, p[v->point], v->flow,
-                                                  p[b->point], b->flow);
+            } else if (d.role == Role::Balance) {
+                // Heat left over between two parts of the cycle: it crosses at the
+                // stream that takes it, and what passes inside from the other part
+                // is destroyed here.
+                e.Tb = d.solution ? DesorbingSolutionMeanTemperature(p[d.a], p[d.b], p[d.vapour])
+                                  : MeanTemperature(p[d.a], p[d.b]);
             } else {
-                e.Tb = d.a < 0 ? MeanTemperature(dH / debitRef, dS / debitRef)
-                       : d.solution
-                           ? SolutionMeanTemperature(*cycle.Mixture, p[d.a], p[d.b], p[d.vapour], d.desorbs)
-                           : MeanTemperature(p[d.a], p[d.b]);
+                double inside = 0;
+                const TStream *first = d.in.begin(), *firstOut = d.out.begin();
+                if (d.nh3Absorber) {
+                    const TStream* v = first + 1;
+                    inside = NH3AbsorberInsideSgen(*cycle.Mixture, p[first->point], p[v->point], v->flow,
+                                                   p[firstOut->point]);
+                } else if (d.solution && !d.desorbs) {
+                    inside = first->flow * LiBrAbsorberInsideSgen(*cycle.Mixture, p[d.a], p[d.b], p[d.vapour]);
+                }
+                e.Tb = InternalBoundary(e.Q, dS, inside * debitRef,
+                                        MeanTemperature(p[first->point], p[firstOut->point]));
             }
             heatEntropy = e.Q / *e.Tb;
             const double ex = e.Q * (1 - T0 / *e.Tb);  // exergy of the heat into the component
@@ -395,6 +438,9 @@ std::optional<TExergy> ComputeExergy(const TSingleEffect& cycle, TExergyLayout l
     for (TExergyComponent& e : r.components) e.share = r.destroyed > 0 ? e.ExD / r.destroyed : 0;
     r.COPrev = ReversibleCOP(qs / ss, qr / sr, qe / se);
     r.etaII = cycle.COP / r.COPrev;
+    if (r.external)
+        if (const std::optional<TExergy> inside = ComputeExergy(cycle, layout, debitRef, T0))
+            r.destroyedInternal = inside->destroyed;
     return r;
 }
 

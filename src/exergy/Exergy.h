@@ -4,9 +4,15 @@
 // each component, the exergy destroyed there (T0 * Sgen), and the exergy of the
 // heats exchanged with the outside.
 //
-// Each external heat crosses the component's boundary at the thermodynamic mean
-// temperature of the internal stream that takes or gives it (dh/ds along it):
-// what is destroyed between that stream and an external loop is not counted.
+// Two accounts. Internal (no outside temperature given): each external heat
+// crosses the component's boundary where the internal stream is in
+// equilibrium, so a component destroys only what its own irreversibility
+// generates (a desorber, a condenser or an evaporator nothing, an absorber the
+// warming of the vapour it absorbs, an exchanger or a valve all of its entropy
+// rise): the lower bound of any real machine's destruction. External: the heat
+// crosses at the temperature of the outside stream (a source, the cooling or
+// chilled water), and the component's destruction includes the temperature
+// difference with it, as published analyses count it.
 // Units: K, kW, kW/K.
 
 #include <optional>
@@ -37,6 +43,9 @@ struct TExergy {
     double etaII = 0;      // COP / COPrev
     double COPrev = 0;     // reversible COP between the mean boundary temperatures
     bool external = false; // some boundary temperatures are the outside's (TExergyBoundaries)
+    // With outside temperatures: what the internal account destroys, kW, the
+    // lower bound of `destroyed`.
+    std::optional<double> destroyedInternal;
     // An outside temperature on the wrong side of the stream it exchanges with
     // (a source colder than the desorber, ...): that component's destruction is
     // negative, the figures describe no real machine. One French line each.
@@ -62,6 +71,14 @@ struct TExergyBoundaries {
     bool External() const { return source || absorber || condenser || chilled; }
     bool operator==(const TExergyBoundaries&) const = default;
 };
+
+// The heats the cycle exchanges with each outside stream, kW, all positive
+// (the rectifier's, unless it returns it, goes to the condenser's water): what
+// the water's temperature change follows.
+struct TOutsideHeats {
+    double source = 0, absorber = 0, condenser = 0, chilled = 0;
+};
+TOutsideHeats OutsideHeats(const TSingleEffect& cycle, TExergyLayout layout, double debitRef);
 
 // The figures of a valid, computed cycle with debitRef kg/s of refrigerant;
 // none when the cycle is not valid.

@@ -41,9 +41,16 @@ TExergyTable MakeExergyTable(const TExergy& e) {
         {caption(QT_TRANSLATE_NOOP("ExergyTable", "Exergie du froid produit"), TQuantity::HeatRate), duty(e.produced)},
         {caption(QT_TRANSLATE_NOOP("ExergyTable", "Exergie rejetée"), TQuantity::HeatRate), duty(e.rejected)},
         {caption(QT_TRANSLATE_NOOP("ExergyTable", "Exergie détruite"), TQuantity::HeatRate), duty(e.destroyed)},
+    };
+    // Beside the outside's account, the cycle's own: what no outside temperature can lower.
+    if (e.destroyedInternal)
+        t.totals.push_back({caption(QT_TRANSLATE_NOOP("ExergyTable", "Exergie détruite, frontières internes (borne basse)"),
+                                    TQuantity::HeatRate),
+                            duty(*e.destroyedInternal)});
+    t.totals.insert(t.totals.end(), {
         {translate("ExergyTable", "COP réversible"), FloatToStrF(e.COPrev, 3)},
         {translate("ExergyTable", "Rendement exergétique ηII"), FloatToStrF(e.etaII, 3)},
-    };
+    });
     return t;
 }
 

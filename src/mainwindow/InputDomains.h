@@ -93,6 +93,9 @@ std::string DomainMessage(const TInputDomain& domain, double value, const TEffec
                           TTextLanguage language = TextLanguage());
 // The name of an input in a language ("Température d'évaporation").
 std::string DomainName(const TInputDomain& domain, TTextLanguage language = TextLanguage());
+// The evaporator duty of a new window, of "Valeurs par défaut" and of a
+// project that does not say its own, kW.
+inline constexpr double kDefaultQEvap = 100;
 // The message for an evaporator duty (kW) outside its domain, in the language
 // and units in use; nullopt when the duty is one.
 std::optional<std::string> CheckQEvap(double duty);

@@ -132,6 +132,10 @@ void TDoubleEffectDriver::UpdateControl(TDriverPanel& panel) {
 }
 
 std::string TDoubleEffectDriver::WhyNotValid(double toleranceBilan) const {
+    if (cycle_.SplitImpossible)
+        return "Partage de la solution riche impossible : le désorbeur HP en demande " +
+               FloatToStrF(cycle_.FlowRiche_HP, 2) + " kg par kg de réfrigérant, l'absorbeur n'en donne que " +
+               FloatToStrF(cycle_.FlowRiche, 2) + " ; monter la température sortie désorbeur HP.";
     return cycle_.Unbalanced ? UnbalanceMessage(cycle_, toleranceBilan) : std::string();
 }
 

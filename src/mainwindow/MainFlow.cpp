@@ -237,6 +237,38 @@ std::optional<TExergy> TMainFlow::Exergy() const {
     return ComputeExergy(*cycle, ExergyLayoutOf(cycle_), debitRef_, t0_, exergyBoundaries_);
 }
 
+namespace {
+// Entropic mean temperature of water warmed (heat > 0) or cooled from tIn, K:
+// (Tout - Tin) / ln(Tout / Tin). None when it would leave below 0 K.
+std::optional<double> WaterMeanTemperature(double tIn, double heat, const TLoop& loop) {
+    const double tOut = tIn + heat / (loop.flow * loop.cp);
+    if (!(tOut > 0) || !std::isfinite(tOut)) return std::nullopt;
+    if (std::abs(tOut - tIn) < 1e-9 * tIn) return tIn;
+    return (tOut - tIn) / std::log(tOut / tIn);
+}
+}  // namespace
+
+std::optional<TExergyBoundaries> TMainFlow::LoopBoundaries() const {
+    const TSingleEffect* cycle = CurrentCycle();
+    if (!Exergy()) return std::nullopt;
+    for (const TLoop* l : {&loops_.hot, &loops_.cooling, &loops_.chilled})
+        if (!(l->flow > 0) || !(l->cp > 0)) return std::nullopt;
+    const TOutsideHeats q = OutsideHeats(*cycle, ExergyLayoutOf(cycle_), debitRef_);
+    const double hotIn = loops_.hot.Tin + kZeroCelsius, coolingIn = loops_.cooling.Tin + kZeroCelsius;
+    TExergyBoundaries b;
+    b.source = WaterMeanTemperature(hotIn, -q.source, loops_.hot);
+    b.chilled = WaterMeanTemperature(loops_.chilled.Tin + kZeroCelsius, -q.chilled, loops_.chilled);
+    if (loops_.arrangement == TCoolingArrangement::Series) {
+        b.absorber = WaterMeanTemperature(coolingIn, q.absorber, loops_.cooling);
+        b.condenser = WaterMeanTemperature(coolingIn + q.absorber / (loops_.cooling.flow * loops_.cooling.cp),
+                                           q.condenser, loops_.cooling);
+    } else {
+        b.absorber = b.condenser = WaterMeanTemperature(coolingIn, q.absorber + q.condenser, loops_.cooling);
+    }
+    if (!b.source || !b.chilled || !b.absorber || !b.condenser) return std::nullopt;
+    return b;
+}
+
 std::vector<std::string> TMainFlow::ExergyComponents() const {
     const TSingleEffect* cycle = CurrentCycle();
     return cycle ? ExergyComponentNames(*cycle, ExergyLayoutOf(cycle_)) : std::vector<std::string>{};
@@ -295,6 +327,12 @@ void TMainFlow::DoSelect(TCycleKind cycle) {
     if (TColonne* column = driver_->Colonne(); column && extras.plates)
         column->SetNp(static_cast<std::int8_t>(std::clamp(*extras.plates, 0, TColonne::kNpMax)));
 
+    // A project brings its duty (a record without one: the default), whether
+    // or not its cycle computes; a cycle chosen keeps the duty on screen.
+    if (opening_) {
+        const bool usable = extras.qevap && !CheckQEvap(*extras.qevap);
+        Ctl(C::LEditQEvap).text = FieldText(C::LEditQEvap, usable ? *extras.qevap : kDefaultQEvap, 1);
+    }
     Process_Init();
     ShowOptions();
     TracerCycle();
@@ -305,9 +343,6 @@ void TMainFlow::DoSelect(TCycleKind cycle) {
         if (info.series && (driver_->Cycle().Valide || BalanceIsTheWayOut())) DoButtonEq();
     }
     UpdateForm();
-    // The project's duty, once there are results to scale.
-    if (extras.qevap && driver_->Cycle().Valide && !CheckQEvap(*extras.qevap))
-        WriteQEvap(FieldText(C::LEditQEvap, *extras.qevap, 1));
     if (!opening_) projectPath_.clear();
     StartHistory();
 }
@@ -624,8 +659,10 @@ const TProfilGAX* TMainFlow::BtnGAXClick() const {
 void TMainFlow::BtnColClosed() {
     if (!driver_) return;
     Guard([&] {
-        // As after Enter, a cycle that failed its check is not computed; one
-        // whose last calculation failed is computed again with the new column.
+        // The cycle follows the column's plates: one that failed its check is
+        // checked again (the GAX check computes the cycle, and its column, with
+        // them), one that passed is computed again.
+        if (!checkPassed_ && !inputsRefused_) Checked();
         if (checkPassed_) CalculProcess();
         UpdateForm();
     });

@@ -243,6 +243,12 @@ public:
     // The second-law figures of the cycle on show: none when it is not valid
     // or its results are not on show (a refused or failed calculation).
     std::optional<TExergy> Exergy() const;
+    // The outside temperatures the loops of the project give the second-law
+    // figures: each heat at the entropic mean temperature of the water that
+    // takes or gives it at the duties on show (the cooling water through the
+    // absorber then the condenser in series; in parallel both branches leave
+    // alike). None while a loop has no flow or the cycle is not computed.
+    std::optional<TExergyBoundaries> LoopBoundaries() const;
     // The names of the components those figures list for the cycle on show,
     // in their order, whether it is computed or not (none without a cycle).
     std::vector<std::string> ExergyComponents() const;

@@ -203,7 +203,8 @@ void TMainFlow::UpdatePannelCycleRes() {
         Ctl(C::ButtonTab).enabled = false;
         // Unless the balancing is what repairs the cycle.
         Ctl(C::ButtonEq).enabled = BalanceIsTheWayOut();
-        WriteQEvap(FieldText(C::LEditQEvap, 100, 1));
+        // The duty typed is the machine's design load, not a result: it stays
+        // for the next calculation that succeeds.
         // The flow of refrigerant is still what scales the profile of a GAX
         // cycle that failed its check (the duty field only changes it at the
         // next refresh for that cycle).
@@ -216,8 +217,7 @@ void TMainFlow::UpdatePannelCycleRes() {
 void TMainFlow::LEditQEvapChange() {
     if (Text(C::LEditQEvap).empty()) return;
     const double x = Field(C::LEditQEvap);
-    // The GAX duty takes effect at the next refresh of the panels.
-    if (CycleInfo(cycle_).gax || qevapDepth_ >= kMaxQEvapNesting) return;
+    if (qevapDepth_ >= kMaxQEvapNesting) return;
     debitRef_ = Debit(x);
     ++qevapDepth_;
     struct Leave {

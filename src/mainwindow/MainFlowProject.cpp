@@ -195,6 +195,9 @@ void TMainFlow::ApplyInputs(const TInputState& state) {
         if (TColonne* column = driver_->Colonne())
             column->SetNp(static_cast<std::int8_t>(std::clamp(state.plates, 0, TColonne::kNpMax)));
     }
+    // The duty first: every duty shown follows it, whether or not the cycle computes.
+    double duty = 0;
+    if (TryFieldValue(C::LEditQEvap, state.qevap, duty) && !CheckQEvap(duty)) Ctl(C::LEditQEvap).text = state.qevap;
     // As Enter in the purity field (its line on the diagram follows), with
     // the options' button and schematic following the boxes.
     FluidInit();
@@ -203,10 +206,6 @@ void TMainFlow::ApplyInputs(const TInputState& state) {
     TracerCycle();
     if (driver_->Cycle().Valide) CalculProcess();
     UpdateForm();
-    if (driver_->Cycle().Valide && !state.qevap.empty()) {
-        double duty = 0;
-        if (TryFieldValue(C::LEditQEvap, state.qevap, duty) && !CheckQEvap(duty)) WriteQEvap(state.qevap);
-    }
 }
 
 void TMainFlow::Undo() {
@@ -243,7 +242,7 @@ void TMainFlow::MenuDefaultsClick() {
                                        fields[i].decimals);
         state.options = {false, false};
         state.plates = 4;
-        state.qevap = FieldText(C::LEditQEvap, 100, 1);
+        state.qevap = FieldText(C::LEditQEvap, kDefaultQEvap, 1);
         ApplyInputs(state);
         // A series arrangement is shown balanced at its defaults, as when chosen.
         if (CycleInfo(cycle_).series && (driver_->Cycle().Valide || BalanceIsTheWayOut())) DoButtonEq();

@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/NH3Driver.h"
 
+#include <cmath>
+
 #include "common/Units.h"
 
 namespace kelvara {
+
+namespace {
+// "Solution" is written with three decimals.
+constexpr int kEffDecimals = 3;
+constexpr double kEffScale = 1000;
+}  // namespace
 
 TNH3Driver::TNH3Driver(std::uint8_t typeCycle) : cycle_(typeCycle) { cycle_.Colonne->SetNp(4); }
 
@@ -58,7 +66,13 @@ bool TNH3Driver::BalanceRepairs() const {
 void TNH3Driver::Balance(TDriverPanel& panel) {
     if (!cycle_.GAX) return;
     cycle_.Equilibrer(panel.PinchMin());
-    panel.Put(C::LeditEff_Sol, cycle_.Eff, 3);
+    // The efficiency found is written with three decimals, and Enter reads
+    // back what is written: the cycle keeps the written value (the flow checks
+    // and computes it next), rounded down, since a lower efficiency only
+    // widens the pinch.
+    const double written = std::floor(cycle_.Eff * kEffScale + 1e-9) / kEffScale;
+    cycle_.SetEff(written);
+    panel.Put(C::LeditEff_Sol, written, kEffDecimals);
 }
 
 void TNH3Driver::ListFields(std::vector<TNamedValue>& out) const {

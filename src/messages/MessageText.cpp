@@ -43,6 +43,9 @@ constexpr std::array kPatterns = {
     QT_TRANSLATE_NOOP("Message", "Colonne de rectification non calculée : le cycle n'a pas été calculé"),
     QT_TRANSLATE_NOOP("Message", "Résultat non calculable : %1 n'est pas un nombre fini"),
     QT_TRANSLATE_NOOP("Message", "Bilan Récupération non calculable : le cycle n'est pas valide."),
+    QT_TRANSLATE_NOOP("Message", "Partage de la solution riche impossible : le désorbeur HP en demande %1 kg par "
+                                 "kg de réfrigérant, l'absorbeur n'en donne que %2 ; monter la température sortie "
+                                 "désorbeur HP."),
     QT_TRANSLATE_NOOP("Message", "Bilan Récupération %1 % au-delà de la tolérance (%2 %) : le condenseur HP ne "
                                  "couvre pas le désorbeur BP, le cycle n'est pas valide. Utiliser \"Equilibrer\"."),
     QT_TRANSLATE_NOOP("Message", "Bilan Récupération %1 % au-delà de la tolérance (%2 %) : le condenseur HP ne "

@@ -24,6 +24,11 @@ bool Unbalanced(const TMainFlow& flow) {
     return c && c->Unbalanced;
 }
 
+bool SplitImpossible(const TMainFlow& flow) {
+    const auto* c = dynamic_cast<const Tdoubleeffect*>(flow.CurrentCycle());
+    return c && c->SplitImpossible;
+}
+
 // The check's figures stand: the inputs were read and nothing failed but,
 // at most, the balance the calculation judged.
 bool CheckFiguresStand(const TMainFlow& flow) {
@@ -131,6 +136,8 @@ std::string_view ReasonCode(TMapReason reason) {
 TMapReason DecideReason(const TCellFacts& f) {
     if (f.valide) return TMapReason::None;
     if (f.refused) return f.purityRefused ? TMapReason::Titre : TMapReason::Domaine;
+    // The HP circulation is so large that the HP desorber would take all the rich solution.
+    if (f.splitImpossible) return TMapReason::Recirculation;
     if (f.unbalanced && (!f.failure || *f.failure == MessageTopic::Balance)) return TMapReason::Bilan;
     if (f.failure) {
         switch (*f.failure) {
@@ -170,6 +177,7 @@ TCellFacts FactsOf(const TMainFlow& flow, const std::vector<std::string>& messag
     f.purityRefused = f.refused && flow.Control(C::LeditWRef1).level == Level::Error;
     if (!flow.NotComputedWhy().empty()) f.failure = TopicOfMessage(flow.NotComputedWhy());
     f.unbalanced = Unbalanced(flow);
+    f.splitImpossible = SplitImpossible(flow);
     for (const std::string& m : messages)
         if (KindOfMessage(m) == MessageKind::Warning && TopicOfMessage(m) == MessageTopic::Purity)
             f.purityCorrected = true;

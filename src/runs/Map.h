@@ -56,6 +56,7 @@ struct TCellFacts {
     // when nothing failed, only the check.
     std::optional<MessageTopic> failure;
     bool unbalanced = false;       // a double effect out of its balance tolerance
+    bool splitImpossible = false;  // a parallel double effect whose HP desorber wants all the rich solution
     bool purityCorrected = false;  // the check corrected the purity (a message said so)
     bool negativeRatio = false;    // RC < 0: the solutions' concentrations in the wrong order
     std::array<Level, kPanelControls.size()> levels{};  // in kPanelControls order

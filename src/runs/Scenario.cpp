@@ -48,6 +48,22 @@ TScenario::TScenario(const ScenarioArgs& a) : args_(a) {
         if (!PrefFieldByKey(name, f))
             throw ScenarioError("--pref: unknown name '" + name +
                              "' (DTcristMin, RCMax, PinchMin, ToleranceBilan, T0)");
+        // A number outside the field's domain is no limit at all: refused
+        // before anything is computed (a text that is no number is said as the
+        // preferences window says it, and the default stays).
+        if (double typed = 0; TryStrToFloat(text, typed)) {
+            const TUnitSystem system = UnitSystemInUse();
+            const TQuantity q = PrefQuantity(f);
+            const double si = NanoRounded(ConvertShown(q, system, TUnitSystem::SI, typed));
+            const TPrefDomain d = PrefDomain(f);
+            if (!(si >= d.lo && si <= d.hi)) {
+                const auto shown = [&](double v) {
+                    return FloatToStrShortest(NanoRounded(ConvertShown(q, TUnitSystem::SI, system, v)));
+                };
+                throw ScenarioError("--pref: " + name + "=" + text + " is outside its domain (" + shown(d.lo) +
+                                    " to " + shown(d.hi) + " " + std::string(UnitText(q, system)) + ")");
+            }
+        }
         prefs_.emplace_back(f, std::move(text));
     }
     for (const auto& b : a.boundaries) {

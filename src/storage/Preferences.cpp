@@ -41,6 +41,17 @@ TQuantity PrefQuantity(PrefField field) {
     return TQuantity::Temperature;
 }
 
+TPrefDomain PrefDomain(PrefField field) {
+    switch (field) {
+        case PrefField::DTCristMin:
+        case PrefField::PinchMin: return {0, 50};  // K
+        case PrefField::RecirculMax: return {1, 1000};  // the rich solution is at least the refrigerant
+        case PrefField::ToleranceBilan: return {0, 100};  // %
+        case PrefField::T0: break;
+    }
+    return {-50, 60};  // °C: the environments machines work in
+}
+
 std::string PrefCaption(PrefField field, TUnitSystem system) {
     const TPrefFieldInfo& info = PrefFields()[static_cast<std::size_t>(field)];
     std::string caption = translate("Preferences", std::string(info.caption).c_str());
@@ -104,23 +115,38 @@ namespace {
 
 constexpr const char* kEmptyField = QT_TRANSLATE_NOOP("Preferences", "Le champ est vide : il attend un nombre.");
 constexpr const char* kNoNumber = QT_TRANSLATE_NOOP("Preferences", "« %1 » n'est pas un nombre.");
+constexpr const char* kOutside = QT_TRANSLATE_NOOP("Preferences", "« %1 » hors du domaine (%2 à %3 %4).");
 
-// Why text is no number, in language; "" when it reads as one.
-std::string ProblemIn(const std::string& text, TTextLanguage language) {
+bool InDomain(PrefField f, double v) {
+    const TPrefDomain d = PrefDomain(f);
+    return v >= d.lo && v <= d.hi;
+}
+
+// Why the text of f (kept in SI) is not in force, in language, its numbers in
+// the units in use; "" when it is.
+std::string ProblemIn(PrefField f, const std::string& text, TTextLanguage language) {
     double v = 0;
-    if (TryStrToFloat(text, v)) return {};
+    if (TryStrToFloat(text, v)) {
+        if (InDomain(f, v)) return {};
+        const TUnitSystem system = UnitSystemInUse();
+        const TQuantity q = PrefQuantity(f);
+        const auto shown = [&](double si) { return FloatToStrShortest(NanoRounded(ConvertShown(q, TUnitSystem::SI, system, si))); };
+        const TPrefDomain d = PrefDomain(f);
+        return Arg(translate("Preferences", kOutside, language),
+                   {shown(v), shown(d.lo), shown(d.hi), std::string(UnitText(q, system))});
+    }
     if (text.find_first_not_of(" \t") == std::string::npos) return translate("Preferences", kEmptyField, language);
     return Arg(translate("Preferences", kNoNumber, language), {text});
 }
 
 }  // namespace
 
-std::string TPreferences::Problem(PrefField f) const { return ProblemIn(Text(f), TextLanguage()); }
+std::string TPreferences::Problem(PrefField f) const { return ProblemIn(f, Text(f), TextLanguage()); }
 
 bool TPreferences::FirstProblem(PrefField& field, std::string& message) const {
     for (const TPrefFieldInfo& info : PrefFields()) {
         // A message box's text: as written, translated where it is shown (messages/MessageText.cpp).
-        std::string problem = ProblemIn(Text(info.field), TTextLanguage::Source);
+        std::string problem = ProblemIn(info.field, Text(info.field), TTextLanguage::Source);
         if (problem.empty()) continue;
         field = info.field;
         message = std::string(info.caption) + " : " + problem;
@@ -132,18 +158,18 @@ bool TPreferences::FirstProblem(PrefField& field, std::string& message) const {
 std::string TPreferences::TypeText(PrefField f, std::string text) {
     texts_[static_cast<std::size_t>(f)] = std::move(text);
     double v = 0;
-    if (!TryStrToFloat(Text(f), v)) return Problem(f);
+    if (!TryStrToFloat(Text(f), v) || !InDomain(f, v)) return Problem(f);
     // The tolerance is typed in per cent and held as a fraction.
     Value(f) = f == PrefField::ToleranceBilan ? v / 100 : v;
     return {};
 }
 
 void TPreferences::LEditChange() {
-    ToleranceBilan = StrToFloat(Text(PrefField::ToleranceBilan)) / 100;
-    RCMax = StrToFloat(Text(PrefField::RecirculMax));
-    PinchMin = StrToFloat(Text(PrefField::PinchMin));
-    DTcristMin = StrToFloat(Text(PrefField::DTCristMin));
-    T0 = StrToFloat(Text(PrefField::T0));
+    for (PrefField f : {PrefField::ToleranceBilan, PrefField::RecirculMax, PrefField::PinchMin, PrefField::DTCristMin,
+                        PrefField::T0}) {
+        const double v = StrToFloat(Text(f));
+        if (InDomain(f, v)) Value(f) = f == PrefField::ToleranceBilan ? v / 100 : v;
+    }
 }
 
 void TPreferences::RestoreProperties(const std::array<std::string, kPrefFieldCount>& stored) {

@@ -34,6 +34,16 @@ TQuantity PrefQuantity(PrefField field);
 // ("Pincement min. (°C)" in SI as it has always read, "Minimum pinch (°F)").
 std::string PrefCaption(PrefField field, TUnitSystem system);
 
+// The values a field takes, in the units the settings keep (K for the
+// margins, °C for T0, per cent for the tolerance), both ends included. Beyond
+// them a limit means nothing (a negative margin, a circulation ratio below 1,
+// T0 of an environment no machine sees), and the field refuses the number as
+// it refuses a text that is no number.
+struct TPrefDomain {
+    double lo, hi;
+};
+TPrefDomain PrefDomain(PrefField field);
+
 class TPreferences {
 public:
     // The default texts, converted.
@@ -66,8 +76,9 @@ public:
     // a text that is not a number leaves its value as it was (the window marks
     // the field instead of interrupting the typing). Returns Problem(f).
     std::string TypeText(PrefField f, std::string text);
-    // Why a field's text is not a number, in the window's language
-    // ("« abc » n'est pas un nombre."), or "" when it reads as one.
+    // Why a field's text is not in force, in the window's language and the
+    // units in use ("« abc » n'est pas un nombre.", "« -300 » hors du domaine
+    // (-50 à 60 °C)."), or "" when it is.
     std::string Problem(PrefField f) const;
     // The first field, in the window's order, whose text does not read, with
     // its caption and the reason ("Pincement min. (°C) : « 5x » n'est pas un
@@ -76,7 +87,8 @@ public:
 
     // Converts the texts in the order tolerance, circulation, pinch,
     // crystallisation margin, reference temperature; the first text that is not a number raises
-    // ConversionError and the values after it keep their previous numbers.
+    // ConversionError and the values after it keep their previous numbers. A
+    // number outside its field's domain leaves the value as it was (Problem says why).
     void LEditChange();
 
     // The stored values were read (a missing one given as its default text):

@@ -110,6 +110,19 @@ TSecondLawWindow::TSecondLawWindow(TMainFlow& flow, QString settingsIni, QWidget
     auto* note = note_ = new QLabel(outside);
     note->setWordWrap(true);
     form->addRow(note);
+    loops_ = new QPushButton(outside);
+    loops_->setObjectName(QStringLiteral("SecondLawLoops"));
+    connect(loops_, &QPushButton::clicked, this, [this] {
+        if (!model_.TakeLoopTemperatures(flow_)) return;
+        for (const TBoundaryFieldInfo& info : BoundaryFields()) {
+            Boundary(info.field)->setText(Q(model_.Text(info.field)));
+            Mark(info.field);
+        }
+        Store();
+        flow_.SetExergyBoundaries(model_.Boundaries());
+        Remplir();
+    });
+    form->addRow(loops_);
 
     help_ = new QPushButton(this);
     help_->setObjectName(QStringLiteral("SecondLawHelp"));
@@ -180,7 +193,13 @@ void TSecondLawWindow::Retranslate() {
             label->setText(QCoreApplication::translate("SecondLawWindow", "%1 :")
                                .arg(Q(BoundaryCaption(info.field))));
     }
-    note_->setText(QCoreApplication::translate("SecondLawWindow", "Champ vide : la température moyenne du fluide du cycle."));
+    note_->setText(QCoreApplication::translate(
+        "SecondLawWindow", "Champ vide : la frontière interne, là où le fluide du cycle est en équilibre."));
+    loops_->setText(QCoreApplication::translate("SecondLawWindow", "Températures des boucles"));
+    loops_->setToolTip(QCoreApplication::translate(
+        "SecondLawWindow",
+        "Les températures moyennes de l'eau chaude, de refroidissement et glacée du projet (fenêtre hors "
+        "conception) aux puissances affichées."));
     help_->setText(QCoreApplication::translate("SecondLawWindow", "Aide"));
     close_->setText(QCoreApplication::translate("SecondLawWindow", "Fermer"));
 }
@@ -215,6 +234,7 @@ TSecondLawWindow::~TSecondLawWindow() {
 
 void TSecondLawWindow::Remplir() {
     model_.Remplir(flow_);
+    loops_->setEnabled(TSecondLaw::LoopTemperaturesAvailable(flow_));
     Show();
 }
 

@@ -88,6 +88,7 @@ private:
     QPushButton* close_ = nullptr;
     QGroupBox* outside_ = nullptr;
     QLabel* note_ = nullptr;
+    QPushButton* loops_ = nullptr;  // "Températures des boucles"
     std::vector<QAction*> copyActions_;
     TChartView* chart_ = nullptr;
 };

@@ -92,6 +92,23 @@ TExergyBoundaries TSecondLaw::Boundaries() const {
     return b;
 }
 
+bool TSecondLaw::LoopTemperaturesAvailable(const TMainFlow& flow) { return flow.LoopBoundaries().has_value(); }
+
+bool TSecondLaw::TakeLoopTemperatures(const TMainFlow& flow) {
+    const std::optional<TExergyBoundaries> loops = flow.LoopBoundaries();
+    if (!loops) return false;
+    const TUnitSystem system = UnitSystemInUse();
+    const std::pair<TBoundaryField, std::optional<double>> fields[] = {{TBoundaryField::Source, loops->source},
+                                                                       {TBoundaryField::Absorber, loops->absorber},
+                                                                       {TBoundaryField::Condenser, loops->condenser},
+                                                                       {TBoundaryField::Chilled, loops->chilled}};
+    // Two decimals: the mean of a loop lies between its inlet and outlet, a
+    // few kelvins apart.
+    for (const auto& [f, kelvin] : fields)
+        TypeText(f, FormatQuantity(TQuantity::Temperature, system, *kelvin, 2));
+    return true;
+}
+
 std::vector<std::string> TSecondLaw::Header() {
     return MakeExergyTable(TExergy()).header;
 }

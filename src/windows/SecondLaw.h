@@ -66,6 +66,12 @@ public:
     std::optional<double> Value(TBoundaryField f) const { return values_[Index(f)]; }
     // The temperatures in force as the figures take them (K).
     TExergyBoundaries Boundaries() const;
+    // "Températures des boucles": the four fields take the entropic mean
+    // temperatures of the project's water loops at the duties on show
+    // (TMainFlow::LoopBoundaries), written in the units in use. False, with
+    // nothing changed, when the project has no loops or no cycle computed.
+    bool TakeLoopTemperatures(const TMainFlow& flow);
+    static bool LoopTemperaturesAvailable(const TMainFlow& flow);
 
     // Takes the figures of the cycle on show; none when it is not computed,
     // why then says why (the flow's reason, "" for none). T0 (K) is the
