@@ -8,7 +8,8 @@
 namespace kelvara {
 
 namespace {
-// "Solution" is written with three decimals.
+// "Solution" is written with the three decimals of its field, so that the
+// value a project keeps and Enter reads is the cycle adjusted.
 constexpr int kEffDecimals = 3;
 constexpr double kEffScale = 1000;
 }  // namespace
@@ -66,7 +67,7 @@ bool TNH3Driver::BalanceRepairs() const {
 void TNH3Driver::Balance(TDriverPanel& panel) {
     if (!cycle_.GAX) return;
     cycle_.Equilibrer(panel.PinchMin());
-    // The efficiency found is written with three decimals, and Enter reads
+    // The efficiency found is written with kEffDecimals, and Enter reads
     // back what is written: the cycle keeps the written value (the flow checks
     // and computes it next), rounded down, since a lower efficiency only
     // widens the pinch.

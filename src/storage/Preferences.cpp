@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/Preferences.h"
 
+#include <cmath>
+
 #include "common/NumberText.h"
 #include "common/Translate.h"
 
@@ -130,7 +132,11 @@ std::string ProblemIn(PrefField f, const std::string& text, TTextLanguage langua
         if (InDomain(f, v)) return {};
         const TUnitSystem system = UnitSystemInUse();
         const TQuantity q = PrefQuantity(f);
-        const auto shown = [&](double si) { return FloatToStrShortest(NanoRounded(ConvertShown(q, TUnitSystem::SI, system, si))); };
+        // Rounded to the millionth: -10 °F typed comes back as -10, not -10.000000001.
+        const auto shown = [&](double si) {
+            const double v = ConvertShown(q, TUnitSystem::SI, system, si);
+            return FloatToStrShortest(std::abs(v) < 1e9 ? std::round(v * 1e6) / 1e6 : v);
+        };
         const TPrefDomain d = PrefDomain(f);
         return Arg(translate("Preferences", kOutside, language),
                    {shown(v), shown(d.lo), shown(d.hi), std::string(UnitText(q, system))});

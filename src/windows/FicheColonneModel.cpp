@@ -293,11 +293,17 @@ void TFicheColonneModel::CalculColonne() {
 // --- the number of plates -----------------------------------------------------------------
 
 void TFicheColonneModel::SetNpText(std::string text) {
+    if (text == Text(ColonneField::LabeledEditNp)) return;
     Edit(ColonneField::LabeledEditNp).text = std::move(text);
+    npTyped_ = true;
 }
 
 void TFicheColonneModel::LabeledEditNpEditingDone() {
-    if (!colonne_) return;
+    // The field ends its editing again when the count in force is written
+    // back into it (after a refusal, as the message takes the focus): what
+    // nobody typed changes nothing.
+    if (!colonne_ || !npTyped_) return;
+    npTyped_ = false;
     status_.clear();
     Guard([&] {
         // A text that is not an integer (or too large for one) stops here,
@@ -350,6 +356,7 @@ void TFicheColonneModel::CopyPlateaux() {
 
 void TFicheColonneModel::AfficherNp() {
     Edit(ColonneField::LabeledEditNp).text = std::to_string(np_);
+    npTyped_ = false;
 }
 
 void TFicheColonneModel::AfficherColonne(int decimalsTauR) {
@@ -476,6 +483,25 @@ void TFicheColonneModel::FillGrid(const std::vector<TPlateRow>& table) {
     exergyTotal_ = Arg(translate("FicheColonne", "Exergie détruite dans la colonne : %1"), {value});
 }
 
+void TFicheColonneModel::SayWhatTheBottomIs(const TPlateau& bottom) {
+    // The construction's last stage is the first to reach the poor solution's
+    // composition; at a reflux given by the track bar (or a plate count at its
+    // limit) it goes past it, and the "Bouilleur" row is not the desorber.
+    if (!(bottom.x < xPied_ - 5e-5)) return;
+    double T = 0, x = 0, y = 0, q = 0;
+    mixture_->EtatPHW(p_, hPied_, xPied_, T, x, y, q);
+    const TUnitSystem system = UnitSystemInUse();
+    const int decimals = Decimals(TQuantity::Temperature, system, 1);
+    const std::string note =
+        Arg(translate("FicheColonne",
+                      "Bouilleur : dernier étage de la construction à ce reflux (%1 %2, x %3), plus pauvre que la "
+                      "solution qui sort du désorbeur (14 : %4 %2, x %5) ; taper le nombre de plateaux ajuste le "
+                      "reflux pour y arriver juste."),
+            {FloatToStrF(ShownT(bottom.T), decimals), std::string(UnitText(TQuantity::Temperature, system)),
+             FloatToStrF(bottom.x, 4), FloatToStrF(ShownT(T), decimals), FloatToStrF(xPied_, 4)});
+    status_ = status_.empty() ? note : status_ + " " + note;
+}
+
 void TFicheColonneModel::TracerPlateaux() {
     TColonneSerie& es = Serie(merckel_, kES);
     TColonneSerie& txes = Serie(tx_, kTXES);
@@ -534,6 +560,7 @@ void TFicheColonneModel::TracerPlateaux() {
         Add(plateau, p.x, ShownT(plateaux_[g + 1].T), {}, kAucune);
     }
     const TPlateau& bottom = plateaux_[n - 1];
+    SayWhatTheBottomIs(bottom);
     Add(operatoire, bottom.y, ShownH(bottom.hv), {}, kArgent);
     Add(operatoire, bottom.x, ShownH(bottom.hl), {}, kRouge);
     Add(plateau, bottom.y, ShownT(bottom.T), {}, kAucune);

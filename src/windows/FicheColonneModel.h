@@ -155,6 +155,8 @@ public:
     // slider keeps it). Moving it to the position it has fires nothing.
     void MoveAlphafactor(int position);
     // The user edits "Nbre Plateau" (nothing happens until the editing ends).
+    // The end of an editing that left the count in force as it was written
+    // there (no text typed, or the same text) changes nothing.
     void SetNpText(std::string text);
 
     // --- the handlers and operations of the window -----------------------------
@@ -162,6 +164,9 @@ public:
     void LabeledEditNpEditingDone();
     void CalculColonne();
     void TracerPlateaux();
+    // A note in the status line when the bottom plate of the construction
+    // passes the desorber's poor solution.
+    void SayWhatTheBottomIs(const TPlateau& bottom);
     void TracerLignesHX();
     void TracerLignesTX();
 
@@ -237,6 +242,7 @@ private:
     std::array<TColonneFieldState, kColonneFieldCount> fields_;
     int position_ = kAlphaMin;
     std::string status_;
+    bool npTyped_ = false;  // "Nbre Plateau" typed in since the count in force was written there
     std::vector<TGridRow> grid_;
     TColonneExergy exergy_;
     std::string exergyTotal_;

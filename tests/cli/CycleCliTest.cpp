@@ -399,5 +399,19 @@ TEST_F(CycleCli, TextAndCsvShowThePanelsAndTheTable) {
     EXPECT_EQ(std::count(all[10].begin(), all[10].end(), ','), 6);
 }
 
+// A limit outside its domain is a usage error, said before anything runs.
+TEST_F(CycleCli, PreferencesOutsideTheirDomainAreRefused) {
+    for (const char* pref : {"T0=-300", "T0=-273.15", "T0=1e308", "DTcristMin=-300", "RCMax=0.5"}) {
+        const auto r = RunCli({"cycle", "--cycle", "0", "--pref", pref, "--format", "json"});
+        EXPECT_EQ(r.status, 2) << pref;
+        EXPECT_NE(r.err.find("is outside its domain"), std::string::npos) << pref << ": " << r.err;
+        EXPECT_EQ(r.out, "") << pref;
+    }
+    const auto ip = RunCli({"--units", "ip", "cycle", "--cycle", "0", "--pref", "T0=150", "--format", "json"});
+    EXPECT_EQ(ip.status, 2);
+    EXPECT_NE(ip.err.find("(-58 to 140 °F)"), std::string::npos) << ip.err;
+    EXPECT_EQ(RunCli({"cycle", "--cycle", "0", "--pref", "T0=40", "--format", "json"}).status, 0);
+}
+
 }  // namespace
 }  // namespace kelvara

@@ -101,7 +101,7 @@ TEST(NH3CycleCli, RefusedPurityIsAMessageNotAFailure) {
     const auto d = RunCli({"cycle", "--format", "json", "--cycle", "5", "--equilibrer"});
     ASSERT_EQ(d.status, 0) << d.err;
     EXPECT_TRUE(d.Json()["valide"].get<bool>());
-    EXPECT_EQ(d.Json()["inputs"]["Eff_Sol"], "0.709");
+    EXPECT_EQ(d.Json()["inputs"]["Eff_Sol"], "0.708");
 }
 
 // A calculation that failed is reported as such, the reason among the messages

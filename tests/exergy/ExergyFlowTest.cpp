@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,70 @@ TEST(ExergyOfTheFlow, NoNegativeDestructionOverSweeps) {
     }
 }
 
+// Random valid scenarios of every cycle and option: with internal
+// boundaries no component creates exergy. The cases users met first are
+// pinned: an absorber below 15 °C, a wet evaporator outlet asking the L/V
+// exchanger for a crossing, a rectifier returning its heat to a boiling rich
+// solution, a parallel double effect whose HP desorber wants all the rich
+// solution (no longer valid).
+TEST(ExergyOfTheFlow, NoComponentCreatesExergyInRandomScenarios) {
+    struct Range {
+        const char* key;
+        double lo, hi;
+    };
+    const std::vector<Range> libr = {{"TEvap", 1, 15},  {"TCond", 25, 45}, {"TAbs", 20, 45},
+                                     {"TDes", 60, 110}, {"Eff", 0, 1},     {"RdtPompe", 0.3, 1}};
+    const std::vector<Range> hp = {{"TDes_HP", 120, 190}, {"TCond_HP", 70, 110}, {"Eff_HP", 0, 1}};
+    const std::vector<Range> nh3 = {{"TEvap", -30, 10},  {"TCond", 20, 50},   {"TAbs", 10, 50},
+                                    {"TDes", 90, 180},   {"Eff_LV", 0, 1},    {"Eff_Sol", 0.2, 0.95},
+                                    {"WRef", 95, 99.9},  {"Glissement", 0, 8}};
+    std::vector<ScenarioArgs> scenarios = {
+        Args(4, {"TAbs=10"}),
+        Args(0, {"TAbs=3.78"}),
+        Args(5, {"WRef=96.438"}, {"column"}, true),
+        Args(5, {"TEvap=7.452", "TCond=21.232", "TAbs=25.512", "TDes=173.889", "Eff_LV=0.091", "Eff_Sol=0.606",
+                 "WRef=99.233", "Glissement=5.55"},
+             {"column", "recup"}, true),
+    };
+    std::mt19937 random(20261218);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int i = 0; i < 90; ++i) {
+        const int cycle = i % 6;
+        std::vector<Range> ranges = cycle >= 4 ? nh3 : libr;
+        if (cycle >= 1 && cycle <= 3) ranges.insert(ranges.end(), hp.begin(), hp.end());
+        std::vector<std::string> sets, options;
+        for (const Range& r : ranges)
+            if (unit(random) < 0.5) sets.push_back(std::string(r.key) + "=" + FloatToStrF(r.lo + (r.hi - r.lo) * unit(random), 3));
+        if (cycle >= 4)
+            for (const char* o : {"column", "recup"})
+                if (unit(random) < 0.5) options.push_back(o);
+        scenarios.push_back(Args(cycle, sets, options, (cycle == 2 || cycle == 3 || cycle == 5) && unit(random) < 0.7));
+    }
+    int valid = 0;
+    for (const ScenarioArgs& a : scenarios) {
+        std::string where = "cycle " + a.cycle;
+        for (const std::string& s : a.sets) where += " " + s;
+        for (const std::string& o : a.options) where += " " + o;
+        Played p;
+        Play(p, a);
+        const std::optional<TExergy> e = p.flow.Exergy();
+        if (!e) continue;
+        ++valid;
+        SCOPED_TRACE(where);
+        const double scale = std::abs(e->destroyed);
+        for (const TExergyComponent& c : e->components) EXPECT_GE(c.Sgen * e->T0, -1e-9 * scale) << c.name;
+        EXPECT_NEAR(e->destroyed, e->supplied - e->produced - e->rejected, 1e-9 * e->supplied);
+    }
+    EXPECT_GE(valid, 40);
+    // The parallel double effect that asked its HP desorber for more rich
+    // solution than the absorber gives is not computed, and says why.
+    Played p;
+    Play(p, Args(1, {"RdtPompe=0.910", "TDes_HP=136.810", "TCond_HP=90.487"}));
+    EXPECT_FALSE(p.flow.Exergy().has_value());
+    EXPECT_NE(p.flow.NotComputedWhy().find("Partage de la solution riche impossible"), std::string::npos)
+        << p.flow.NotComputedWhy();
+}
+
 TEST(ExergyOfTheFlow, OutsideTemperaturesGiveTheThreeTemperatureReversibleCOP) {
     // Heat from a source at Ts, both coolings at T0, cold at Te.
     const double Ts = 95 + kZeroCelsius, T0 = 25 + kZeroCelsius, Te = 10 + kZeroCelsius;
@@ -181,6 +246,52 @@ TEST(ExergyOfTheFlow, OutsideTemperaturesGiveTheThreeTemperatureReversibleCOP) {
         EXPECT_GT(e->destroyed, q.flow.Exergy()->destroyed) << cycle;
         EXPECT_FALSE(q.flow.Exergy()->external);
     }
+}
+
+TEST(ExergyOfTheFlow, TheLoopsGiveTheOutsideTemperatures) {
+    Played p;
+    Play(p, Args(0));
+    EXPECT_FALSE(p.flow.LoopBoundaries().has_value());  // no loops typed
+    TLoops loops;
+    loops.hot = {100, 1.0};
+    loops.cooling = {25, 5.0};
+    loops.chilled = {12, 4.0};
+    for (TCoolingArrangement arrangement : {TCoolingArrangement::Series, TCoolingArrangement::Parallel}) {
+        loops.arrangement = arrangement;
+        p.flow.SetLoops(loops);
+        const std::optional<TExergyBoundaries> b = p.flow.LoopBoundaries();
+        ASSERT_TRUE(b.has_value());
+        const TSingleEffect& c = *p.flow.CurrentCycle();
+        const double d = p.flow.DebitRef();
+        const auto mean = [](double tIn, double tOut) { return (tOut - tIn) / std::log(tOut / tIn); };
+        const double hotIn = 100 + kZeroCelsius, coolIn = 25 + kZeroCelsius, chilledIn = 12 + kZeroCelsius;
+        EXPECT_NEAR(*b->source, mean(hotIn, hotIn - c.QDes * d / 4.18), 1e-9);
+        EXPECT_NEAR(*b->chilled, mean(chilledIn, chilledIn - c.QEvap * d / (4 * 4.18)), 1e-9);
+        const double mid = coolIn - c.QAbs * d / (5 * 4.18), out = mid - c.QCond * d / (5 * 4.18);
+        if (arrangement == TCoolingArrangement::Series) {
+            EXPECT_NEAR(*b->absorber, mean(coolIn, mid), 1e-9);
+            EXPECT_NEAR(*b->condenser, mean(mid, out), 1e-9);
+        } else {
+            EXPECT_NEAR(*b->absorber, mean(coolIn, out), 1e-9);
+            EXPECT_EQ(*b->condenser, *b->absorber);
+        }
+        // The outside's account destroys more, and keeps the cycle's own as its lower bound.
+        p.flow.SetExergyBoundaries(*b);
+        const std::optional<TExergy> outside = p.flow.Exergy();
+        p.flow.SetExergyBoundaries({});
+        const std::optional<TExergy> inside = p.flow.Exergy();
+        ASSERT_TRUE(outside && inside);
+        EXPECT_TRUE(outside->warnings.empty());
+        ASSERT_TRUE(outside->destroyedInternal.has_value());
+        EXPECT_NEAR(*outside->destroyedInternal, inside->destroyed, 1e-12);
+        EXPECT_GT(outside->destroyed, inside->destroyed);
+        EXPECT_GT(Find(*outside, "Désorbeur")->ExD, 0);
+        EXPECT_FALSE(inside->destroyedInternal.has_value());
+    }
+    // A loop without flow gives nothing.
+    loops.chilled.flow = 0;
+    p.flow.SetLoops(loops);
+    EXPECT_FALSE(p.flow.LoopBoundaries().has_value());
 }
 
 TEST(ExergyOfTheFlow, AnOutsideTemperatureOnTheWrongSideIsSaid) {

@@ -15,12 +15,12 @@ namespace {
 using test::StartedFlow;
 
 // The window after a recompute that could not read its inputs: not computed.
-void ExpectNotComputed(const StartedFlow& s) {
+void ExpectNotComputed(const StartedFlow& s, const char* duty = "100.0") {
     EXPECT_FALSE(s.Valide());
     EXPECT_EQ(s.Text(C::LEditCOP), "N/A");
     EXPECT_FALSE(s.flow.Control(C::PanelCycleRes).enabled);
     EXPECT_FALSE(s.flow.Control(C::ButtonTab).enabled);
-    EXPECT_EQ(s.Text(C::LEditQEvap), "100.0");
+    EXPECT_EQ(s.Text(C::LEditQEvap), duty);  // the duty typed stays
     EXPECT_EQ(s.Text(C::LEditQdes), "");
     EXPECT_EQ(s.Text(C::LEditFlowRef), "");
 }
@@ -34,7 +34,7 @@ TEST(InputErrors, TextThatIsNotANumberGivesOneMessageAndANotComputedCycle) {
         s.Enter(C::LeditTDes, t);
         ASSERT_EQ(s.messages.texts.size(), 1u);
         EXPECT_EQ(s.messages.texts[0], std::string("'") + t + "' is an invalid float");
-        ExpectNotComputed(s);
+        ExpectNotComputed(s, "80.0");
         EXPECT_EQ(s.Text(C::LeditTDes), t);  // what was typed stays for correcting
         // The field is flagged, with the reason over it.
         EXPECT_EQ(s.LevelOf(C::LeditTDes), Level::Error);

@@ -137,19 +137,31 @@ TEST(NH3Flow, GAXAdjustmentFromAComputedCycle) {
 
     const int tracer = s.tracer;
     s.flow.ButtonEqClick();
-    EXPECT_EQ(s.Text(C::LeditEff_Sol), "0.709");
+    // The efficiency written is the cycle's own, rounded down (a lower one
+    // only widens the pinch): Enter on it, or an option click, finds the same
+    // cycle and the same white pinch.
+    EXPECT_EQ(s.Text(C::LeditEff_Sol), "0.708");
     EXPECT_EQ(s.Text(C::LeditEff_Sol), FloatToStrF(c.Eff, 3));
-    EXPECT_EQ(s.Text(C::LEditDT2), "5.0");
+    EXPECT_EQ(s.Text(C::LEditDT2), "5.1");
+    EXPECT_EQ(s.LevelOf(C::LEditDT2), Level::Ok);
     EXPECT_EQ(s.tracer, tracer + 1);
     EXPECT_EQ(s.busyOn, s.busyOff);
     EXPECT_TRUE(s.messages.texts.empty());
+    const double pinch = c.PincementGAX, cop = c.COP;
+    s.Enter(C::LeditEff_Sol, s.Text(C::LeditEff_Sol));
+    EXPECT_EQ(c.PincementGAX, pinch);
+    EXPECT_EQ(c.COP, cop);
+    EXPECT_EQ(s.LevelOf(C::LEditDT2), Level::Ok);
+    s.flow.CheckGroup1ItemClick(1, false);
+    EXPECT_EQ(c.PincementGAX, pinch);
+    EXPECT_EQ(s.LevelOf(C::LEditDT2), Level::Ok);
     // With a 3 K minimum pinch the efficiency goes higher.
     TPreferences prefs;
     prefs.PinchMin = 3;
     s.flow.MenuOptionClick(prefs);
     s.flow.ButtonEqClick();
-    EXPECT_GT(StrToFloat(s.Text(C::LeditEff_Sol)), 0.709);
-    EXPECT_EQ(s.Text(C::LEditDT2), "3.0");
+    EXPECT_GT(StrToFloat(s.Text(C::LeditEff_Sol)), 0.708);
+    EXPECT_EQ(s.Text(C::LEditDT2), "3.2");  // the efficiency rounded down: a pinch at or above 3
 }
 
 // "Ajuster GAX" is judged by the cycle it ends on: crossing profiles are
@@ -165,8 +177,8 @@ TEST(NH3Flow, AdjustingTheGAXRepairsCrossingProfilesAndChecksWhatItWrites) {
         const char* effShown;
     };
     const Case cases[] = {
-        {"crossing profiles at the defaults", "", 5, true, "0.709"},
-        {"a search step below the ammonia range on the way", "0.3", 0, true, "0.751"},
+        {"crossing profiles at the defaults", "", 5, true, "0.708"},
+        {"a search step below the ammonia range on the way", "0.3", 0, true, "0.750"},
         {"a pinch only a negative efficiency gives", "0.5", 150, false, "-1.948"},
     };
     for (const Case& t : cases) {
@@ -182,7 +194,10 @@ TEST(NH3Flow, AdjustingTheGAXRepairsCrossingProfilesAndChecksWhatItWrites) {
         EXPECT_EQ(s.Text(C::LeditEff_Sol), t.effShown);
         if (t.valide) {
             EXPECT_EQ(s.flow.NotComputedWhy(), "");
-            EXPECT_NEAR(NH3(s).PincementGAX, t.pinchMin + 0.02, 0.01);
+            // The target plus the balance's margin, and no more than what the
+            // written efficiency's last decimal moves.
+            EXPECT_GE(NH3(s).PincementGAX, t.pinchMin + 0.01);
+            EXPECT_LT(NH3(s).PincementGAX, t.pinchMin + 0.3);
             EXPECT_NE(s.Text(C::LEditCOP), "N/A");
             EXPECT_NE(s.Text(C::LEditQdes), "");
             EXPECT_EQ(s.LevelOf(C::LeditEff_Sol), Level::Ok);

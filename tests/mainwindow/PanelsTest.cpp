@@ -206,7 +206,7 @@ TEST(ResultPanel, InfeasibleCycleShowsNotApplicableAndAnEmptyGreyedPanel) {
     EXPECT_FALSE(s.flow.Control(C::PanelCycleRes).enabled);
     EXPECT_FALSE(s.flow.EffectiveEnabled(C::LEditQAbs));
     EXPECT_FALSE(s.flow.Control(C::ButtonTab).enabled);
-    EXPECT_EQ(s.Text(C::LEditQEvap), "100.0");
+    EXPECT_EQ(s.Text(C::LEditQEvap), "250.0");  // the duty typed is the machine's, kept for the next cycle
     for (C c : {C::LEditQAbs, C::LEditQCond, C::LEditQdes, C::LEditQHX_BP, C::LEditWp, C::LEditFlowRef,
                 C::LEditFlowRiche, C::LEditFlowPauvre})
         EXPECT_EQ(s.Text(c), "") << ControlName(c);
@@ -297,6 +297,54 @@ TEST(ResultPanel, NewLimitsShowAtTheNextRefreshOnly) {
     EXPECT_EQ(s.LevelOf(C::LEditRC), Level::Ok);
     s.flow.LeditKeyPress(C::LeditTEvap, '\r');
     EXPECT_EQ(s.LevelOf(C::LEditRC), Level::Warning);
+}
+
+// One rule for the duty typed: it is the machine's design load. Every duty
+// shown follows it, on every cycle (the GAX's too); it stays through a
+// refused input, a calculation that fails and the choice of another cycle;
+// only "Valeurs par défaut" and opening a project set it.
+TEST(ResultPanel, TheDutyTypedStaysAndEveryDutyFollowsIt) {
+    struct Case {
+        int cycle;
+        C broken;          // a field given a text that is no number, then put back
+        int then;          // the cycle chosen next
+    };
+    const Case cases[] = {
+        {0, C::LeditTDes, 4},
+        {1, C::LeditTDes_HP, 0},
+        {4, C::LeditDTEvap, 5},
+        {5, C::LeditDTEvap, 4},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE("cycle " + std::to_string(t.cycle));
+        StartedFlow s;
+        s.flow.SelectCycle(t.cycle);
+        if (t.cycle == 5) s.flow.ButtonEqClick();  // the GAX defaults cross: adjusted
+        ASSERT_TRUE(s.flow.TypeQEvap("250"));
+        const auto expectScaled = [&s] {
+            const TSingleEffect& c = *s.flow.CurrentCycle();
+            ASSERT_TRUE(c.Valide);
+            EXPECT_EQ(s.Text(C::LEditQEvap), "250.0");
+            const double d = 250 / c.QEvap;
+            EXPECT_EQ(s.Text(C::LEditQdes), FloatToStrF(c.QDes * d, 1));
+            EXPECT_EQ(s.Text(C::LEditQAbs), FloatToStrF(c.QAbs * d, 1));
+            EXPECT_EQ(s.Text(C::LEditQCond), FloatToStrF(c.QCond * d, 1));
+            EXPECT_DOUBLE_EQ(s.flow.DebitRef(), d);
+        };
+        expectScaled();
+        const std::string kept = s.Text(t.broken);
+        s.Enter(t.broken, "abc");
+        EXPECT_FALSE(s.Valide());
+        EXPECT_EQ(s.Text(C::LEditQEvap), "250.0");
+        s.Enter(t.broken, kept);
+        if (t.cycle == 5) s.flow.ButtonEqClick();  // the GAX defaults cross: adjusted
+        expectScaled();
+        s.flow.SelectCycle(t.then);
+        if (t.then == 5) s.flow.ButtonEqClick();
+        expectScaled();
+        s.flow.MenuDefaultsClick();
+        EXPECT_EQ(s.Text(C::LEditQEvap), "100.0");
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The preference values: defaults, conversion and a bad text.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,59 @@ TEST(Preferences, ABadTextStopsTheConversionThereAndKeepsItsText) {
     } catch (const ConversionError& e) {
         EXPECT_STREQ(e.what(), "'' is an invalid float");
     }
+}
+
+// Each limit has a domain: a number outside it is refused as a text that is
+// no number is (the value in force stays, the field says why in the units
+// shown), typed, restored from the settings or given on the command line.
+TEST(Preferences, NumbersOutsideTheirDomainAreRefused) {
+    struct Case {
+        PrefField field;
+        const char* text;
+        const char* problem;  // "" when taken
+    };
+    const Case cases[] = {
+        {PrefField::T0, "-300", "« -300 » hors du domaine (-50 à 60 °C)."},
+        {PrefField::T0, "-273.15", "« -273.15 » hors du domaine (-50 à 60 °C)."},
+        {PrefField::T0, "1e308", "« 1e+308 » hors du domaine (-50 à 60 °C)."},
+        {PrefField::T0, "-50", ""},
+        {PrefField::DTCristMin, "-300", "« -300 » hors du domaine (0 à 50 K)."},
+        {PrefField::DTCristMin, "0", ""},
+        {PrefField::PinchMin, "51", "« 51 » hors du domaine (0 à 50 K)."},
+        {PrefField::RecirculMax, "0.5", "« 0.5 » hors du domaine (1 à 1000 -)."},
+        {PrefField::ToleranceBilan, "101", "« 101 » hors du domaine (0 à 100 %)."},
+        {PrefField::ToleranceBilan, "100", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TPreferences p;
+        const TPreferences before = p;
+        EXPECT_EQ(p.TypeText(c.field, c.text), c.problem);
+        EXPECT_EQ(p.Problem(c.field), c.problem);
+        PrefField bad{};
+        std::string why;
+        EXPECT_EQ(p.FirstProblem(bad, why), *c.problem != 0);
+        std::array<std::string, kPrefFieldCount> stored{"2", "5", "15", "1", "25"};
+        stored[static_cast<std::size_t>(c.field)] = c.text;
+        TPreferences restored;
+        restored.RestoreProperties(stored);
+        if (*c.problem) {
+            EXPECT_EQ(bad, c.field);
+            for (const TPreferences* q : {&p, &restored}) {
+                EXPECT_EQ(q->T0, before.T0);
+                EXPECT_EQ(q->DTcristMin, before.DTcristMin);
+                EXPECT_EQ(q->PinchMin, before.PinchMin);
+                EXPECT_EQ(q->RCMax, before.RCMax);
+                EXPECT_EQ(q->ToleranceBilan, before.ToleranceBilan);
+            }
+        }
+    }
+    // In IP the domain is said in the units shown; a difference converts as one.
+    SetUnitSystemInUse(TUnitSystem::IP);
+    TPreferences ip;
+    EXPECT_EQ(ip.TypeShownText(PrefField::DTCristMin, "-10", TUnitSystem::IP), "« -10 » hors du domaine (0 à 90 °F).");
+    EXPECT_EQ(ip.TypeShownText(PrefField::T0, "150", TUnitSystem::IP), "« 150 » hors du domaine (-58 à 140 °F).");
+    SetUnitSystemInUse(TUnitSystem::SI);
 }
 
 // The fields shown and typed in IP: the texts stay SI (the settings store

@@ -216,6 +216,45 @@ TEST_F(ProjectFiles, FilesThatCannotBeUsedLeaveTheWindowAsItWas) {
     }
 }
 
+// Opening restores what the file says, or the documented default, never the
+// window's state before: a record without a section (an older project, or
+// one cut after its record) opens at 100 kW; a GAX project saved at 250 kW
+// opens with every duty at 250 kW, whether or not its cycle computes.
+TEST_F(ProjectFiles, OpeningSetsTheDutyOfTheFile) {
+    TProjectData gax;
+    {
+        StartedFlow s;
+        s.flow.SelectCycle(5);
+        s.flow.ButtonEqClick();  // the defaults' profiles cross
+        ASSERT_TRUE(s.flow.TypeQEvap("250"));
+        ASSERT_TRUE(s.flow.MenuEnregistrerClick(File("gax250.kvx")));
+        gax = s.flow.ProjectData();
+    }
+    {
+        StartedFlow s;
+        s.flow.SelectCycle(1);
+        ASSERT_TRUE(s.flow.MenuEnregistrerClick(File("parallel.kvx")));
+    }
+    Write(File("record-only.kvx"), Record(gax));  // the 104 bytes alone
+    struct Case {
+        const char* file;
+        const char* duty;
+    };
+    for (const Case& c : {Case{"record-only.kvx", "100.0"}, Case{"gax250.kvx", "250.0"}, Case{"parallel.kvx", "100.0"}}) {
+        SCOPED_TRACE(c.file);
+        StartedFlow s;
+        s.flow.SelectCycle(4);
+        ASSERT_TRUE(s.flow.TypeQEvap("175"));
+        ASSERT_TRUE(s.flow.MenuOpenClick(File(c.file)));
+        EXPECT_EQ(s.Text(C::LEditQEvap), c.duty);
+        const TSingleEffect& cycle = *s.flow.CurrentCycle();
+        ASSERT_TRUE(cycle.Valide);
+        const double duty = StrToFloat(c.duty);
+        EXPECT_EQ(s.Text(C::LEditQdes), FloatToStrF(cycle.QDes * duty / cycle.QEvap, 1));
+        EXPECT_EQ(s.Text(C::LEditQAbs), FloatToStrF(cycle.QAbs * duty / cycle.QEvap, 1));
+    }
+}
+
 // A GAX design saved after "Ajuster GAX" with both options, a duty and a
 // plate count comes back whole, even when the options were unticked since; a
 // reader of the record alone finds the same record in the file.

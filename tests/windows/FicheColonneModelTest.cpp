@@ -317,6 +317,10 @@ TEST_F(FicheColonneTest, PlateCountSearchesTheRefluxWithinTheFeasibleRange) {
 
         w.SetNpText(t.typed);
         w.LabeledEditNpEditingDone();
+        // The field ends its editing once more as the message takes the focus,
+        // with the count in force written back: nobody typed it, nothing moves.
+        w.SetNpText(w.Text(F::LabeledEditNp));
+        w.LabeledEditNpEditingDone();
         EXPECT_EQ(w.Text(F::LabeledEditNp), t.shown);
         if (t.status.empty())
             EXPECT_EQ(w.Status(), "");
@@ -354,9 +358,23 @@ TEST_F(FicheColonneTest, PlateCountSearchesTheRefluxWithinTheFeasibleRange) {
         other.AjusterReflux(t.np);
         EXPECT_EQ(Col().K, other.K);
     }
-    // The next move of the track bar is an action of its own: the status line empties.
+    // The next move of the track bar is an action of its own: the status line
+    // forgets the count refused. At a reflux given by the bar the last stage
+    // of the construction goes past the desorber's poor solution: the line
+    // says what the "Bouilleur" row then is.
     ASSERT_NE(w.Status(), "");
     w.MoveAlphafactor(w.Alphafactor() == 500 ? 501 : 500);
+    EXPECT_EQ(w.Status().find("impossible"), std::string::npos) << w.Status();
+    const TPlateau& bottom = Col().Plateaux[static_cast<std::size_t>(Col().Np) + 1];
+    if (bottom.x < Col().XPied - 5e-5) {
+        EXPECT_EQ(w.Status().find("Bouilleur : dernier étage de la construction"), 0u) << w.Status();
+        EXPECT_NE(w.Status().find("x " + FloatToStrF(Col().XPied, 4)), std::string::npos) << w.Status();
+    } else {
+        EXPECT_EQ(w.Status(), "");
+    }
+    // Typed, the count lands the last stage on the poor solution: nothing to say.
+    w.SetNpText(std::to_string(w.Np() > 2 ? w.Np() - 1 : w.Np() + 1));
+    w.LabeledEditNpEditingDone();
     EXPECT_EQ(w.Status(), "");
 }
 
