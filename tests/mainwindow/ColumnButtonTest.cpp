@@ -93,9 +93,13 @@ TEST(ColumnButton, ClosingTheWindowRecomputesWithItsPlateCount) {
             EXPECT_EQ(s.Text(C::LEditReflux), FloatToStrF(c.Reflux * s.flow.DebitRef(), 3));
             EXPECT_EQ(s.busyOn, busy + 1);
         } else {
-            // A cycle that failed its check is not computed, as after Enter.
+            // A cycle that failed its check is not computed, as after Enter,
+            // but checked again: what it holds is the cycle of the column's
+            // plates, not of those before.
             EXPECT_EQ(s.busyOn, busy);
             EXPECT_EQ(s.Text(C::LEditCOP), "N/A");
+            EXPECT_EQ(c.Points[3].x, c.Colonne->Plateaux[1].y);
+            EXPECT_NE(c.Reflux, reflux);
         }
         EXPECT_TRUE(s.messages.texts.empty());
     }
