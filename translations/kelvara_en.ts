@@ -479,6 +479,10 @@
         <source>Rendement exergétique ηII</source>
         <translation>Second-law efficiency ηII</translation>
     </message>
+    <message>
+        <source>Exergie détruite, frontières internes (borne basse)</source>
+        <translation>Exergy destroyed, internal boundaries (lower bound)</translation>
+    </message>
 </context>
 <context>
     <name>FicheColonne</name>
@@ -553,6 +557,10 @@
     <message>
         <source>Colonne</source>
         <translation>Column</translation>
+    </message>
+    <message>
+        <source>Bouilleur : dernier étage de la construction à ce reflux (%1 %2, x %3), plus pauvre que la solution qui sort du désorbeur (14 : %4 %2, x %5) ; taper le nombre de plateaux ajuste le reflux pour y arriver juste.</source>
+        <translation>Reboiler: the last stage of the construction at this reflux (%1 %2, x %3), leaner than the solution leaving the desorber (14: %4 %2, x %5); typing the number of plates adjusts the reflux to land on it.</translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1556,10 @@
         <source>champ de section tronqué</source>
         <translation>truncated section field</translation>
     </message>
+    <message>
+        <source>Partage de la solution riche impossible : le désorbeur HP en demande %1 kg par kg de réfrigérant, l&apos;absorbeur n&apos;en donne que %2 ; monter la température sortie désorbeur HP.</source>
+        <translation>Rich solution split impossible: the HP desorber asks for %1 kg per kg of refrigerant, the absorber gives only %2; raise the HP desorber outlet temperature.</translation>
+    </message>
 </context>
 <context>
     <name>ModelCharts</name>
@@ -2206,6 +2218,10 @@ Right click: export the image.</translation>
         <source>« %1 » n&apos;est pas un nombre.</source>
         <translation>“%1” is not a number.</translation>
     </message>
+    <message>
+        <source>« %1 » hors du domaine (%2 à %3 %4).</source>
+        <translation>&quot;%1&quot; outside the domain (%2 to %3 %4).</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -2511,10 +2527,6 @@ Right click: export the image.</translation>
         <translation>%1:</translation>
     </message>
     <message>
-        <source>Champ vide : la température moyenne du fluide du cycle.</source>
-        <translation>Empty field: the mean temperature of the cycle&apos;s fluid.</translation>
-    </message>
-    <message>
         <source>Aide</source>
         <translation>Help</translation>
     </message>
@@ -2529,6 +2541,18 @@ Right click: export the image.</translation>
     <message>
         <source>La température du fluide du cycle reste en vigueur.</source>
         <translation>The temperature of the cycle&apos;s fluid stays in force.</translation>
+    </message>
+    <message>
+        <source>Champ vide : la frontière interne, là où le fluide du cycle est en équilibre.</source>
+        <translation>Empty field: the internal boundary, where the cycle fluid is in equilibrium.</translation>
+    </message>
+    <message>
+        <source>Températures des boucles</source>
+        <translation>Loop temperatures</translation>
+    </message>
+    <message>
+        <source>Les températures moyennes de l&apos;eau chaude, de refroidissement et glacée du projet (fenêtre hors conception) aux puissances affichées.</source>
+        <translation>The mean temperatures of the project&apos;s hot, cooling and chilled water (off-design window) at the duties shown.</translation>
     </message>
 </context>
 <context>

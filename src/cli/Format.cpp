@@ -100,6 +100,7 @@ nlohmann::ordered_json ExergyJson(const std::optional<TExergy>& ex) {
               {"destroyed", Shown(TQuantity::HeatRate, ex->destroyed)},
               {"etaII", Number(ex->etaII)},
               {"COPrev", Number(ex->COPrev)}};
+    if (ex->destroyedInternal) j["destroyedInternal"] = Shown(TQuantity::HeatRate, *ex->destroyedInternal);
     if (!ex->warnings.empty()) j["warnings"] = ex->warnings;
     return j;
 }
