@@ -725,6 +725,33 @@
     </message>
 </context>
 <context>
+    <name>Loops</name>
+    <message>
+        <source>Eau chaude</source>
+        <translation>Hot water</translation>
+    </message>
+    <message>
+        <source>Eau de refroidissement</source>
+        <translation>Cooling water</translation>
+    </message>
+    <message>
+        <source>Eau glacée</source>
+        <translation>Chilled water</translation>
+    </message>
+    <message>
+        <source>%1 : température d&apos;entrée %2 hors du domaine (%3 à %4 %5 exclus).</source>
+        <translation>%1: inlet temperature %2 out of range (%3 to %4 %5 excluded).</translation>
+    </message>
+    <message>
+        <source>%1 : débit %2 hors du domaine (positif, au plus %3).</source>
+        <translation>%1: flow %2 out of range (positive, at most %3).</translation>
+    </message>
+    <message>
+        <source>%1 : chaleur massique %2 hors du domaine (positive, au plus %3).</source>
+        <translation>%1: specific heat %2 out of range (positive, at most %3).</translation>
+    </message>
+</context>
+<context>
     <name>MainFlow</name>
     <message>
         <source>Cristallisation !</source>
@@ -1241,30 +1268,6 @@
         <translation>Sizing impossible: the recovery balance (%1 %) is not balanced: use &quot;Balance&quot; before sizing.</translation>
     </message>
     <message>
-        <source>Dimensionnement impossible : Boucle eau chaude : il faut une température d&apos;entrée, un débit positif et une chaleur massique positive.</source>
-        <translation>Sizing impossible: hot water loop: an inlet temperature, a positive flow and a positive specific heat are needed.</translation>
-    </message>
-    <message>
-        <source>Dimensionnement impossible : Boucle eau de refroidissement : il faut une température d&apos;entrée, un débit positif et une chaleur massique positive.</source>
-        <translation>Sizing impossible: cooling water loop: an inlet temperature, a positive flow and a positive specific heat are needed.</translation>
-    </message>
-    <message>
-        <source>Dimensionnement impossible : Boucle eau glacée : il faut une température d&apos;entrée, un débit positif et une chaleur massique positive.</source>
-        <translation>Sizing impossible: chilled water loop: an inlet temperature, a positive flow and a positive specific heat are needed.</translation>
-    </message>
-    <message>
-        <source>Boucle eau chaude : il faut une température d&apos;entrée, un débit positif et une chaleur massique positive.</source>
-        <translation>Hot water loop: an inlet temperature, a positive flow and a positive specific heat are needed.</translation>
-    </message>
-    <message>
-        <source>Boucle eau de refroidissement : il faut une température d&apos;entrée, un débit positif et une chaleur massique positive.</source>
-        <translation>Cooling water loop: an inlet temperature, a positive flow and a positive specific heat are needed.</translation>
-    </message>
-    <message>
-        <source>Boucle eau glacée : il faut une température d&apos;entrée, un débit positif et une chaleur massique positive.</source>
-        <translation>Chilled water loop: an inlet temperature, a positive flow and a positive specific heat are needed.</translation>
-    </message>
-    <message>
         <source>La machine n&apos;est pas dimensionnée.</source>
         <translation>The machine is not sized.</translation>
     </message>
@@ -1548,6 +1551,10 @@
         <source>champ de section tronqué</source>
         <translation>truncated section field</translation>
     </message>
+    <message>
+        <source>Dimensionnement impossible : %1</source>
+        <translation>Sizing impossible: %1</translation>
+    </message>
 </context>
 <context>
     <name>ModelCharts</name>
@@ -1574,10 +1581,6 @@
 </context>
 <context>
     <name>OffDesign</name>
-    <message>
-        <source>Eau chaude</source>
-        <translation>Hot water</translation>
-    </message>
     <message>
         <source>Eau de refroidissement</source>
         <translation>Cooling water</translation>
@@ -1609,18 +1612,6 @@
     <message>
         <source>%1 : « %2 » n&apos;est pas un nombre.</source>
         <translation>%1: &quot;%2&quot; is not a number.</translation>
-    </message>
-    <message>
-        <source>%1 : température d&apos;entrée %2 hors du domaine (%3 à %4 %5 exclus).</source>
-        <translation>%1: inlet temperature %2 out of range (%3 to %4 %5 excluded).</translation>
-    </message>
-    <message>
-        <source>%1 : débit %2 hors du domaine (positif, au plus %3).</source>
-        <translation>%1: flow %2 out of range (positive, at most %3).</translation>
-    </message>
-    <message>
-        <source>%1 : chaleur massique %2 hors du domaine (positive, au plus %3).</source>
-        <translation>%1: specific heat %2 out of range (positive, at most %3).</translation>
     </message>
     <message>
         <source>Dimensionnement impossible : %1</source>

@@ -47,8 +47,8 @@ TVary ParseVary(const std::string& text, bool rating) {
     }
     if (v.n < 2) throw UsageError(what + ": N must be 2 or more, got " + parts[2]);
     if (loop) {
-        LoopNumber(parts[0], IsFlowKey(*loop), what + " " + v.key + " FROM");
-        LoopNumber(parts[1], IsFlowKey(*loop), what + " " + v.key + " TO");
+        LoopNumber(parts[0], LoopValueOf(*loop), what + " " + v.key + " FROM");
+        LoopNumber(parts[1], LoopValueOf(*loop), what + " " + v.key + " TO");
     }
     return v;
 }

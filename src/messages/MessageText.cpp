@@ -69,12 +69,6 @@ constexpr std::array kPatterns = {
     QT_TRANSLATE_NOOP("Message", "Dimensionnement impossible : le partage de l'eau de refroidissement entre absorbeur et condenseur n'est pas défini."),
     QT_TRANSLATE_NOOP("Message", "Dimensionnement impossible : le cycle de conception ne se calcule pas."),
     QT_TRANSLATE_NOOP("Message", "Dimensionnement impossible : le bilan de récupération (%1 %) n'est pas équilibré : utiliser \"Equilibrer\" avant de dimensionner."),
-    QT_TRANSLATE_NOOP("Message", "Dimensionnement impossible : Boucle eau chaude : il faut une température d'entrée, un débit positif et une chaleur massique positive."),
-    QT_TRANSLATE_NOOP("Message", "Dimensionnement impossible : Boucle eau de refroidissement : il faut une température d'entrée, un débit positif et une chaleur massique positive."),
-    QT_TRANSLATE_NOOP("Message", "Dimensionnement impossible : Boucle eau glacée : il faut une température d'entrée, un débit positif et une chaleur massique positive."),
-    QT_TRANSLATE_NOOP("Message", "Boucle eau chaude : il faut une température d'entrée, un débit positif et une chaleur massique positive."),
-    QT_TRANSLATE_NOOP("Message", "Boucle eau de refroidissement : il faut une température d'entrée, un débit positif et une chaleur massique positive."),
-    QT_TRANSLATE_NOOP("Message", "Boucle eau glacée : il faut une température d'entrée, un débit positif et une chaleur massique positive."),
     QT_TRANSLATE_NOOP("Message", "La machine n'est pas dimensionnée."),
     QT_TRANSLATE_NOOP("Message", "Au point de fonctionnement trouvé, la solution cristallise (marges %1 et %2)."),
     QT_TRANSLATE_NOOP("Message", "Au point de fonctionnement trouvé, la solution cristallise (marge %1)."),
@@ -147,6 +141,9 @@ constexpr std::array kPatterns = {
     QT_TRANSLATE_NOOP("Message", "en-tête de section tronqué"),
     QT_TRANSLATE_NOOP("Message", "section tronquée"),
     QT_TRANSLATE_NOOP("Message", "champ de section tronqué"),
+    // Last: a sizing refused for a reason written in the language in use (a
+    // loop outside its domain); the refusals above are matched whole first.
+    QT_TRANSLATE_NOOP("Message", "Dimensionnement impossible : %1"),
 };
 
 // Matches text against pattern, each marker taking the shortest text that lets
