@@ -1536,10 +1536,6 @@
         <translation>share of the cooling water to the absorber outside 0 to 1</translation>
     </message>
     <message>
-        <source>boucle d&apos;eau de dimensionnement sans débit ou sans chaleur massique</source>
-        <translation>a design water loop without flow or specific heat</translation>
-    </message>
-    <message>
         <source>en-tête de section tronqué</source>
         <translation>truncated section header</translation>
     </message>
@@ -1550,6 +1546,82 @@
     <message>
         <source>champ de section tronqué</source>
         <translation>truncated section field</translation>
+    </message>
+    <message>
+        <source>machine dimensionnée pour le cycle %1, pas pour celui du projet : ignorée</source>
+        <translation>machine sized for cycle %1, not for the project&apos;s: ignored</translation>
+    </message>
+    <message>
+        <source>%1 octets après les entrées, sans en-tête de réglages : ignorés</source>
+        <translation>%1 bytes after the inputs without a settings header: ignored</translation>
+    </message>
+    <message>
+        <source>%1 octets après la section de réglages : ignorés</source>
+        <translation>%1 bytes after the settings section: ignored</translation>
+    </message>
+    <message>
+        <source>réglages version 0 inconnue : ignorés</source>
+        <translation>unknown settings version 0: ignored</translation>
+    </message>
+    <message>
+        <source>section de réglages vide</source>
+        <translation>empty settings section</translation>
+    </message>
+    <message>
+        <source>réglage inconnu (étiquette %1, %2 octets) : ignoré</source>
+        <translation>unknown setting (tag %1, %2 bytes): ignored</translation>
+    </message>
+    <message>
+        <source>réglage « %1 » en double : le premier est gardé</source>
+        <translation>setting “%1” given twice: the first is kept</translation>
+    </message>
+    <message>
+        <source>réglage « %1 » de %2 : ignoré</source>
+        <translation>setting “%1” of %2: ignored</translation>
+    </message>
+    <message>
+        <source>option « %1 » : octet %2 au lieu de 0 ou 1 : ignorée</source>
+        <translation>option “%1”: byte %2 instead of 0 or 1: ignored</translation>
+    </message>
+    <message>
+        <source>boucles d&apos;eau hors du domaine (%1) : ignorées</source>
+        <translation>water loops out of range (%1): ignored</translation>
+    </message>
+    <message>
+        <source>boucles d&apos;eau de dimensionnement hors du domaine (%1)</source>
+        <translation>design water loops out of range (%1)</translation>
+    </message>
+    <message>
+        <source>nombre de plateaux %1 hors du domaine (1 à %2) : ignoré</source>
+        <translation>plate count %1 out of range (1 to %2): ignored</translation>
+    </message>
+    <message>
+        <source>Colonne de rectification</source>
+        <translation>Rectification column</translation>
+    </message>
+    <message>
+        <source>Récup Qrectification</source>
+        <translation>Rectifier heat recovery</translation>
+    </message>
+    <message>
+        <source>puissance évaporateur</source>
+        <translation>evaporator duty</translation>
+    </message>
+    <message>
+        <source>nombre de plateaux</source>
+        <translation>plate count</translation>
+    </message>
+    <message>
+        <source>boucles d&apos;eau</source>
+        <translation>water loops</translation>
+    </message>
+    <message>
+        <source>machine dimensionnée</source>
+        <translation>sized machine</translation>
+    </message>
+    <message>
+        <source>%1 : ignorée</source>
+        <translation>%1: ignored</translation>
     </message>
     <message>
         <source>Dimensionnement impossible : %1</source>
