@@ -18,6 +18,17 @@ double ParseNumber(const std::string& text, const std::string& what) {
     return v;
 }
 
+int ParseJobs(const std::string& text) {
+    int n = 0;
+    try {
+        n = StrToInt(text);
+    } catch (const ConversionError&) {
+        n = 0;
+    }
+    if (n < 1) throw UsageError("--jobs: expected a whole number of threads, 1 or more, got '" + text + "'");
+    return n;
+}
+
 nlohmann::ordered_json Number(double v) {
     if (!std::isfinite(v)) return nlohmann::ordered_json();
     // Whole values print as std::to_chars prints them ("0", not "0.0").

@@ -151,6 +151,26 @@ TEST(RatedRunsCli, AMachineThatCannotBeSizedRatesNothing) {
     ASSERT_FALSE(map["messages"].empty());
     EXPECT_TRUE(map["messages"].back().get<std::string>().starts_with("Dimensionnement impossible")) << map["messages"];
 
+    // In CSV, the header alone and the reason on standard error, as sweep and rate say it.
+    std::vector<std::string> csv = {"map",    "--cycle",         "0",      "--loop",      "hot=100:5",
+                                    "--loop", "cooling=33:1",    "--loop", "chilled=12:4.78", "--vary",
+                                    "hot=70:90:3", "--vary",     "cooling=20:25:2", "--format", "csv"};
+    const auto c = RunCli(csv);
+    EXPECT_EQ(c.status, 1);
+    EXPECT_EQ(c.out, "hot,cooling,valide,reason,COP\n");
+    EXPECT_NE(c.err.find("kelvara-cli: Dimensionnement impossible"), std::string::npos) << c.err;
+    const auto sweep = RunCli({"sweep", "--cycle", "0", "--loop", "hot=100:5", "--loop", "cooling=33:1", "--loop",
+                               "chilled=12:4.78", "--vary", "hot=70:90:3"});
+    EXPECT_EQ(sweep.status, 1);
+    EXPECT_EQ(c.err, sweep.err);
+    // A quantity no cell could report is a usage error whether or not the design can be sized.
+    for (const char* format : {"csv", "json"}) {
+        SCOPED_TRACE(format);
+        csv.back() = format;
+        csv.insert(csv.end(), {"--quantity", "Bogus"});
+        test::ExpectUsageError(RunCli(csv));
+        csv.resize(csv.size() - 2);
+    }
 }
 
 }  // namespace
