@@ -416,6 +416,10 @@
         <source>Température extérieure %1 %2 (%3) du mauvais côté de celle du fluide (%4 %2) : destruction négative</source>
         <translation>Outside temperature %1 %2 (%3) on the wrong side of the fluid&apos;s (%4 %2): negative destruction</translation>
     </message>
+    <message>
+        <source>Pas de rendement exergétique : le COP réversible entre les températures de la source, du rejet et du froid vaut %1 ; il faut une source plus chaude que le rejet, lui-même plus chaud que le froid.</source>
+        <translation>No second-law efficiency: the reversible COP between the temperatures of the source, the heat rejection and the cooling is %1; the source must be warmer than the heat rejection, itself warmer than the cooling.</translation>
+    </message>
 </context>
 <context>
     <name>ExergyTable</name>
@@ -2557,6 +2561,14 @@ Right click: export the image.</translation>
     <message>
         <source>Second principe</source>
         <translation>Second law</translation>
+    </message>
+    <message>
+        <source>La température doit être supérieure à celle de « %1 » (%2) : sinon pas de COP réversible ni de rendement exergétique.</source>
+        <translation>The temperature must be above that of “%1” (%2): otherwise there is no reversible COP and no second-law efficiency.</translation>
+    </message>
+    <message>
+        <source>La température doit être inférieure à celle de « %1 » (%2) : sinon pas de COP réversible ni de rendement exergétique.</source>
+        <translation>The temperature must be below that of “%1” (%2): otherwise there is no reversible COP and no second-law efficiency.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include "common/NumberText.h"
 #include "common/Translate.h"
+#include "exergy/BoundaryOrder.h"
 #include "exergy/Exergy.h"
 #include "messages/MessageText.h"
 #include "runs/ResultQuantity.h"
@@ -109,9 +110,11 @@ nlohmann::ordered_json ExergyJson(const std::optional<TExergy>& ex) {
               {"produced", Shown(TQuantity::HeatRate, ex->produced)},
               {"rejected", Shown(TQuantity::HeatRate, ex->rejected)},
               {"destroyed", Shown(TQuantity::HeatRate, ex->destroyed)},
-              {"etaII", Number(ex->etaII)},
+              {"etaII", Number(SecondLawEfficiency(*ex))},
               {"COPrev", Number(ex->COPrev)}};
-    if (!ex->warnings.empty()) j["warnings"] = ex->warnings;
+    std::vector<std::string> warnings = ex->warnings;
+    if (const std::optional<std::string> why = NoSecondLawEfficiency(*ex)) warnings.push_back(*why);
+    if (!warnings.empty()) j["warnings"] = warnings;
     return j;
 }
 

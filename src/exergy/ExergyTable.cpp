@@ -5,6 +5,7 @@
 #include "common/Translate.h"
 #include "common/UnitSystem.h"
 #include "common/Units.h"
+#include "exergy/BoundaryOrder.h"
 
 namespace kelvara {
 
@@ -42,7 +43,8 @@ TExergyTable MakeExergyTable(const TExergy& e) {
         {caption(QT_TRANSLATE_NOOP("ExergyTable", "Exergie rejetée"), TQuantity::HeatRate), duty(e.rejected)},
         {caption(QT_TRANSLATE_NOOP("ExergyTable", "Exergie détruite"), TQuantity::HeatRate), duty(e.destroyed)},
         {translate("ExergyTable", "COP réversible"), FloatToStrF(e.COPrev, 3)},
-        {translate("ExergyTable", "Rendement exergétique ηII"), FloatToStrF(e.etaII, 3)},
+        {translate("ExergyTable", "Rendement exergétique ηII"),
+         NoSecondLawEfficiency(e) ? std::string("N/A") : FloatToStrF(e.etaII, 3)},
     };
     return t;
 }
