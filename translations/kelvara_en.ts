@@ -416,6 +416,10 @@
         <source>Température extérieure %1 %2 (%3) du mauvais côté de celle du fluide (%4 %2) : destruction négative</source>
         <translation>Outside temperature %1 %2 (%3) on the wrong side of the fluid&apos;s (%4 %2): negative destruction</translation>
     </message>
+    <message>
+        <source>Pas de rendement exergétique : le COP réversible entre les températures de la source, du rejet et du froid vaut %1 ; il faut une source plus chaude que le rejet, lui-même plus chaud que le froid.</source>
+        <translation>No second-law efficiency: the reversible COP between the temperatures of the source, the heat rejection and the cooling is %1; the source must be warmer than the heat rejection, itself warmer than the cooling.</translation>
+    </message>
 </context>
 <context>
     <name>ExergyTable</name>
@@ -730,6 +734,33 @@
     <message>
         <source>note: %1</source>
         <translation>note: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Loops</name>
+    <message>
+        <source>Eau chaude</source>
+        <translation>Hot water</translation>
+    </message>
+    <message>
+        <source>Eau de refroidissement</source>
+        <translation>Cooling water</translation>
+    </message>
+    <message>
+        <source>Eau glacée</source>
+        <translation>Chilled water</translation>
+    </message>
+    <message>
+        <source>%1 : température d&apos;entrée %2 hors du domaine (%3 à %4 %5 exclus).</source>
+        <translation>%1: inlet temperature %2 out of range (%3 to %4 %5 excluded).</translation>
+    </message>
+    <message>
+        <source>%1 : débit %2 hors du domaine (positif, au plus %3).</source>
+        <translation>%1: flow %2 out of range (positive, at most %3).</translation>
+    </message>
+    <message>
+        <source>%1 : chaleur massique %2 hors du domaine (positive, au plus %3).</source>
+        <translation>%1: specific heat %2 out of range (positive, at most %3).</translation>
     </message>
 </context>
 <context>
@@ -1249,30 +1280,6 @@
         <translation>Sizing impossible: the recovery balance (%1 %) is not balanced: use &quot;Balance&quot; before sizing.</translation>
     </message>
     <message>
-        <source>Dimensionnement impossible : Boucle eau chaude : il faut une température d&apos;entrée, un débit positif et une chaleur massique positive.</source>
-        <translation>Sizing impossible: hot water loop: an inlet temperature, a positive flow and a positive specific heat are needed.</translation>
-    </message>
-    <message>
-        <source>Dimensionnement impossible : Boucle eau de refroidissement : il faut une température d&apos;entrée, un débit positif et une chaleur massique positive.</source>
-        <translation>Sizing impossible: cooling water loop: an inlet temperature, a positive flow and a positive specific heat are needed.</translation>
-    </message>
-    <message>
-        <source>Dimensionnement impossible : Boucle eau glacée : il faut une température d&apos;entrée, un débit positif et une chaleur massique positive.</source>
-        <translation>Sizing impossible: chilled water loop: an inlet temperature, a positive flow and a positive specific heat are needed.</translation>
-    </message>
-    <message>
-        <source>Boucle eau chaude : il faut une température d&apos;entrée, un débit positif et une chaleur massique positive.</source>
-        <translation>Hot water loop: an inlet temperature, a positive flow and a positive specific heat are needed.</translation>
-    </message>
-    <message>
-        <source>Boucle eau de refroidissement : il faut une température d&apos;entrée, un débit positif et une chaleur massique positive.</source>
-        <translation>Cooling water loop: an inlet temperature, a positive flow and a positive specific heat are needed.</translation>
-    </message>
-    <message>
-        <source>Boucle eau glacée : il faut une température d&apos;entrée, un débit positif et une chaleur massique positive.</source>
-        <translation>Chilled water loop: an inlet temperature, a positive flow and a positive specific heat are needed.</translation>
-    </message>
-    <message>
         <source>La machine n&apos;est pas dimensionnée.</source>
         <translation>The machine is not sized.</translation>
     </message>
@@ -1541,10 +1548,6 @@
         <translation>share of the cooling water to the absorber outside 0 to 1</translation>
     </message>
     <message>
-        <source>boucle d&apos;eau de dimensionnement sans débit ou sans chaleur massique</source>
-        <translation>a design water loop without flow or specific heat</translation>
-    </message>
-    <message>
         <source>en-tête de section tronqué</source>
         <translation>truncated section header</translation>
     </message>
@@ -1559,6 +1562,86 @@
     <message>
         <source>Partage de la solution riche impossible : le désorbeur HP en demande %1 kg par kg de réfrigérant, l&apos;absorbeur n&apos;en donne que %2 ; monter la température sortie désorbeur HP.</source>
         <translation>Rich solution split impossible: the HP desorber asks for %1 kg per kg of refrigerant, the absorber gives only %2; raise the HP desorber outlet temperature.</translation>
+    </message>
+    <message>
+        <source>machine dimensionnée pour le cycle %1, pas pour celui du projet : ignorée</source>
+        <translation>machine sized for cycle %1, not for the project&apos;s: ignored</translation>
+    </message>
+    <message>
+        <source>%1 octets après les entrées, sans en-tête de réglages : ignorés</source>
+        <translation>%1 bytes after the inputs without a settings header: ignored</translation>
+    </message>
+    <message>
+        <source>%1 octets après la section de réglages : ignorés</source>
+        <translation>%1 bytes after the settings section: ignored</translation>
+    </message>
+    <message>
+        <source>réglages version 0 inconnue : ignorés</source>
+        <translation>unknown settings version 0: ignored</translation>
+    </message>
+    <message>
+        <source>section de réglages vide</source>
+        <translation>empty settings section</translation>
+    </message>
+    <message>
+        <source>réglage inconnu (étiquette %1, %2 octets) : ignoré</source>
+        <translation>unknown setting (tag %1, %2 bytes): ignored</translation>
+    </message>
+    <message>
+        <source>réglage « %1 » en double : le premier est gardé</source>
+        <translation>setting “%1” given twice: the first is kept</translation>
+    </message>
+    <message>
+        <source>réglage « %1 » de %2 : ignoré</source>
+        <translation>setting “%1” of %2: ignored</translation>
+    </message>
+    <message>
+        <source>option « %1 » : octet %2 au lieu de 0 ou 1 : ignorée</source>
+        <translation>option “%1”: byte %2 instead of 0 or 1: ignored</translation>
+    </message>
+    <message>
+        <source>boucles d&apos;eau hors du domaine (%1) : ignorées</source>
+        <translation>water loops out of range (%1): ignored</translation>
+    </message>
+    <message>
+        <source>boucles d&apos;eau de dimensionnement hors du domaine (%1)</source>
+        <translation>design water loops out of range (%1)</translation>
+    </message>
+    <message>
+        <source>nombre de plateaux %1 hors du domaine (1 à %2) : ignoré</source>
+        <translation>plate count %1 out of range (1 to %2): ignored</translation>
+    </message>
+    <message>
+        <source>Colonne de rectification</source>
+        <translation>Rectification column</translation>
+    </message>
+    <message>
+        <source>Récup Qrectification</source>
+        <translation>Rectifier heat recovery</translation>
+    </message>
+    <message>
+        <source>puissance évaporateur</source>
+        <translation>evaporator duty</translation>
+    </message>
+    <message>
+        <source>nombre de plateaux</source>
+        <translation>plate count</translation>
+    </message>
+    <message>
+        <source>boucles d&apos;eau</source>
+        <translation>water loops</translation>
+    </message>
+    <message>
+        <source>machine dimensionnée</source>
+        <translation>sized machine</translation>
+    </message>
+    <message>
+        <source>%1 : ignorée</source>
+        <translation>%1: ignored</translation>
+    </message>
+    <message>
+        <source>Dimensionnement impossible : %1</source>
+        <translation>Sizing impossible: %1</translation>
     </message>
 </context>
 <context>
@@ -1586,10 +1669,6 @@
 </context>
 <context>
     <name>OffDesign</name>
-    <message>
-        <source>Eau chaude</source>
-        <translation>Hot water</translation>
-    </message>
     <message>
         <source>Eau de refroidissement</source>
         <translation>Cooling water</translation>
@@ -1621,18 +1700,6 @@
     <message>
         <source>%1 : « %2 » n&apos;est pas un nombre.</source>
         <translation>%1: &quot;%2&quot; is not a number.</translation>
-    </message>
-    <message>
-        <source>%1 : température d&apos;entrée %2 hors du domaine (%3 à %4 %5 exclus).</source>
-        <translation>%1: inlet temperature %2 out of range (%3 to %4 %5 excluded).</translation>
-    </message>
-    <message>
-        <source>%1 : débit %2 hors du domaine (positif, au plus %3).</source>
-        <translation>%1: flow %2 out of range (positive, at most %3).</translation>
-    </message>
-    <message>
-        <source>%1 : chaleur massique %2 hors du domaine (positive, au plus %3).</source>
-        <translation>%1: specific heat %2 out of range (positive, at most %3).</translation>
     </message>
     <message>
         <source>Dimensionnement impossible : %1</source>
@@ -2510,6 +2577,14 @@ Right click: export the image.</translation>
     <message>
         <source>Second principe</source>
         <translation>Second law</translation>
+    </message>
+    <message>
+        <source>La température doit être supérieure à celle de « %1 » (%2) : sinon pas de COP réversible ni de rendement exergétique.</source>
+        <translation>The temperature must be above that of “%1” (%2): otherwise there is no reversible COP and no second-law efficiency.</translation>
+    </message>
+    <message>
+        <source>La température doit être inférieure à celle de « %1 » (%2) : sinon pas de COP réversible ni de rendement exergétique.</source>
+        <translation>The temperature must be below that of “%1” (%2): otherwise there is no reversible COP and no second-law efficiency.</translation>
     </message>
 </context>
 <context>

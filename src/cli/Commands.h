@@ -66,7 +66,7 @@ struct LoopArgs {
 // a parametric study, each point computed alone as cycle would compute it.
 struct SweepArgs : ScenarioArgs, LoopArgs {
     std::string vary;  // KEY=FROM:TO:N
-    int jobs = 0;      // 0: one thread per core
+    std::string jobs;  // --jobs J (empty: one thread per core)
     std::string format = "csv";
 };
 void AddSweepCommand(CLI::App& app, SweepArgs& args);
@@ -78,7 +78,7 @@ int RunSweep(const SweepArgs& args);
 struct MapArgs : ScenarioArgs, LoopArgs {
     std::vector<std::string> vary;        // the two KEY=FROM:TO:N
     std::vector<std::string> quantities;  // --quantity NAME (default: COP)
-    int jobs = 0;                         // 0: one thread per core
+    std::string jobs;                     // --jobs J (empty: one thread per core)
     std::string format = "json";
 };
 void AddMapCommand(CLI::App& app, MapArgs& args);

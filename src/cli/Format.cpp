@@ -6,6 +6,7 @@
 
 #include "common/NumberText.h"
 #include "common/Translate.h"
+#include "exergy/BoundaryOrder.h"
 #include "exergy/Exergy.h"
 #include "messages/MessageText.h"
 #include "runs/ResultQuantity.h"
@@ -16,6 +17,17 @@ double ParseNumber(const std::string& text, const std::string& what) {
     double v = 0;
     if (!TryStrToFloat(text, v)) throw UsageError(what + ": '" + text + "' is not a number");
     return v;
+}
+
+int ParseJobs(const std::string& text) {
+    int n = 0;
+    try {
+        n = StrToInt(text);
+    } catch (const ConversionError&) {
+        n = 0;
+    }
+    if (n < 1) throw UsageError("--jobs: expected a whole number of threads, 1 or more, got '" + text + "'");
+    return n;
 }
 
 nlohmann::ordered_json Number(double v) {
@@ -98,10 +110,12 @@ nlohmann::ordered_json ExergyJson(const std::optional<TExergy>& ex) {
               {"produced", Shown(TQuantity::HeatRate, ex->produced)},
               {"rejected", Shown(TQuantity::HeatRate, ex->rejected)},
               {"destroyed", Shown(TQuantity::HeatRate, ex->destroyed)},
-              {"etaII", Number(ex->etaII)},
+              {"etaII", Number(SecondLawEfficiency(*ex))},
               {"COPrev", Number(ex->COPrev)}};
     if (ex->destroyedInternal) j["destroyedInternal"] = Shown(TQuantity::HeatRate, *ex->destroyedInternal);
-    if (!ex->warnings.empty()) j["warnings"] = ex->warnings;
+    std::vector<std::string> warnings = ex->warnings;
+    if (const std::optional<std::string> why = NoSecondLawEfficiency(*ex)) warnings.push_back(*why);
+    if (!warnings.empty()) j["warnings"] = warnings;
     return j;
 }
 

@@ -29,6 +29,9 @@ public:
 // Reads a command-line number (point as separator, finite); UsageError otherwise.
 double ParseNumber(const std::string& text, const std::string& what);
 
+// The number of threads of --jobs: a whole number, 1 or more; UsageError otherwise.
+int ParseJobs(const std::string& text);
+
 // A JSON number, or null when not finite.
 nlohmann::ordered_json Number(double v);
 

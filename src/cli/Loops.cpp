@@ -9,6 +9,7 @@
 #include "cli/Format.h"
 #include "rating/Rating.h"
 #include "rating/RatedRuns.h"
+#include "storage/LoopDomains.h"
 
 namespace kelvara::cli {
 
@@ -25,13 +26,25 @@ std::pair<std::string, std::string> Split(const std::string& text, char sep, con
 
 }  // namespace
 
-double LoopNumber(const std::string& text, bool flow, const std::string& what) {
-    const double v = TypedInUse(flow ? TQuantity::MassFlow : TQuantity::Temperature, ParseNumber(text, what));
-    if (flow && !(v > 0)) throw UsageError(what + ": the flow must be positive, got '" + text + "'");
-    if (!flow && !(v > -273.15))
-        throw UsageError(what + ": '" + text + "' is not a temperature in " +
-                         std::string(UnitText(TQuantity::Temperature, UnitSystemInUse())));
-    return v;
+TLoopValue LoopValueOf(TLoopKey key) { return IsFlowKey(key) ? TLoopValue::Flow : TLoopValue::Tin; }
+
+double LoopNumber(const std::string& text, TLoopValue value, const std::string& what) {
+    const TLoopDomain& d = LoopDomain(value);
+    const double v = TypedInUse(d.quantity, ParseNumber(text, what));
+    if (InLoopDomain(value, v)) return v;
+    const std::string unit(UnitText(d.quantity, UnitSystemInUse()));
+    const std::string lo = LoopValueText(value, d.lo), hi = LoopValueText(value, d.hi);
+    std::string range = lo + " to " + hi + " " + unit;
+    if (!d.loIncluded && !d.hiIncluded)
+        range += ", both excluded";
+    else if (!d.loIncluded)
+        range += ", " + lo + " excluded";
+    else if (!d.hiIncluded)
+        range += ", " + hi + " excluded";
+    const char* kind = value == TLoopValue::Tin    ? "inlet temperature"
+                       : value == TLoopValue::Flow ? "flow"
+                                                   : "specific heat";
+    throw UsageError(what + ": the " + kind + " '" + text + "' is out of range (" + range + ")");
 }
 
 void AddLoopOptions(CLI::App& cmd, LoopArgs& args) {
@@ -46,11 +59,7 @@ bool LoopsGiven(const LoopArgs& a) { return !a.loops.empty() || !a.cp.empty() ||
 
 TLoops ParseLoops(const LoopArgs& a) {
     TLoops loops;
-    double cp = 4.18;
-    if (!a.cp.empty()) {
-        cp = TypedInUse(TQuantity::SpecificEntropy, ParseNumber(a.cp, "--cp"));
-        if (!(cp > 0)) throw UsageError("--cp: the specific heat must be positive, got '" + a.cp + "'");
-    }
+    const double cp = a.cp.empty() ? TLoop{}.cp : LoopNumber(a.cp, TLoopValue::Cp, "--cp");
     std::map<std::string, bool> given;
     for (const std::string& text : a.loops) {
         auto [name, values] = Split(text, '=', "--loop");
@@ -60,8 +69,8 @@ TLoops ParseLoops(const LoopArgs& a) {
         given[name] = true;
         auto [tin, flow] = Split(values, ':', "--loop " + name);
         TLoop& l = name == "hot" ? loops.hot : name == "cooling" ? loops.cooling : loops.chilled;
-        l.Tin = LoopNumber(tin, false, "--loop " + name);
-        l.flow = LoopNumber(flow, true, "--loop " + name);
+        l.Tin = LoopNumber(tin, TLoopValue::Tin, "--loop " + name);
+        l.flow = LoopNumber(flow, TLoopValue::Flow, "--loop " + name);
         l.cp = cp;
     }
     for (const char* name : {"hot", "cooling", "chilled"})
@@ -85,7 +94,7 @@ TLoops ParseAt(const std::string& text, const TLoops& design) {
                              "' (hot, cooling, chilled, hotflow, coolingflow, chilledflow)");
         if (given[key]) throw UsageError("--at: '" + key + "' is given twice in '" + text + "'");
         given[key] = true;
-        LoopValue(l, *k) = LoopNumber(value, IsFlowKey(*k), "--at " + key);
+        LoopValue(l, *k) = LoopNumber(value, LoopValueOf(*k), "--at " + key);
         if (comma == std::string::npos) break;
         start = comma + 1;
     }

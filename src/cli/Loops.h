@@ -7,6 +7,8 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "rating/RatedRuns.h"
+#include "storage/LoopDomains.h"
 #include "storage/Machine.h"
 
 namespace CLI {
@@ -24,9 +26,13 @@ TLoops ParseLoops(const LoopArgs& args);
 // A condition of --at: the design loops with the values it names
 // ("hot=85,coolingflow=3"; "" is the design itself).
 TLoops ParseAt(const std::string& text, const TLoops& design);
-// A number given for a loop value: a temperature above absolute zero, or a
-// positive flow; UsageError otherwise. what names the option in the message.
-double LoopNumber(const std::string& text, bool flow, const std::string& what);
+// A number given for a loop value, in the units in use: its SI value when it
+// lies in the loops' domain (storage/LoopDomains.h, as the off-design window
+// and the rating take them); UsageError otherwise. what names the option in
+// the message.
+double LoopNumber(const std::string& text, TLoopValue value, const std::string& what);
+// What a key of --at or --vary gives: an inlet temperature or a flow.
+TLoopValue LoopValueOf(TLoopKey key);
 
 nlohmann::ordered_json MachineJson(const TMachine& machine);
 

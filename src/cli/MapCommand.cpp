@@ -146,7 +146,7 @@ void AddMapCommand(CLI::App& app, MapArgs& args) {
     cmd->add_option("--quantity", args.quantities,
                     "a key of the cycle's results or a panel control (default COP)")
         ->allow_extra_args(false);
-    cmd->add_option("--jobs", args.jobs, "threads (default: one per core)")->check(CLI::PositiveNumber);
+    cmd->add_option("--jobs", args.jobs, "threads (default: one per core)");
     cmd->add_option("--format", args.format, "json or csv")->check(CLI::IsMember({"json", "csv"}));
     AddLoopOptions(*cmd, args);
 }
@@ -162,7 +162,7 @@ int RunMap(const MapArgs& a) {
         throw UsageError("--vary: " + std::to_string(v1.n) + " x " + std::to_string(v2.n) +
                          " cells, more than " + std::to_string(kMaxMapCells));
     TSweepControl control;
-    control.jobs = a.jobs;
+    control.jobs = a.jobs.empty() ? 0 : ParseJobs(a.jobs);
     const std::vector<std::string> quantities =
         a.quantities.empty() ? std::vector<std::string>{"COP"} : a.quantities;
     const std::array<TMapAxis, 2> axes = {TMapAxis{v1.key, SweepValues(v1.from, v1.to, v1.n)},
@@ -179,6 +179,9 @@ int RunMap(const MapArgs& a) {
             map = RunRatedMap(a, *base.machine, loops, AxesInSI(axes), quantities, control);
             RatedAxesInUse(map, axes);
         } else {
+            // No cell runs: the quantities asked are checked all the same, a
+            // name no cell could report being a mistake whatever the design.
+            CheckMapQuantities(a, quantities);
             map.axes = axes;
             map.quantities = quantities;
             map.messages = base.played.messages;
@@ -190,10 +193,15 @@ int RunMap(const MapArgs& a) {
     }
     ShowInUse(map);
     map.messages = ShownMessages(map.messages);
-    if (a.format == "csv")
+    if (a.format == "csv") {
         WriteMapCsv(std::cout, map);
-    else
+        // CSV has no place for them: a rated map's messages (why its design
+        // cannot be sized, ...) go to standard error, as sweep's and rate's.
+        if (rating)
+            for (const std::string& m : map.messages) std::cerr << "kelvara-cli: " << m << "\n";
+    } else {
         WriteJson(std::cout, map);
+    }
     return map.status;
 }
 

@@ -56,7 +56,7 @@ int RunRatedSweep(const SweepArgs& a, const TVary& vary) {
     CheckRatedCycle(a, "sweep");
     const TLoops loops = ParseLoops(a);
     TSweepControl control;
-    control.jobs = a.jobs;
+    control.jobs = a.jobs.empty() ? 0 : ParseJobs(a.jobs);
     const TRatedBase base = SizeFromScenario(a, loops);
     std::vector<std::string> messages = base.played.messages;
     if (!base.machine) messages.push_back(base.message);
@@ -95,7 +95,7 @@ void AddSweepCommand(CLI::App& app, SweepArgs& args) {
                     "hot, cooling, chilled, hotflow, coolingflow or chilledflow)")
         ->required();
     AddLoopOptions(*cmd, args);
-    cmd->add_option("--jobs", args.jobs, "threads (default: one per core)")->check(CLI::PositiveNumber);
+    cmd->add_option("--jobs", args.jobs, "threads (default: one per core)");
     cmd->add_option("--format", args.format, "csv or json")->check(CLI::IsMember({"csv", "json"}));
 }
 
@@ -105,7 +105,7 @@ int RunSweep(const SweepArgs& a) {
     const TScenario check(a);  // the scenario's own mistakes first, before any point runs
     if (rating) return RunRatedSweep(a, vary);
     TSweepControl control;
-    control.jobs = a.jobs;
+    control.jobs = a.jobs.empty() ? 0 : ParseJobs(a.jobs);
     const std::vector<TSweepPoint> points =
         kelvara::RunSweep(a, vary.key, SweepValues(vary.from, vary.to, vary.n), control);
     std::cout << (a.format == "json" ? Json(vary, points) : SweepCsv(vary.key, points));

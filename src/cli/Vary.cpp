@@ -3,6 +3,7 @@
 
 #include "cli/Vary.h"
 
+#include <cmath>
 #include <vector>
 
 #include "cli/Format.h"
@@ -10,6 +11,7 @@
 #include "common/NumberText.h"
 #include "mainwindow/CycleTable.h"
 #include "rating/RatedRuns.h"
+#include "runs/Sweep.h"
 
 namespace kelvara::cli {
 
@@ -47,9 +49,15 @@ TVary ParseVary(const std::string& text, bool rating) {
     }
     if (v.n < 2) throw UsageError(what + ": N must be 2 or more, got " + parts[2]);
     if (loop) {
-        LoopNumber(parts[0], IsFlowKey(*loop), what + " " + v.key + " FROM");
-        LoopNumber(parts[1], IsFlowKey(*loop), what + " " + v.key + " TO");
+        LoopNumber(parts[0], LoopValueOf(*loop), what + " " + v.key + " FROM");
+        LoopNumber(parts[1], LoopValueOf(*loop), what + " " + v.key + " TO");
     }
+    // A range too wide for a double between its ends: some of its values
+    // would not be numbers, and the cells typed with them no cells at all.
+    for (double x : SweepValues(v.from, v.to, v.n))
+        if (!std::isfinite(x))
+            throw UsageError(what + " " + v.key + ": the range " + parts[0] + " to " + parts[1] +
+                             " is too wide to be divided into " + parts[2] + " values");
     return v;
 }
 

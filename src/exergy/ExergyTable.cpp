@@ -5,6 +5,7 @@
 #include "common/Translate.h"
 #include "common/UnitSystem.h"
 #include "common/Units.h"
+#include "exergy/BoundaryOrder.h"
 
 namespace kelvara {
 
@@ -49,7 +50,8 @@ TExergyTable MakeExergyTable(const TExergy& e) {
                             duty(*e.destroyedInternal)});
     t.totals.insert(t.totals.end(), {
         {translate("ExergyTable", "COP réversible"), FloatToStrF(e.COPrev, 3)},
-        {translate("ExergyTable", "Rendement exergétique ηII"), FloatToStrF(e.etaII, 3)},
+        {translate("ExergyTable", "Rendement exergétique ηII"),
+         NoSecondLawEfficiency(e) ? std::string("N/A") : FloatToStrF(e.etaII, 3)},
     });
     return t;
 }

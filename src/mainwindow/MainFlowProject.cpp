@@ -15,6 +15,7 @@
 #include "mainwindow/DriverFactory.h"
 #include "mainwindow/MainFlow.h"
 #include "messages/Messages.h"
+#include "storage/LoopDomains.h"
 
 namespace kelvara {
 
@@ -80,8 +81,9 @@ bool TMainFlow::MenuEnregistrerClick(const std::filesystem::path& file) {
         extras.plates = driver_ ? driver_->PlateCount() : 0;
     }
     // The rating's data only when there is some: a project without it reads
-    // in earlier versions exactly as they wrote it.
-    if (machine_ || loops_ != TLoops{}) extras.loops = loops_;
+    // in earlier versions exactly as they wrote it. Loops never typed (no
+    // flow, beside a machine from a file without loops) are none to keep.
+    if (!LoopsOutsideDomains(loops_)) extras.loops = loops_;
     extras.machine = machine_;
     projectData_ = record;
     if (auto why = WriteProjectFile(file, projectData_, &extras)) {
@@ -124,8 +126,20 @@ bool TMainFlow::MenuOpenClick(const std::filesystem::path& file) {
         return false;
     }
     // A machine of another cycle than the record's (a file put together by
-    // hand) cannot be rated on this one: left out, and said.
+    // hand) cannot be rated on this one: left out, and said; so are a duty and
+    // a plate count that no field would take.
     std::vector<std::string> ignored = section.ignored;
+    if (extras.qevap) {
+        if (const std::optional<std::string> refusal = CheckQEvap(*extras.qevap)) {
+            ignored.push_back(*refusal + " : ignorée");
+            extras.qevap.reset();
+        }
+    }
+    if (extras.plates && (*extras.plates < 1 || *extras.plates > TColonne::kNpMax)) {
+        ignored.push_back("nombre de plateaux " + std::to_string(*extras.plates) + " hors du domaine (1 à " +
+                          std::to_string(TColonne::kNpMax) + ") : ignoré");
+        extras.plates.reset();
+    }
     if (extras.machine && extras.machine->cycle != *cycle) {
         ignored.push_back("machine dimensionnée pour le cycle " + std::to_string(CycleIndex(extras.machine->cycle)) +
                           ", pas pour celui du projet : ignorée");
@@ -142,7 +156,7 @@ bool TMainFlow::MenuOpenClick(const std::filesystem::path& file) {
     if (sectionError)
         ShowMessage(Quoted(file) + " : réglages après les entrées illisibles (" + *sectionError +
                     ") ; le cycle et ses entrées ont été lus, les réglages lus avant le défaut aussi.");
-    else if (section.version > kProjectSectionVersion || section.skipped > 0)
+    else if (section.version > kProjectSectionVersion)
         ShowMessage(Quoted(file) + " vient d'une version plus récente de Kelvara (réglages version " +
                     std::to_string(section.version) + ") : les réglages connus ont été lus, " +
                     std::to_string(section.skipped) + " autre(s) ignoré(s).");

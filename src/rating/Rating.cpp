@@ -22,6 +22,7 @@
 #include "messages/Messages.h"
 #include "properties/WorkingPair.h"
 #include "solver/Solver.h"
+#include "storage/LoopDomains.h"
 
 namespace kelvara {
 
@@ -232,21 +233,6 @@ double SolutionExchangerUA(double hotIn, double hotOut, double coldIn, double co
     return std::isfinite(lm) && lm > 0 ? duty / lm : kNaN;
 }
 
-bool LoopUsable(const TLoop& l) {
-    return std::isfinite(l.Tin) && l.Tin > -kZeroCelsius && std::isfinite(l.flow) && l.flow > 0 &&
-           std::isfinite(l.cp) && l.cp > 0;
-}
-
-std::optional<std::string> LoopsRefusal(const TLoops& loops) {
-    const std::pair<const TLoop*, const char*> all[] = {
-        {&loops.hot, "eau chaude"}, {&loops.cooling, "eau de refroidissement"}, {&loops.chilled, "eau glacée"}};
-    for (const auto& [loop, name] : all)
-        if (!LoopUsable(*loop))
-            return std::string("Boucle ") + name +
-                   " : il faut une température d'entrée, un débit positif et une chaleur massique positive.";
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::string_view ExchangerKey(TExchanger e) {
@@ -294,7 +280,7 @@ TSizing SizeMachine(const TSingleEffect& cycle, TCycleKind kind, double debitRef
     if (!cycle.Valide) return refuse("le point de conception n'est pas valide.");
     if (!(debitRef > 0) || !std::isfinite(debitRef))
         return refuse("le point de conception n'a pas de débit de frigorigène.");
-    if (auto why = LoopsRefusal(loops)) return refuse(*why);
+    if (auto why = LoopsOutsideDomains(loops)) return refuse(*why);
     const bool dbl = IsDouble(kind);
 
     std::unique_ptr<TSingleEffect> c = NewCycle(kind);
@@ -528,7 +514,7 @@ TRatingPoint RateMachine(const TMachine& machine, const TLoops& at) {
         r.messages.push_back(std::move(message));
         return r;
     };
-    if (auto why = LoopsRefusal(at)) return fail(TMapReason::Domaine, *why);
+    if (auto why = LoopsOutsideDomains(at)) return fail(TMapReason::Domaine, *why);
     if (!IsLiBr(machine.cycle) || !(machine.pumpFlow > 0))
         return fail(TMapReason::Domaine, "La machine n'est pas dimensionnée.");
 

@@ -3,6 +3,8 @@
 
 #include <limits>
 
+#include "exergy/BoundaryOrder.h"
+
 namespace kelvara {
 
 namespace {
@@ -31,7 +33,7 @@ std::optional<TExergyQuantity> ExergyQuantityByName(std::string_view name, const
 double ExergyValue(const TExergy& e, const TExergyQuantity& q) {
     switch (q.figure) {
         case TExergyFigure::EtaII:
-            return e.etaII;
+            return SecondLawEfficiency(e);
         case TExergyFigure::COPrev:
             return e.COPrev;
         case TExergyFigure::Destroyed:

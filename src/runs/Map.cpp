@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runs/Map.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -189,6 +190,35 @@ TCellFacts FactsOf(const TMainFlow& flow, const std::vector<std::string>& messag
 
 namespace {
 
+// Where each quantity of a map is read in a cell played as the scenario
+// played on baseFlow; MapError for a name that is none of them, or given twice.
+std::vector<TSource> Sources(const TMainFlow& baseFlow, const std::vector<std::string>& quantities) {
+    const std::vector<TNamedValue> baseFields = baseFlow.CycleFields();
+    // The components of the second-law figures follow from the cycle's
+    // arrangement alone, which every cell shares with the scenario (an option
+    // that a cell's check unticks renames none of them).
+    const std::vector<std::string> components = baseFlow.ExergyComponents();
+    std::vector<TSource> sources;
+    for (std::size_t k = 0; k < quantities.size(); ++k) {
+        const std::string& name = quantities[k];
+        // Each name is a key of a cell's "q": one column each.
+        for (std::size_t before = 0; before < k; ++before)
+            if (quantities[before] == name) throw MapError("--quantity: '" + name + "' is given twice");
+        TSource s;
+        C c{};
+        if (const auto k = FieldIndex(baseFields, name))
+            s.field = *k;
+        else if (ControlByName(name, c) && PanelIndex(c) < kPanelControls.size())
+            s.control = c;
+        else if (!(s.exergy = ExergyQuantityByName(name, components)))
+            throw MapError("--quantity: unknown name '" + name +
+                           "' (a key of the cycle's results, a panel control or a second-law figure: " +
+                           ExergyNamesText(components) + ")");
+        sources.push_back(std::move(s));
+    }
+    return sources;
+}
+
 TMap RunMapCells(const ScenarioArgs& base, const std::array<TMapAxis, 2>& axes,
                  const std::vector<std::string>& quantities, const TSweepControl& control,
                  const TCellPlayer* player) {
@@ -217,31 +247,9 @@ TMap RunMapCells(const ScenarioArgs& base, const std::array<TMapAxis, 2>& axes,
             throw MapError("--vary: '" + a.key + "' is not a field of cycle " +
                            std::to_string(CycleIndex(baseFlow.CycleKind())));
     const std::vector<TNamedValue> baseFields = baseFlow.CycleFields();
-    // The components of the second-law figures follow from the cycle's
-    // arrangement alone, which every cell shares with the scenario (an option
-    // that a cell's check unticks renames none of them).
-    const std::vector<std::string> components = baseFlow.ExergyComponents();
-    bool exergyAsked = false;
-    std::vector<TSource> sources;
-    for (std::size_t k = 0; k < quantities.size(); ++k) {
-        const std::string& name = quantities[k];
-        // Each name is a key of a cell's "q": one column each.
-        for (std::size_t before = 0; before < k; ++before)
-            if (quantities[before] == name) throw MapError("--quantity: '" + name + "' is given twice");
-        TSource s;
-        C c{};
-        if (const auto k = FieldIndex(baseFields, name))
-            s.field = *k;
-        else if (ControlByName(name, c) && PanelIndex(c) < kPanelControls.size())
-            s.control = c;
-        else if ((s.exergy = ExergyQuantityByName(name, components)))
-            exergyAsked = true;
-        else
-            throw MapError("--quantity: unknown name '" + name +
-                           "' (a key of the cycle's results, a panel control or a second-law figure: " +
-                           ExergyNamesText(components) + ")");
-        sources.push_back(std::move(s));
-    }
+    const std::vector<TSource> sources = Sources(baseFlow, quantities);
+    const bool exergyAsked =
+        std::any_of(sources.begin(), sources.end(), [](const TSource& s) { return s.exergy.has_value(); });
     struct TLimitSource {
         const TLimitRule* rule;
         std::size_t field;
@@ -316,6 +324,13 @@ TMap RunMapCells(const ScenarioArgs& base, const std::array<TMapAxis, 2>& axes,
 }
 
 }  // namespace
+
+void CheckMapQuantities(const ScenarioArgs& base, const std::vector<std::string>& quantities) {
+    TMainFlow baseFlow;
+    baseFlow.DrawDiagram = false;
+    PlayPoint(base, {}, baseFlow);
+    Sources(baseFlow, quantities);
+}
 
 TMap RunMap(const ScenarioArgs& base, const std::array<TMapAxis, 2>& axes,
             const std::vector<std::string>& quantities, const TSweepControl& control) {

@@ -126,6 +126,10 @@ inline constexpr std::size_t kMaxMapCells = 250000;
 TMap RunMap(const ScenarioArgs& base, const std::array<TMapAxis, 2>& axes,
             const std::vector<std::string>& quantities, const TSweepControl& control = {});
 
+// What RunMap checks of quantities before any cell runs, for a map that
+// runs none: MapError for a name no cell of the cycle base plays could report.
+void CheckMapQuantities(const ScenarioArgs& base, const std::vector<std::string>& quantities);
+
 // How a cell of a map over something other than two input fields is
 // computed (rating/RatedRuns.h): on flow, fresh, at the axes' values v1 and v2.
 struct TCellOutcome {

@@ -4,12 +4,17 @@
 
 #include "runs/Scenario.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 
 #include "common/NumberText.h"
 #include "common/Translate.h"
 #include "common/UnitSystem.h"
 #include "common/Units.h"
+#include "exergy/BoundaryOrder.h"
 #include "mainwindow/MainFlow.h"
 #include "messages/Messages.h"
 
@@ -35,6 +40,19 @@ TCycleKind CycleOfNumber(const std::string& text) {
     const std::optional<TCycleKind> cycle = CycleFromIndex(n);
     if (!cycle) throw ScenarioError("--cycle: " + text + " is not a cycle number (0 to 5)");
     return *cycle;
+}
+
+// The names of --boundary, by TBoundarySide.
+constexpr std::string_view kBoundaryNames[] = {"source", "absorbeur", "condenseur", "evaporateur"};
+
+std::optional<double>* Slot(TExergyBoundaries& b, TBoundarySide side) {
+    switch (side) {
+        case TBoundarySide::Source: return &b.source;
+        case TBoundarySide::Absorber: return &b.absorber;
+        case TBoundarySide::Condenser: return &b.condenser;
+        case TBoundarySide::Chilled: return &b.chilled;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -66,6 +84,7 @@ TScenario::TScenario(const ScenarioArgs& a) : args_(a) {
         }
         prefs_.emplace_back(f, std::move(text));
     }
+    std::array<std::string, 4> typedBoundary;  // by TBoundarySide
     for (const auto& b : a.boundaries) {
         auto [name, text] = KeyText(b, "--boundary");
         // Typed in the units in use, kept in °C.
@@ -75,15 +94,23 @@ TScenario::TScenario(const ScenarioArgs& a) : args_(a) {
         if (!TryStrToFloat(text, typed) || !std::isfinite(celsius) || celsius <= -kZeroCelsius)
             throw ScenarioError("--boundary: '" + text + "' is not a temperature in " +
                                 std::string(UnitText(TQuantity::Temperature, system)));
-        std::optional<double>* slot = name == "source"        ? &boundaries_.source
-                                      : name == "absorbeur"   ? &boundaries_.absorber
-                                      : name == "condenseur"  ? &boundaries_.condenser
-                                      : name == "evaporateur" ? &boundaries_.chilled
-                                                              : nullptr;
-        if (!slot)
+        const auto named = std::find(std::begin(kBoundaryNames), std::end(kBoundaryNames), name);
+        if (named == std::end(kBoundaryNames))
             throw ScenarioError("--boundary: unknown name '" + name +
                                 "' (source, absorbeur, condenseur, evaporateur)");
-        *slot = celsius + kZeroCelsius;
+        const auto i = static_cast<std::size_t>(named - std::begin(kBoundaryNames));
+        *Slot(boundaries_, static_cast<TBoundarySide>(i)) = celsius + kZeroCelsius;
+        typedBoundary[i] = text;
+    }
+    if (const std::optional<TBoundaryPair> p = MisorderedBoundaries(boundaries_)) {
+        const std::string unit(UnitText(TQuantity::Temperature, UnitSystemInUse()));
+        const auto said = [&](TBoundarySide side) {
+            const auto i = static_cast<std::size_t>(side);
+            return std::string(kBoundaryNames[i]) + "=" + typedBoundary[i] + " " + unit;
+        };
+        throw ScenarioError("--boundary: " + said(p->warmer) + " must be warmer than " + said(p->colder) +
+                            ": the source above the cooling water, the cooling water above the chilled water, "
+                            "or there is no reversible COP and no second-law efficiency (etaII)");
     }
     for (const auto& s : a.sets) {
         auto [key, text] = KeyText(s, "--set");

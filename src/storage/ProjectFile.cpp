@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "storage/LoopDomains.h"
+
 namespace kelvara {
 
 std::size_t TProjectData::Index(int offset) {
@@ -152,6 +154,32 @@ std::string SizeText(std::size_t got, std::size_t expected) {
     return std::to_string(got) + " octets au lieu de " + std::to_string(expected);
 }
 
+// How a message names a field of the section; nullptr for a tag this reader
+// does not know.
+const char* TagName(Tag tag) {
+    switch (tag) {
+        case Tag::Colonne: return "Colonne de rectification";
+        case Tag::Recup: return "Récup Qrectification";
+        case Tag::QEvap: return "puissance évaporateur";
+        case Tag::Plates: return "nombre de plateaux";
+        case Tag::Loops: return "boucles d'eau";
+        case Tag::Machine: return "machine dimensionnée";
+    }
+    return nullptr;
+}
+
+std::size_t TagSize(Tag tag) {
+    switch (tag) {
+        case Tag::Colonne:
+        case Tag::Recup: return 1;
+        case Tag::QEvap: return 8;
+        case Tag::Plates: return 4;
+        case Tag::Loops: return kLoopsSize;
+        case Tag::Machine: return kMachineSize;
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::optional<std::string> MachineDefect(const TMachine& m) {
@@ -173,9 +201,8 @@ std::optional<std::string> MachineDefect(const TMachine& m) {
         return std::string("efficacité ou rendement hors de 0 à 1");
     if (!(m.coolingToAbsorber > 0 && m.coolingToAbsorber <= 1))
         return std::string("part de l'eau de refroidissement à l'absorbeur hors de 0 à 1");
-    for (const TLoop* loop : {&m.design.hot, &m.design.cooling, &m.design.chilled})
-        if (!(loop->flow > 0) || !(loop->cp > 0) || !(loop->Tin > -273.15))
-            return std::string("boucle d'eau de dimensionnement sans débit ou sans chaleur massique");
+    if (const auto outside = LoopsOutsideDomains(m.design))
+        return "boucles d'eau de dimensionnement hors du domaine (" + *outside + ")";
     return std::nullopt;
 }
 
@@ -198,11 +225,24 @@ std::vector<std::uint8_t> EncodeSection(const TProjectExtras& extras) {
 std::optional<std::string> DecodeSection(std::span<const std::uint8_t> b, TProjectExtras& extras,
                                          TProjectSectionInfo& info) {
     info = {};
-    if (b.size() < kSectionMagic.size() || !std::equal(kSectionMagic.begin(), kSectionMagic.end(), b.begin()))
+    if (b.empty()) return std::nullopt;
+    if (b.size() < kSectionMagic.size() || !std::equal(kSectionMagic.begin(), kSectionMagic.end(), b.begin())) {
+        // Not written by any version of the program: the record alone was.
+        info.ignored.push_back(std::to_string(b.size()) + " octets après les entrées, sans en-tête de réglages : ignorés");
         return std::nullopt;
+    }
     info.present = true;
     if (b.size() < kSectionHeader) return std::string("en-tête de section tronqué");
     info.version = static_cast<std::uint16_t>(GetLE(b, 4, 2));
+    if (info.version == 0) {
+        // No version was ever numbered 0: the layout of its fields is unknown.
+        info.ignored.push_back("réglages version 0 inconnue : ignorés");
+        return std::nullopt;
+    }
+    // A later version may lay out a field this reader knows otherwise: such
+    // fields and the unknown ones are counted, the user told of a newer
+    // version. In this version or an earlier one each is a fault, said by name.
+    const bool newer = info.version > kProjectSectionVersion;
     const std::uint64_t length = GetLE(b, 6, 4);
     // A section cut short (a copy interrupted) still gives the fields before the cut.
     const bool cut = length > b.size() - kSectionHeader;
@@ -210,50 +250,70 @@ std::optional<std::string> DecodeSection(std::span<const std::uint8_t> b, TProje
         b.subspan(kSectionHeader, cut ? b.size() - kSectionHeader : static_cast<std::size_t>(length));
     const std::optional<std::string> truncated =
         cut ? std::optional<std::string>("section tronquée") : std::nullopt;
+    if (fields.empty() && !cut) info.ignored.push_back("section de réglages vide");
+    std::array<bool, 7> seen{};
     std::size_t at = 0;
     while (at < fields.size()) {
         if (fields.size() - at < 4) return truncated.value_or("champ de section tronqué");
-        const auto tag = static_cast<Tag>(GetLE(fields, at, 2));
+        const auto rawTag = static_cast<std::uint16_t>(GetLE(fields, at, 2));
+        const auto tag = static_cast<Tag>(rawTag);
         const std::size_t size = static_cast<std::size_t>(GetLE(fields, at + 2, 2));
         at += 4;
         if (size > fields.size() - at) return truncated.value_or("champ de section tronqué");
-        bool known = true;
+        const std::span<const std::uint8_t> field = fields.subspan(at, size);
+        at += size;
+        const char* name = TagName(tag);
+        if (!name) {
+            if (newer)
+                ++info.skipped;
+            else
+                info.ignored.push_back("réglage inconnu (étiquette " + std::to_string(rawTag) + ", " +
+                                       std::to_string(size) + " octets) : ignoré");
+            continue;
+        }
+        if (seen[rawTag]) {
+            info.ignored.push_back(std::string("réglage « ") + name + " » en double : le premier est gardé");
+            continue;
+        }
+        seen[rawTag] = true;
         switch (tag) {
             case Tag::Colonne:
             case Tag::Recup:
-                if (size == 1) {
-                    const bool on = fields[at] != 0;
-                    (tag == Tag::Colonne ? extras.colonne : extras.recup) = on;
-                } else {
-                    known = false;
-                }
-                break;
             case Tag::QEvap:
-                if (size == 8)
-                    extras.qevap = std::bit_cast<double>(GetLE(fields, at, 8));
-                else
-                    known = false;
-                break;
             case Tag::Plates:
-                if (size == 4)
-                    extras.plates = static_cast<std::int32_t>(static_cast<std::uint32_t>(GetLE(fields, at, 4)));
-                else
-                    known = false;
+                if (size != TagSize(tag)) {
+                    if (newer)
+                        ++info.skipped;
+                    else
+                        info.ignored.push_back(std::string("réglage « ") + name + " » de " +
+                                               SizeText(size, TagSize(tag)) + " : ignoré");
+                } else if (tag == Tag::QEvap) {
+                    extras.qevap = std::bit_cast<double>(GetLE(field, 0, 8));
+                } else if (tag == Tag::Plates) {
+                    extras.plates = static_cast<std::int32_t>(static_cast<std::uint32_t>(GetLE(field, 0, 4)));
+                } else if (field[0] > 1) {
+                    info.ignored.push_back(std::string("option « ") + name + " » : octet " +
+                                           std::to_string(field[0]) + " au lieu de 0 ou 1 : ignorée");
+                } else {
+                    (tag == Tag::Colonne ? extras.colonne : extras.recup) = field[0] == 1;
+                }
                 break;
             case Tag::Loops: {
                 TLoops loops;
-                Reader r{fields.subspan(at, size)};
+                Reader r{field};
                 if (size != kLoopsSize)
                     info.ignored.push_back("boucles d'eau illisibles (" + SizeText(size, kLoopsSize) + ") : ignorées");
                 else if (!GetLoops(r, loops) || !Finite(loops))
                     info.ignored.push_back("boucles d'eau illisibles (valeur non finie ou montage inconnu) : ignorées");
+                else if (const auto outside = LoopsOutsideDomains(loops))
+                    info.ignored.push_back("boucles d'eau hors du domaine (" + *outside + ") : ignorées");
                 else
                     extras.loops = loops;
                 break;
             }
             case Tag::Machine: {
                 TMachine m;
-                Reader r{fields.subspan(at, size)};
+                Reader r{field};
                 std::optional<std::string> defect;
                 if (size != kMachineSize) {
                     defect = SizeText(size, kMachineSize);
@@ -271,11 +331,11 @@ std::optional<std::string> DecodeSection(std::span<const std::uint8_t> b, TProje
                     extras.machine = m;
                 break;
             }
-            default: known = false;
         }
-        if (!known) ++info.skipped;
-        at += size;
     }
+    if (!cut && fields.size() < b.size() - kSectionHeader)
+        info.ignored.push_back(std::to_string(b.size() - kSectionHeader - fields.size()) +
+                               " octets après la section de réglages : ignorés");
     return truncated;
 }
 

@@ -26,10 +26,18 @@
 // index, 1 byte, then 16 doubles from UA to coolingToAbsorber, its design
 // loops laid out as tag 5, 17 doubles from designTemps to designCOP; the
 // order is MachineHead and MachineTail in ProjectFile.cpp). A machine or loops
-// field of another size, with a number that is not finite or a machine that
-// cannot be rated (MachineDefect) is left out and said (ignored). Both are
-// written only when there is something to keep: a project without rating
-// data reads in earlier versions exactly as they wrote it.
+// field of another size, with a number that is not finite, loops outside the
+// loops' domains (LoopDomains.h) or a machine that cannot be rated
+// (MachineDefect) is left out and said (ignored). Both are written only when
+// there is something to keep: a project without rating data reads in earlier
+// versions exactly as they wrote it.
+//
+// Whatever else the bytes after the record hold is said too, field by field,
+// and never read as a setting: bytes without the magic, a version 0, an empty
+// section, bytes after the section's length, a field given twice (the first
+// is kept), an option byte other than 0 or 1, and, in a section of this
+// version or an earlier one, a field of the wrong size or with a tag this
+// reader does not know (only a later version's are counted in skipped).
 
 #include <array>
 #include <cstddef>
@@ -78,20 +86,22 @@ struct TProjectExtras {
 };
 
 // The section as read: whether the file had one, its version, and how many
-// fields this reader did not know (or found with a size it does not expect).
+// fields of a later version this reader did not know (or found with a size it
+// does not expect).
 struct TProjectSectionInfo {
     bool present = false;
     std::uint16_t version = 0;
     int skipped = 0;
-    // Fields this reader knows but found unusable (a damaged machine or
-    // loops): left out of the extras, each said in French ("machine
-    // dimensionnée illisible (...) : ignorée").
+    // What this reader left out of the extras (a damaged machine or loops,
+    // an option byte that is neither 0 nor 1, a field given twice, bytes that
+    // are no section ...), each said in French ("machine dimensionnée
+    // illisible (...) : ignorée").
     std::vector<std::string> ignored;
 };
 
 // Why a machine read from a file cannot be used (French), or nothing: its
 // cycle must be a water-lithium bromide one, every number finite, the
-// conductances, flows and specific heats positive.
+// conductances and the pump flow positive, its design loops in their domains.
 std::optional<std::string> MachineDefect(const TMachine& machine);
 
 // The record as stored: little-endian whatever the machine.
@@ -101,7 +111,8 @@ TProjectData DecodeProject(std::span<const std::uint8_t, kProjectRecordSize> byt
 // The section's bytes (header and fields) for what extras holds.
 std::vector<std::uint8_t> EncodeSection(const TProjectExtras& extras);
 // Reads a section from the bytes that follow the record. Bytes that do not
-// start with the magic are no section (present false, nothing read). Returns
+// start with the magic are no section (present false, nothing read, said in
+// ignored). Returns
 // the reason when the section is cut short or its fields overrun it; extras
 // then holds the fields read before the fault.
 std::optional<std::string> DecodeSection(std::span<const std::uint8_t> bytes, TProjectExtras& extras,

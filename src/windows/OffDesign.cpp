@@ -14,6 +14,7 @@
 #include "mainwindow/CycleTable.h"
 #include "mainwindow/MainFlow.h"
 #include "messages/Messages.h"
+#include "storage/LoopDomains.h"
 #include "storage/Preferences.h"
 #include "windows/FieldLabels.h"
 #include "windows/Study.h"
@@ -23,15 +24,6 @@ namespace kelvara {
 namespace {
 
 constexpr double kCp = 4.18;  // kJ/(kg.K), liquid water
-// Where a loop's fields are believed: liquid water (brines below 0 °C,
-// pressurised water up to 250 °C), flows and specific heats of real loops.
-constexpr double kTinMin = -50, kTinMax = 250;  // °C
-constexpr double kFlowMax = 1e5;                // kg/s
-constexpr double kCpMax = 20;                   // kJ/(kg.K)
-
-const char* const kLoopNames[3] = {QT_TRANSLATE_NOOP("OffDesign", "Eau chaude"),
-                                   QT_TRANSLATE_NOOP("OffDesign", "Eau de refroidissement"),
-                                   QT_TRANSLATE_NOOP("OffDesign", "Eau glacée")};
 
 bool IsDoubleKind(TCycleKind k) { return k != TCycleKind::LiBrSingleEffect; }
 
@@ -153,7 +145,8 @@ std::string TOffDesign::TypeText(TLoopField f, std::string text) {
     const std::size_t i = Index(f);
     texts_[i] = std::move(text);
     problems_[i].clear();
-    const std::string name = translate("OffDesign", kLoopNames[LoopOf(f)]);
+    const TLoopName loop = static_cast<TLoopName>(LoopOf(f));
+    const std::string name = LoopNameText(loop);
     double v = 0;
     if (texts_[i].find_first_not_of(" \t") == std::string::npos) {
         problems_[i] = Arg(translate("OffDesign", "%1 : valeur manquante."), {name});
@@ -163,37 +156,14 @@ std::string TOffDesign::TypeText(TLoopField f, std::string text) {
         problems_[i] = Arg(translate("OffDesign", "%1 : « %2 » n'est pas un nombre."), {name, texts_[i]});
         return problems_[i];
     }
-    // The loops are held in SI (°C, kg/s, kJ/(kg·K)); the bounds are written in the units in use.
+    // The loops are held in SI (°C, kg/s, kJ/(kg·K)); the domains are the
+    // rating's own, written in the units in use.
     const TUnitSystem system = UnitSystemInUse();
     const TQuantity kind = KindOf(QuantityOf(f));
-    const auto number = [&](double si) {
-        return FloatToStrShortest(WithoutNoise(ConvertShown(kind, TUnitSystem::SI, system, si)));
-    };
-    const auto shown = [&](double si) {
-        std::string s = number(si);
-        s += ' ';
-        s += UnitText(kind, system);
-        return s;
-    };
     const std::string typed = texts_[i] + " " + std::string(UnitText(kind, system));
     v = ConvertShown(kind, system, TUnitSystem::SI, v);
-    switch (QuantityOf(f)) {
-        case 0:
-            if (!(v > kTinMin && v < kTinMax))
-                problems_[i] = Arg(translate("OffDesign", "%1 : température d'entrée %2 hors du domaine (%3 à %4 %5 exclus)."),
-                                   {name, typed, number(kTinMin), number(kTinMax), UnitText(kind, system)});
-            break;
-        case 1:
-            if (!(v > 0 && v <= kFlowMax))
-                problems_[i] = Arg(translate("OffDesign", "%1 : débit %2 hors du domaine (positif, au plus %3)."),
-                                   {name, typed, shown(kFlowMax)});
-            break;
-        default:
-            if (!(v > 0 && v <= kCpMax))
-                problems_[i] = Arg(translate("OffDesign", "%1 : chaleur massique %2 hors du domaine (positive, au plus %3)."),
-                                   {name, typed, number(kCpMax)});
-            break;
-    }
+    const TLoopValue value = static_cast<TLoopValue>(QuantityOf(f));
+    if (!InLoopDomain(value, v)) problems_[i] = LoopDomainMessage(loop, value, v, typed);
     if (problems_[i].empty()) ValueOf(f) = v;
     return problems_[i];
 }

@@ -7,6 +7,7 @@
 #include "common/NumberText.h"
 #include "common/Translate.h"
 #include "common/Units.h"
+#include "exergy/BoundaryOrder.h"
 #include "mainwindow/MainFlow.h"
 
 namespace kelvara {
@@ -20,6 +21,19 @@ const std::array<TBoundaryFieldInfo, kBoundaryFieldCount>& BoundaryFields() {
     }};
     return fields;
 }
+
+namespace {
+// The field of an exchange with the outside.
+std::size_t FieldOf(TBoundarySide side) {
+    switch (side) {
+        case TBoundarySide::Source: return static_cast<std::size_t>(TBoundaryField::Source);
+        case TBoundarySide::Absorber: return static_cast<std::size_t>(TBoundaryField::Absorber);
+        case TBoundarySide::Condenser: return static_cast<std::size_t>(TBoundaryField::Condenser);
+        case TBoundarySide::Chilled: return static_cast<std::size_t>(TBoundaryField::Chilled);
+    }
+    return 0;
+}
+}  // namespace
 
 std::string BoundaryCaption(TBoundaryField f) {
     return translate("SecondLaw", BoundaryFields()[static_cast<std::size_t>(f)].caption);
@@ -50,12 +64,37 @@ void TSecondLaw::Check(std::size_t i) {
         return;
     }
     const double celsius = ConvertShown(TQuantity::Temperature, system, TUnitSystem::SI, v);
-    if (!(celsius > -kZeroCelsius))
+    if (!(celsius > -kZeroCelsius)) {
         problem = Arg(translate("SecondLaw", "La température doit être supérieure à %1."),
                       {FormatQuantity(TQuantity::Temperature, system, 0, 2) + " " +
                        std::string(UnitText(TQuantity::Temperature, system))});
-    else
-        values_[i] = celsius;
+        return;
+    }
+    // With the others in force, the temperatures must keep the order that
+    // gives a reversible COP: the field typed is the one refused.
+    std::array<std::optional<double>, kBoundaryFieldCount> values = values_;
+    values[i] = celsius;
+    TExergyBoundaries b;
+    b.source = values[Index(TBoundaryField::Source)];
+    b.absorber = values[Index(TBoundaryField::Absorber)];
+    b.condenser = values[Index(TBoundaryField::Condenser)];
+    b.chilled = values[Index(TBoundaryField::Chilled)];
+    if (const std::optional<TBoundaryPair> p = MisorderedBoundaries(b)) {
+        const bool warmer = FieldOf(p->warmer) == i;
+        const std::size_t other = FieldOf(warmer ? p->colder : p->warmer);
+        constexpr TQuantity kT = TQuantity::Temperature;
+        const std::string shown =
+            FloatToStrF(ConvertShown(kT, TUnitSystem::SI, system, *values[other]), Decimals(kT, system, 1)) + " " +
+            std::string(UnitText(kT, system));
+        const std::string name = BoundaryCaption(BoundaryFields()[other].field);
+        problem = Arg(warmer ? translate("SecondLaw", "La température doit être supérieure à celle de « %1 » (%2) : "
+                                                      "sinon pas de COP réversible ni de rendement exergétique.")
+                             : translate("SecondLaw", "La température doit être inférieure à celle de « %1 » (%2) : "
+                                                      "sinon pas de COP réversible ni de rendement exergétique."),
+                      {name, shown});
+        return;
+    }
+    values_[i] = celsius;
 }
 
 void TSecondLaw::ConvertTypedTexts(TUnitSystem from, TUnitSystem to) {
@@ -154,7 +193,10 @@ void TSecondLaw::Remplir(const TMainFlow& flow) {
 }
 
 std::vector<std::string> TSecondLaw::Warnings() const {
-    return figures_ ? figures_->warnings : std::vector<std::string>{};
+    if (!figures_) return {};
+    std::vector<std::string> warnings = figures_->warnings;
+    if (const std::optional<std::string> why = NoSecondLawEfficiency(*figures_)) warnings.push_back(*why);
+    return warnings;
 }
 
 std::string TSecondLaw::CopyText() const {

@@ -236,6 +236,27 @@ TEST_F(CycleCli, ExergyObjectFollowsTheReferenceTemperatureAndIsNullForAnInvalid
     EXPECT_EQ(wrong.Json()["exergy"]["warnings"].size(), 1u);
 }
 
+// Outside temperatures that leave no reversible COP: refused when they say so
+// by themselves; otherwise the figures have no etaII and say why.
+TEST_F(CycleCli, OutsideTemperaturesWithoutAReversibleCOP) {
+    const auto refused = RunCli({"cycle", "--boundary", "source=20", "--boundary", "absorbeur=20", "--boundary",
+                                 "condenseur=20", "--format", "json"});
+    test::ExpectUsageError(refused);
+    EXPECT_NE(refused.err.find("--boundary: source=20 °C must be warmer than absorbeur=20 °C"), std::string::npos)
+        << refused.err;
+
+    const auto r = RunCli({"cycle", "--boundary", "evaporateur=40", "--format", "json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json e = r.Json()["exergy"];
+    EXPECT_TRUE(e["etaII"].is_null());
+    EXPECT_LT(e["COPrev"].get<double>(), 0);  // computed, and what the reason quotes
+    ASSERT_EQ(e["warnings"].size(), 1u);
+    EXPECT_TRUE(e["warnings"][0].get<std::string>().starts_with("Pas de rendement exergétique")) << e["warnings"];
+    const auto en = RunCli({"--lang", "en", "cycle", "--boundary", "evaporateur=40", "--format", "json"});
+    EXPECT_TRUE(en.Json()["exergy"]["warnings"][0].get<std::string>().starts_with("No second-law efficiency"))
+        << en.out;
+}
+
 TEST_F(CycleCli, InputsOutsideTheirDomainAreRefusedWithOneMessage) {
     const std::string evap = " °C hors du domaine (0.85 à 34 °C exclu, sous la température de condensation et "
                              "sous la température sortie absorbeur)";

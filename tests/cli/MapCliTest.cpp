@@ -269,10 +269,21 @@ TEST(MapCli, UsageErrors) {
         {"map", "--vary", "TDes=80:100:3", "--vary", "TCond=30:40:3", "--quantity", "etaii"},
         {"map", "--vary", "TDes=80:100:3", "--vary", "TCond=30:40:3", "--quantity", "ExD:"},
         {"map", "--vary", "TDes=80:100:3", "--vary", "TCond=30:40:3", "--jobs", "0"},
+        // A range whose values a double cannot hold.
+        {"map", "--vary", "TEvap=-1e308:1e308:3", "--vary", "TCond=30:40:3"},
+        {"map", "--vary", "TDes=80:100:3", "--vary", "TCond=0:1e308:4"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));
         test::ExpectUsageError(RunCli(args));
+    }
+    // A thread count that is none: said in a few words.
+    for (const char* jobs : {"0", "-1", "x", "1.5", "99999999999"}) {
+        SCOPED_TRACE(jobs);
+        const auto r = RunCli({"map", "--vary", "TDes=80:100:3", "--vary", "TCond=30:40:3", "--jobs", jobs});
+        test::ExpectUsageError(r);
+        EXPECT_EQ(r.err, std::string("kelvara-cli: --jobs: expected a whole number of threads, 1 or more, got '") +
+                             jobs + "'\n");
     }
     // The message names what may be asked, the cycle's second-law figures included.
     const auto r = RunCli({"map", "--cycle", "5", "--vary", "TDes=160:200:2", "--vary", "TAbs=20:30:2",

@@ -105,6 +105,12 @@ TEST(RateCli, UsageErrorsExitTwo) {
         Args("0", {"--cooling", "mixed"}),
         Args("0", {"--cp", "-1"}),
         {"rate", "--cycle", "0", "--loop", "hot=100", "--loop", "cooling=25:10", "--loop", "chilled=12:4.78"},
+        // Outside the loops' domains: no outlet would move from its inlet, or no water is that hot.
+        Args("0", {"--cp", "1e308"}),
+        Args("0", {"--cp", "21"}),
+        Args("0", {"--at", "chilledflow=1e308"}),
+        Args("0", {"--at", "hot=300"}),
+        {"rate", "--cycle", "0", "--loop", "hot=100:5", "--loop", "cooling=25:10", "--loop", "chilled=12:1e308"},
     };
     for (const auto& args : cases) {
         const auto r = RunCli(args);
@@ -114,6 +120,10 @@ TEST(RateCli, UsageErrorsExitTwo) {
         EXPECT_NE(r.err.find("kelvara-cli:"), std::string::npos) << line;
         EXPECT_TRUE(r.out.empty()) << line;
     }
+    EXPECT_EQ(RunCli(Args("0", {"--cp", "1e308"})).err,
+              "kelvara-cli: --cp: the specific heat '1e308' is out of range (0 to 20 kJ/(kg·K), 0 excluded)\n");
+    EXPECT_EQ(RunCli(Args("0", {"--at", "chilledflow=1e308"})).err,
+              "kelvara-cli: --at chilledflow: the flow '1e308' is out of range (0 to 1e+05 kg/s, 0 excluded)\n");
 }
 
 TEST(RateCli, ADesignTheLoopsCannotServeIsRefused) {

@@ -119,8 +119,12 @@ TEST(RatedRunsCli, WhatAFixedMachineCannotBeAskedIsAUsageError) {
         {{"sweep", "--cycle", "0", "--vary", "hot=70:90:3"}, "varies when a machine is rated"},
         {{"map", "--vary", "hot=70:90:3", "--vary", "TEvap=2:6:3"}, "varies when a machine is rated"},
         {With("map", {"--vary", "hot=70:90:3", "--vary", "TEvap=2:6:3"}), "only the loops vary"},
-        {With("sweep", {"--vary", "hotflow=-1:2:3"}), "the flow must be positive"},
-        {With("sweep", {"--vary", "cooling=-300:20:3"}), "is not a temperature"},
+        {With("sweep", {"--vary", "hotflow=-1:2:3"}), "the flow '-1' is out of range (0 to 1e+05 kg/s, 0 excluded)"},
+        {With("sweep", {"--vary", "cooling=-300:20:3"}),
+         "the inlet temperature '-300' is out of range (-50 to 250 °C, both excluded)"},
+        {With("sweep", {"--vary", "chilledflow=1:1e308:3"}), "the flow '1e308' is out of range"},
+        {With("map", {"--vary", "hot=70:90:3", "--vary", "coolingflow=1e6:2e6:2"}), "the flow '1e6' is out of range"},
+        {With("sweep", {"--vary", "hot=70:90:3", "--cp", "1e308"}), "--cp: the specific heat '1e308' is out of range"},
         {{"sweep", "--cycle", "0", "--loop", "hot=100:5", "--vary", "hot=70:90:3"}, "--loop cooling=TIN:FLOW is required"},
         {{"sweep", "--cycle", "4", "--loop", "hot=100:5", "--loop", "cooling=25:10", "--loop", "chilled=12:4.78",
           "--vary", "hot=70:90:3"},
@@ -146,6 +150,27 @@ TEST(RatedRunsCli, AMachineThatCannotBeSizedRatesNothing) {
     EXPECT_TRUE(map["cells"].empty());
     ASSERT_FALSE(map["messages"].empty());
     EXPECT_TRUE(map["messages"].back().get<std::string>().starts_with("Dimensionnement impossible")) << map["messages"];
+
+    // In CSV, the header alone and the reason on standard error, as sweep and rate say it.
+    std::vector<std::string> csv = {"map",    "--cycle",         "0",      "--loop",      "hot=100:5",
+                                    "--loop", "cooling=33:1",    "--loop", "chilled=12:4.78", "--vary",
+                                    "hot=70:90:3", "--vary",     "cooling=20:25:2", "--format", "csv"};
+    const auto c = RunCli(csv);
+    EXPECT_EQ(c.status, 1);
+    EXPECT_EQ(c.out, "hot,cooling,valide,reason,COP\n");
+    EXPECT_NE(c.err.find("kelvara-cli: Dimensionnement impossible"), std::string::npos) << c.err;
+    const auto sweep = RunCli({"sweep", "--cycle", "0", "--loop", "hot=100:5", "--loop", "cooling=33:1", "--loop",
+                               "chilled=12:4.78", "--vary", "hot=70:90:3"});
+    EXPECT_EQ(sweep.status, 1);
+    EXPECT_EQ(c.err, sweep.err);
+    // A quantity no cell could report is a usage error whether or not the design can be sized.
+    for (const char* format : {"csv", "json"}) {
+        SCOPED_TRACE(format);
+        csv.back() = format;
+        csv.insert(csv.end(), {"--quantity", "Bogus"});
+        test::ExpectUsageError(RunCli(csv));
+        csv.resize(csv.size() - 2);
+    }
 }
 
 }  // namespace

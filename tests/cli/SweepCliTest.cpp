@@ -101,10 +101,16 @@ TEST(SweepCli, UsageErrors) {
         {"sweep", "--cycle", "0", "--vary", "Eff_Sol=0.5:0.7:3"},  // a field of the other pair
         {"sweep", "--cycle", "0"},                               // no --vary
         {"sweep", "--vary", "TDes=80:100:3", "--jobs", "0"},
+        {"sweep", "--vary", "TDes=80:100:3", "--jobs", "-1"},
+        {"sweep", "--vary", "TDes=80:100:3", "--jobs", "x"},
+        {"sweep", "--vary", "TDes=0:1e308:4"},                   // values a double cannot hold
+        {"sweep", "--vary", "TDes=-1e308:1e308:2"},
     };
     for (const auto& args : cases) {
-        SCOPED_TRACE(args.back());
-        test::ExpectUsageError(RunCli(args));
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const auto r = RunCli(args);
+        test::ExpectUsageError(r);
+        EXPECT_LT(r.err.size(), 200u) << r.err;
     }
 }
 

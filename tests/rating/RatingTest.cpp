@@ -155,6 +155,41 @@ TEST(Rating, PointsThatCannotExistSayWhy) {
     EXPECT_EQ(RateMachine(single, at).reason, TMapReason::Cristallisation);
 }
 
+// Loops outside their domains are no operating condition: a flow or a
+// specific heat so large that no outlet would move from its inlet is refused
+// before anything is solved, sizing and rating alike, with what is wrong.
+TEST(Rating, LoopsOutsideTheirDomainsAreRefused) {
+    const TMachine single = Sized(TCycleKind::LiBrSingleEffect);
+    const struct {
+        double TLoop::*value;
+        TLoop TLoops::*loop;
+        double v;
+        const char* says;
+    } cases[] = {
+        {&TLoop::cp, &TLoops::hot, 1e308, "Eau chaude : chaleur massique 1e+308"},
+        {&TLoop::cp, &TLoops::cooling, 21, "Eau de refroidissement : chaleur massique 21"},
+        {&TLoop::flow, &TLoops::chilled, 1e308, "Eau glacée : débit 1e+308 kg/s"},
+        {&TLoop::flow, &TLoops::cooling, 0, "Eau de refroidissement : débit 0 kg/s"},
+        {&TLoop::Tin, &TLoops::hot, 300, "Eau chaude : température d'entrée 300 °C"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        TLoops at = single.design;
+        (at.*c.loop).*c.value = c.v;
+        const TRatingPoint p = RateMachine(single, at);
+        EXPECT_FALSE(p.valide);
+        EXPECT_EQ(p.reason, TMapReason::Domaine);
+        ASSERT_EQ(p.messages.size(), 1u);
+        EXPECT_EQ(p.messages[0].rfind(c.says, 0), 0u) << p.messages[0];
+        EXPECT_NE(p.messages[0].find("hors du domaine"), std::string::npos) << p.messages[0];
+
+        Design d(TCycleKind::LiBrSingleEffect);
+        const TSizing s = SizeMachine(*d.flow.CurrentCycle(), TCycleKind::LiBrSingleEffect, d.flow.DebitRef(), at);
+        EXPECT_FALSE(s.machine);
+        EXPECT_EQ(s.message, "Dimensionnement impossible : " + p.messages[0]);
+    }
+}
+
 TEST(Rating, SizingRefusesLoopsThatCannotWorkAndNamesTheExchanger) {
     const struct {
         TCycleKind kind;

@@ -222,6 +222,26 @@ TEST_F(ProjectMachine, EarlierReadersSkipTheNewFields) {
     EXPECT_EQ(info.skipped, 0);
 }
 
+// What the program writes it reads back without a word: loops never typed
+// (no flow) beside a machine are not written.
+TEST_F(ProjectMachine, AMachineWithoutLoopsOpensWithoutAWord) {
+    StartedFlow s;
+    s.flow.SetMachine(SampleMachine(TCycleKind::LiBrSingleEffect));
+    ASSERT_TRUE(s.flow.MenuEnregistrerClick(File("machine.kvx")));
+    TProjectExtras extras;
+    TProjectSectionInfo info;
+    const std::vector<std::uint8_t> bytes = Bytes(File("machine.kvx"));
+    EXPECT_EQ(DecodeSection(std::span(bytes).subspan(kProjectRecordSize), extras, info), std::nullopt);
+    EXPECT_TRUE(extras.machine);
+    EXPECT_FALSE(extras.loops);
+
+    StartedFlow t;
+    ASSERT_TRUE(t.flow.MenuOpenClick(File("machine.kvx")));
+    EXPECT_TRUE(t.messages.texts.empty()) << t.messages.texts.front();
+    EXPECT_TRUE(t.flow.Machine());
+    EXPECT_EQ(t.flow.Loops(), TLoops{});
+}
+
 // A file from before the machine: no machine, the loops as a new project has
 // them, whatever the window held.
 TEST_F(ProjectMachine, EarlierFilesOpenWithoutMachine) {
@@ -277,6 +297,15 @@ TEST_F(ProjectMachine, DamagedFieldsAreIgnoredWithAMessage) {
          "machine dimensionnée illisible (330 octets au lieu de 338) : ignorée", true},
         {"loops not numbers", 0, [&](TProjectExtras& e) { e.loops->cooling.flow = nan; }, nullptr,
          "boucles d'eau illisibles (valeur non finie ou montage inconnu) : ignorées", false},
+        {"loops outside their domains", 0, [&](TProjectExtras& e) { e.loops->cooling.cp = 1e308; }, nullptr,
+         "boucles d'eau hors du domaine (Eau de refroidissement : chaleur massique 1e+308 kJ/(kg·K) hors du "
+         "domaine (positive, au plus 20).) : ignorées",
+         false},
+        {"machine sized with loops outside their domains", 0,
+         [&](TProjectExtras& e) { e.machine->design.hot.flow = 1e308; }, nullptr,
+         "machine dimensionnée illisible (boucles d'eau de dimensionnement hors du domaine (Eau chaude : débit "
+         "1e+308 kg/s hors du domaine (positif, au plus 1e+05 kg/s).)) : ignorée",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -15,6 +15,7 @@
 #include "column/Colonne.h"
 #include "common/NumberText.h"
 #include "mainwindow/FlowFixture.h"
+#include "messages/MessageText.h"
 #include "storage/RecentFiles.h"
 
 namespace kelvara {
@@ -158,7 +159,7 @@ TEST_F(ProjectFiles, OpeningKeepsTheFileValuesAndDoesNotBalanceAnInfeasibleSerie
     EXPECT_EQ(s.flow.ProjectData(), d);
 }
 
-TEST_F(ProjectFiles, PaddingReadIsWrittenBackAndBytesBeyondTheRecordThatAreNoSectionAreIgnored) {
+TEST_F(ProjectFiles, PaddingReadIsWrittenBackAndBytesBeyondTheRecordThatAreNoSectionAreIgnoredAndSaid) {
     TProjectData d;
     d.CycleIndex = 0;
     d.Padding = {0xAB, 0xAB, 0xAB, 0xAB, 0xAB, 0xAB, 0xAB};
@@ -174,7 +175,8 @@ TEST_F(ProjectFiles, PaddingReadIsWrittenBackAndBytesBeyondTheRecordThatAreNoSec
     const auto saved = Bytes(out);
     ASSERT_GT(saved.size(), 104u);
     for (int i = 1; i < 8; ++i) EXPECT_EQ(saved[static_cast<std::size_t>(i)], 0xAB);
-    EXPECT_TRUE(s.messages.texts.empty());
+    EXPECT_EQ(s.messages.texts, std::vector<std::string>{"« in.kvx » : 26 octets après les entrées, sans en-tête de "
+                                                         "réglages : ignorés ; le reste du projet a été lu."});
 }
 
 // A file that is no project is refused, naming the file and why (a file too
@@ -356,6 +358,108 @@ TEST_F(ProjectFiles, NewerOrDamagedSectionsOpenWhatTheyCan) {
     ASSERT_FALSE(t.messages.texts.empty());
     EXPECT_TRUE(t.messages.texts.back().starts_with("« cut.kvx » : réglages après les entrées illisibles (section tronquée)"))
         << t.messages.texts.back();
+}
+
+// Whatever follows the record that is no sound setting is left out and said,
+// naming the file and the field; the settings beside it are read.
+TEST_F(ProjectFiles, SectionFaultsAreSaidNamingTheFileAndTheField) {
+    using Bytes_ = std::vector<std::uint8_t>;
+    const auto le = [](std::uint64_t v, int n) {
+        Bytes_ b;
+        for (int j = 0; j < n; ++j) b.push_back(static_cast<std::uint8_t>(v >> (8 * j)));
+        return b;
+    };
+    const auto cat = [](std::initializer_list<Bytes_> parts) {
+        Bytes_ out;
+        for (const Bytes_& p : parts) out.insert(out.end(), p.begin(), p.end());
+        return out;
+    };
+    const auto field = [&](std::uint16_t tag, const Bytes_& payload) {
+        return cat({le(tag, 2), le(payload.size(), 2), payload});
+    };
+    const auto section = [&](std::uint16_t version, const Bytes_& fields) {
+        return cat({{'K', 'V', 'X', 'S'}, le(version, 2), le(fields.size(), 4), fields});
+    };
+    const auto duty = [&](double kw) { return field(3, le(std::bit_cast<std::uint64_t>(kw), 8)); };
+    const Bytes_ sound = duty(120);  // read whatever the faults beside it
+    Bytes_ wrongMagic = section(1, sound);
+    wrongMagic[3] = 'Z';
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::string range = " kW hors du domaine (0.1 à 1000000000 kW) : ignorée";
+    const struct {
+        const char* why;
+        Bytes_ after;        // the bytes after the record
+        std::string message;  // between "« odd.kvx » : " and " ; le reste du projet a été lu."
+        bool soundRead;       // the duty of 120 kW is in force
+        int plates = 4;       // the column's
+    } cases[] = {
+        {"no duty", section(1, duty(std::numeric_limits<double>::quiet_NaN())),
+         "Puissance évaporateur : NaN" + range, false},
+        {"infinite duty", section(1, duty(inf)), "Puissance évaporateur : Inf" + range, false},
+        {"negative infinite duty", section(1, duty(-inf)), "Puissance évaporateur : -Inf" + range, false},
+        {"zero duty", section(1, duty(0)), "Puissance évaporateur : 0" + range, false},
+        {"negative duty", section(1, duty(-5)), "Puissance évaporateur : -5" + range, false},
+        {"no plate", section(1, cat({field(4, le(0, 4)), sound})),
+         "nombre de plateaux 0 hors du domaine (1 à 100) : ignoré", true},
+        {"negative plates", section(1, cat({field(4, le(static_cast<std::uint32_t>(-3), 4)), sound})),
+         "nombre de plateaux -3 hors du domaine (1 à 100) : ignoré", true},
+        {"zero loops", section(1, cat({field(5, Bytes_(73, 0)), sound})),
+         "boucles d'eau hors du domaine (Eau chaude : débit 0 kg/s hors du domaine (positif, au plus 1e+05 "
+         "kg/s).) : ignorées",
+         true},
+        {"option byte 2", section(1, cat({field(1, {2}), sound})),
+         "option « Colonne de rectification » : octet 2 au lieu de 0 ou 1 : ignorée", true},
+        {"option byte 255", section(1, cat({field(2, {255}), sound})),
+         "option « Récup Qrectification » : octet 255 au lieu de 0 ou 1 : ignorée", true},
+        {"wrong magic", wrongMagic,
+         "22 octets après les entrées, sans en-tête de réglages : ignorés", false},
+        {"bytes after the record", {1, 2, 3}, "3 octets après les entrées, sans en-tête de réglages : ignorés", false},
+        {"bytes after the section", cat({section(1, sound), {9, 9}}),
+         "2 octets après la section de réglages : ignorés", true},
+        {"length 0", section(1, {}), "section de réglages vide", false},
+        {"version 0", section(0, sound), "réglages version 0 inconnue : ignorés", false},
+        {"a field twice", section(1, cat({sound, duty(130)})),
+         "réglage « puissance évaporateur » en double : le premier est gardé", true},
+        {"unknown tag, this version", section(1, cat({field(90, {1, 2, 3}), sound})),
+         "réglage inconnu (étiquette 90, 3 octets) : ignoré", true},
+        {"known tag of another size, this version", section(1, cat({field(3, le(0, 4)), field(4, le(6, 4))})),
+         "réglage « puissance évaporateur » de 4 octets au lieu de 8 : ignoré", false, 6},
+    };
+    TProjectData d;
+    d.CycleIndex = 4;
+    SetValues(d, {{offset::TEvap, -10.0}, {offset::TCond, 30.0}, {offset::TAbs, 30.0}, {offset::TDes, 140.0},
+                  {offset::Eff, 0.8}, {offset::RdtPompe, 0.6}, {offset::Eff_HP, 0.8}, {offset::WRef, 0.995},
+                  {offset::Glissement, 10.0}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Bytes_ bytes = Record(d);
+        bytes.insert(bytes.end(), c.after.begin(), c.after.end());
+        Write(File("odd.kvx"), bytes);
+        StartedFlow s;
+        ASSERT_TRUE(s.flow.MenuOpenClick(File("odd.kvx")));
+        EXPECT_EQ(s.flow.CycleKind(), TCycleKind::NH3SingleEffect);
+        EXPECT_EQ(s.Text(C::LeditTDes1), "140.0");
+        ASSERT_TRUE(s.Valide());
+        ASSERT_EQ(s.messages.texts.size(), 1u);
+        EXPECT_EQ(s.messages.texts[0], "« odd.kvx » : " + c.message + " ; le reste du projet a été lu.");
+        EXPECT_EQ(s.Text(C::LEditQEvap), c.soundRead ? "120.0" : "100.0");
+        EXPECT_EQ(s.flow.Colonne()->Np, c.plates);
+        EXPECT_FALSE(s.flow.CheckGroup1()[0].checked);
+        EXPECT_FALSE(s.flow.CheckGroup1()[1].checked);
+        EXPECT_EQ(s.flow.Loops(), TLoops{});
+    }
+
+    // In English, every part of such a message is.
+    SetTextLanguage(TTextLanguage::English);
+    for (const std::string& text :
+         {std::string("« odd.kvx » : option « Colonne de rectification » : octet 2 au lieu de 0 ou 1 : ignorée ; le "
+                      "reste du projet a été lu."),
+          std::string("« odd.kvx » : réglage « puissance évaporateur » en double : le premier est gardé ; le reste "
+                      "du projet a été lu.")}) {
+        const std::string english = MessageText(text);
+        EXPECT_EQ(english.find("é"), std::string::npos) << english;
+    }
+    SetTextLanguage(TTextLanguage::Source);
 }
 
 // The window's title names the project and marks changes since it was saved.

@@ -74,6 +74,40 @@ TEST(SecondLaw, OutsideTemperaturesAreCheckedAndARefusedTextKeepsTheValueInForce
     EXPECT_FALSE(b.absorber);
 }
 
+// The source above each cooling water, the cooling water above the chilled
+// water: a temperature typed out of that order is refused, the one in force
+// before it stays, and the message names the field it collides with.
+TEST(SecondLaw, OutsideTemperaturesOutOfOrderAreRefused) {
+    TSecondLaw m;
+    ASSERT_EQ(m.TypeText(TBoundaryField::Absorber, "20"), "");
+    ASSERT_EQ(m.TypeText(TBoundaryField::Condenser, "20"), "");
+    EXPECT_EQ(m.TypeText(TBoundaryField::Source, "20"),
+              "La température doit être supérieure à celle de « Eau de refroidissement absorbeur » (20.0 °C) : "
+              "sinon pas de COP réversible ni de rendement exergétique.");
+    EXPECT_FALSE(m.Value(TBoundaryField::Source));
+    EXPECT_EQ(m.TypeText(TBoundaryField::Chilled, "25"),
+              "La température doit être inférieure à celle de « Eau de refroidissement absorbeur » (20.0 °C) : "
+              "sinon pas de COP réversible ni de rendement exergétique.");
+    EXPECT_FALSE(m.Value(TBoundaryField::Chilled));
+    EXPECT_EQ(m.TypeText(TBoundaryField::Source, "90"), "");
+    EXPECT_EQ(m.TypeText(TBoundaryField::Chilled, "12"), "");
+    // Moving a cooling water above the source is refused in its turn.
+    EXPECT_NE(m.TypeText(TBoundaryField::Condenser, "95"), "");
+    EXPECT_EQ(m.Value(TBoundaryField::Condenser), 20.0);
+
+    // Temperatures in order that still leave no reversible COP with the
+    // cycle's own (chilled water above its condenser): no η_II, and why.
+    StartedFlow s;
+    TSecondLaw w;
+    w.TypeText(TBoundaryField::Chilled, "40");
+    s.flow.SetExergyBoundaries(w.Boundaries());
+    w.Remplir(s.flow);
+    ASSERT_TRUE(w.Computed());
+    ASSERT_FALSE(w.Warnings().empty());
+    EXPECT_TRUE(Has(w.Warnings().back(), "Pas de rendement exergétique")) << w.Warnings().back();
+    EXPECT_EQ(w.Table().totals.back().second, "N/A");
+}
+
 TEST(SecondLaw, TableAndBarsOfEachComputedCycle) {
     for (int cycle : {0, 1, 4, 5}) {
         SCOPED_TRACE(cycle);

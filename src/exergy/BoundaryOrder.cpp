@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exergy/BoundaryOrder.h"
+
+#include <cmath>
+#include <limits>
+
+#include "common/NumberText.h"
+#include "common/Translate.h"
+
+namespace kelvara {
+
+std::optional<double> BoundaryOf(const TExergyBoundaries& b, TBoundarySide side) {
+    switch (side) {
+        case TBoundarySide::Source: return b.source;
+        case TBoundarySide::Absorber: return b.absorber;
+        case TBoundarySide::Condenser: return b.condenser;
+        case TBoundarySide::Chilled: return b.chilled;
+    }
+    return std::nullopt;
+}
+
+std::optional<TBoundaryPair> MisorderedBoundaries(const TExergyBoundaries& b) {
+    using S = TBoundarySide;
+    constexpr TBoundaryPair kOrder[] = {
+        {S::Source, S::Absorber}, {S::Source, S::Condenser}, {S::Absorber, S::Chilled},
+        {S::Condenser, S::Chilled}, {S::Source, S::Chilled},
+    };
+    for (const TBoundaryPair& p : kOrder) {
+        const std::optional<double> warmer = BoundaryOf(b, p.warmer), colder = BoundaryOf(b, p.colder);
+        if (warmer && colder && !(*warmer > *colder)) return p;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> NoSecondLawEfficiency(const TExergy& e) {
+    if (std::isfinite(e.COPrev) && e.COPrev > 0) return std::nullopt;
+    return Arg(translate("Exergy", "Pas de rendement exergétique : le COP réversible entre les températures de la "
+                                   "source, du rejet et du froid vaut %1 ; il faut une source plus chaude que le "
+                                   "rejet, lui-même plus chaud que le froid."),
+               {FloatToStrF(e.COPrev, 3)});
+}
+
+double SecondLawEfficiency(const TExergy& e) {
+    return NoSecondLawEfficiency(e) ? std::numeric_limits<double>::quiet_NaN() : e.etaII;
+}
+
+}  // namespace kelvara
