@@ -1608,8 +1608,8 @@
         <translation>design water loops out of range (%1)</translation>
     </message>
     <message>
-        <source>nombre de plateaux %1 hors du domaine (1 à %2) : ignoré</source>
-        <translation>plate count %1 out of range (1 to %2): ignored</translation>
+        <source>nombre de plateaux %1 hors du domaine (0 à %2) : ignoré</source>
+        <translation>plate count %1 out of range (0 to %2): ignored</translation>
     </message>
     <message>
         <source>Colonne de rectification</source>

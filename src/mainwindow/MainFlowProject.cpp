@@ -135,8 +135,9 @@ bool TMainFlow::MenuOpenClick(const std::filesystem::path& file) {
             extras.qevap.reset();
         }
     }
-    if (extras.plates && (*extras.plates < 1 || *extras.plates > TColonne::kNpMax)) {
-        ignored.push_back("nombre de plateaux " + std::to_string(*extras.plates) + " hors du domaine (1 à " +
+    // No plate between the top and the bottom stage is a column the track bar can give: 0 is one.
+    if (extras.plates && (*extras.plates < 0 || *extras.plates > TColonne::kNpMax)) {
+        ignored.push_back("nombre de plateaux " + std::to_string(*extras.plates) + " hors du domaine (0 à " +
                           std::to_string(TColonne::kNpMax) + ") : ignoré");
         extras.plates.reset();
     }

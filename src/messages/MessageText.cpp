@@ -154,7 +154,7 @@ constexpr std::array kPatterns = {
     QT_TRANSLATE_NOOP("Message", "option « %1 » : octet %2 au lieu de 0 ou 1 : ignorée"),
     QT_TRANSLATE_NOOP("Message", "boucles d'eau hors du domaine (%1) : ignorées"),
     QT_TRANSLATE_NOOP("Message", "boucles d'eau de dimensionnement hors du domaine (%1)"),
-    QT_TRANSLATE_NOOP("Message", "nombre de plateaux %1 hors du domaine (1 à %2) : ignoré"),
+    QT_TRANSLATE_NOOP("Message", "nombre de plateaux %1 hors du domaine (0 à %2) : ignoré"),
     // The fields of a project's section, as the messages above name them.
     QT_TRANSLATE_NOOP("Message", "Colonne de rectification"),
     QT_TRANSLATE_NOOP("Message", "Récup Qrectification"),

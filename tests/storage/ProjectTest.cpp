@@ -399,10 +399,10 @@ TEST_F(ProjectFiles, SectionFaultsAreSaidNamingTheFileAndTheField) {
         {"negative infinite duty", section(1, duty(-inf)), "Puissance évaporateur : -Inf" + range, false},
         {"zero duty", section(1, duty(0)), "Puissance évaporateur : 0" + range, false},
         {"negative duty", section(1, duty(-5)), "Puissance évaporateur : -5" + range, false},
-        {"no plate", section(1, cat({field(4, le(0, 4)), sound})),
-         "nombre de plateaux 0 hors du domaine (1 à 100) : ignoré", true},
         {"negative plates", section(1, cat({field(4, le(static_cast<std::uint32_t>(-3), 4)), sound})),
-         "nombre de plateaux -3 hors du domaine (1 à 100) : ignoré", true},
+         "nombre de plateaux -3 hors du domaine (0 à 100) : ignoré", true},
+        {"plates beyond the column's limit", section(1, cat({field(4, le(101, 4)), sound})),
+         "nombre de plateaux 101 hors du domaine (0 à 100) : ignoré", true},
         {"zero loops", section(1, cat({field(5, Bytes_(73, 0)), sound})),
          "boucles d'eau hors du domaine (Eau chaude : débit 0 kg/s hors du domaine (positif, au plus 1e+05 "
          "kg/s).) : ignorées",
