@@ -147,6 +147,11 @@ constexpr std::array kPatterns = {
     QT_TRANSLATE_NOOP("Message", "en-tête de section tronqué"),
     QT_TRANSLATE_NOOP("Message", "section tronquée"),
     QT_TRANSLATE_NOOP("Message", "champ de section tronqué"),
+    // src/windows: the files an export writes.
+    QT_TRANSLATE_NOOP("Message", "Format d'image inconnu : « .%1 ». L'image s'enregistre en PNG, JPG, PDF ou SVG, "
+                                 "selon l'extension du nom (.png, .jpg, .pdf, .svg)."),
+    QT_TRANSLATE_NOOP("Message", "Rien n'a été écrit : « %1 » porte l'extension « .%2 », or ce fichier est au "
+                                 "format %3. Donner un nom en .%4 ou sans extension."),
 };
 
 // Matches text against pattern, each marker taking the shortest text that lets
