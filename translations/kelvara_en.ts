@@ -580,6 +580,10 @@
         <source>Efficacité échangeur %1</source>
         <translation>Heat exchanger effectiveness %1</translation>
     </message>
+    <message>
+        <source>Réfrigérant</source>
+        <translation>Refrigerant</translation>
+    </message>
 </context>
 <context>
     <name>GaxProfile</name>
@@ -1025,10 +1029,6 @@
         <translation>Help contents</translation>
     </message>
     <message>
-        <source>fichier Kelvix (*.kvx)</source>
-        <translation>Kelvix file (*.kvx)</translation>
-    </message>
-    <message>
         <source>tous les fichiers (*)</source>
         <translation>all files (*)</translation>
     </message>
@@ -1083,6 +1083,15 @@
     <message>
         <source>Débit</source>
         <translation>Flow</translation>
+    </message>
+    <message>
+        <source>fichier Kelvara (*.kvx)</source>
+        <translation>Kelvara file (*.kvx)</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <comment>button: give up</comment>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1651,14 @@
     <message>
         <source>Dimensionnement impossible : %1</source>
         <translation>Sizing impossible: %1</translation>
+    </message>
+    <message>
+        <source>Format d&apos;image inconnu : « .%1 ». L&apos;image s&apos;enregistre en PNG, JPG, PDF ou SVG, selon l&apos;extension du nom (.png, .jpg, .pdf, .svg).</source>
+        <translation>Unknown image format: “.%1”. The picture is saved as PNG, JPG, PDF or SVG, as the extension of its name says (.png, .jpg, .pdf, .svg).</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été écrit : « %1 » porte l&apos;extension « .%2 », or ce fichier est au format %3. Donner un nom en .%4 ou sans extension.</source>
+        <translation>Nothing was written: “%1” has the extension “.%2”, but this file is in %3 format. Give a name ending in .%4, or no extension.</translation>
     </message>
 </context>
 <context>

@@ -164,10 +164,13 @@ bool InsideOwn(C c, double v) {
     return d && Contains(d->lo, d->hi, v);
 }
 
-// "Température de condensation" -> "température de condensation".
+// "Température de condensation" -> "température de condensation"; a name that
+// starts with an abbreviation ("HP condensation temperature") keeps it.
 std::string Lower(std::string_view name) {
     std::string s(name);
-    if (!s.empty() && s[0] >= 'A' && s[0] <= 'Z') s[0] = static_cast<char>(s[0] - 'A' + 'a');
+    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    if (!s.empty() && upper(s[0]) && !(s.size() > 1 && upper(s[1])))
+        s[0] = static_cast<char>(s[0] - 'A' + 'a');
     return s;
 }
 

@@ -164,6 +164,11 @@ constexpr std::array kPatterns = {
     QT_TRANSLATE_NOOP("Message", "machine dimensionnée"),
     // A value a project holds that its field refuses (the field's own message first).
     QT_TRANSLATE_NOOP("Message", "%1 : ignorée"),
+    // src/windows: the files an export writes.
+    QT_TRANSLATE_NOOP("Message", "Format d'image inconnu : « .%1 ». L'image s'enregistre en PNG, JPG, PDF ou SVG, "
+                                 "selon l'extension du nom (.png, .jpg, .pdf, .svg)."),
+    QT_TRANSLATE_NOOP("Message", "Rien n'a été écrit : « %1 » porte l'extension « .%2 », or ce fichier est au "
+                                 "format %3. Donner un nom en .%4 ou sans extension."),
     // Last: a sizing refused for a reason written in the language in use (a
     // loop outside its domain); the refusals above are matched whole first.
     QT_TRANSLATE_NOOP("Message", "Dimensionnement impossible : %1"),

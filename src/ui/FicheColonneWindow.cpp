@@ -30,7 +30,8 @@ constexpr int kGridWidths[TFicheColonneModel::kGridColumns] = {80, 58, 58, 60, 6
 TFicheColonne::TFicheColonne(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FicheColonne"));
     setWindowTitle(Q(TFicheColonneModel::Title()));
-    resize(1190, 493);
+    // Wide enough for two legend entries a row under each chart, within a small laptop screen.
+    resize(1360, 493);
     auto* window = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     window->addLayout(row, 1);
@@ -151,12 +152,15 @@ void TFicheColonne::Refresh() {
         grid_, static_cast<int>(rows.size()), TFicheColonneModel::kGridColumns,
         [&](int r, int c) -> std::string_view { return rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; },
         false);
-    // The row names ("Alimentation") are not cut: the first column widens to them.
-    grid_->resizeColumnToContents(0);
-    const int names = std::max(kGridWidths[0], grid_->columnWidth(0) + 6);
-    grid_->setColumnWidth(0, names);
-    int width = names;
-    for (int c = 1; c < TFicheColonneModel::kGridColumns; ++c) width += kGridWidths[c];
+    // No text is cut: the row names ("Alimentation") and the headers with
+    // their units ("ExD (Btu/h)") widen their column.
+    int width = 0;
+    for (int c = 0; c < TFicheColonneModel::kGridColumns; ++c) {
+        grid_->resizeColumnToContents(c);
+        const int w = std::max(kGridWidths[c], grid_->columnWidth(c) + 6);
+        grid_->setColumnWidth(c, w);
+        width += w;
+    }
     grid_->setFixedWidth(width + grid_->verticalScrollBar()->sizeHint().width() + 4);
     exergyTotal_->setText(Q(model_.ExergyTotal()));
     exergyTotal_->setVisible(model_.GridVisible());

@@ -50,16 +50,15 @@
 namespace kelvara::ui {
 
 namespace {
-QString ProjectFilter() { return QCoreApplication::translate("MainWindow", "fichier Kelvix (*.kvx)"); }
-
 QString DefaultOpen(QWidget* parent, const QString& folder) {
-    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("MainWindow", "Ouvrir"), folder,
-                                        ProjectFilter() + QStringLiteral(";;") +
-                                            QCoreApplication::translate("MainWindow", "tous les fichiers (*)"));
+    return QFileDialog::getOpenFileName(
+        parent, QCoreApplication::translate("MainWindow", "Ouvrir"), folder,
+        TFMain::ProjectFilter() + QStringLiteral(";;") +
+            QCoreApplication::translate("MainWindow", "tous les fichiers (*)"));
 }
 QString DefaultSave(QWidget* parent, const QString& folder) {
-    return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("MainWindow", "Enregistrer"), folder,
-                                        ProjectFilter());
+    return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("MainWindow", "Enregistrer"),
+                                        folder, TFMain::ProjectFilter());
 }
 QString DefaultExport(QWidget* parent, const QString& title, const QString& suggested, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, title, suggested, filter);
@@ -73,7 +72,9 @@ TFMain::TUnsaved DefaultAskUnsaved(QWidget* parent, const QString& project) {
                     QMessageBox::NoButton, parent);
     QPushButton* save = box.addButton(QCoreApplication::translate("MainWindow", "Enregistrer"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QCoreApplication::translate("MainWindow", "Ne pas enregistrer"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QCoreApplication::translate("MainWindow", "Annuler"), QMessageBox::RejectRole);
+    // "Annuler" here gives up the action; the menu's "Annuler" undoes an input.
+    QPushButton* cancel = box.addButton(
+        QCoreApplication::translate("MainWindow", "Annuler", "button: give up"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();
@@ -82,6 +83,10 @@ TFMain::TUnsaved DefaultAskUnsaved(QWidget* parent, const QString& project) {
     return TFMain::TUnsaved::Cancel;
 }
 }  // namespace
+
+QString TFMain::ProjectFilter() {
+    return QCoreApplication::translate("MainWindow", "fichier Kelvara (*.kvx)");
+}
 
 TFMain::TFMain(TAppPaths paths, QWidget* parent) : QMainWindow(parent), paths_(std::move(paths)) {
     // Why a field is red or a button greyed is in its tooltip: shown also while
@@ -161,6 +166,8 @@ QPushButton* TFMain::Button(C c) const { return qobject_cast<QPushButton*>(widge
 
 void TFMain::Refresh() {
     setWindowTitle(QString::fromStdString(flow_.WindowTitle()));
+    statusFile_->setText(QDir::toNativeSeparators(QString::fromStdString(ProjectFileText(flow_))));
+    if (map_) map_->FollowMainWindow();
     actUndo_->setEnabled(flow_.CanUndo());
     actRedo_->setEnabled(flow_.CanRedo());
     for (std::size_t i = 0; i < kControlCount; ++i) {
@@ -398,9 +405,7 @@ void TFMain::RememberFolder(const QString& file) {
     s.setValue(QStringLiteral("Projects/folder"), QFileInfo(file).absolutePath());
 }
 
-void TFMain::ShowProjectFile(const QString& file) {
-    projectFile_ = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
-    statusFile_->setText(projectFile_);
+void TFMain::AddRecentFile(const QString& file) {
     QSettings s(paths_.userSettings, QSettings::IniFormat);
     std::vector<std::string> stored;
     for (const QString& f : s.value(QStringLiteral("Projects/recent")).toStringList()) stored.push_back(f.toStdString());
@@ -429,12 +434,17 @@ void TFMain::FillRecentMenu() {
 
 QString TFMain::AskExport(const QString& title, const QString& suffix, const QString& filter) {
     // Named after the project when there is one, in the folder used last.
-    const QString base = projectFile_.isEmpty() ? QStringLiteral("kelvara") : QFileInfo(projectFile_).completeBaseName();
-    QString file = ExportDialog(this, title, QDir(LastFolder()).filePath(base + QLatin1Char('.') + suffix), filter);
-    if (file.isEmpty()) return {};
-    if (QFileInfo(file).suffix().isEmpty()) file += QLatin1Char('.') + suffix;
-    RememberFolder(file);
-    return file;
+    const std::filesystem::path& project = flow_.ProjectPath();
+    const QString base = project.empty()
+                             ? QStringLiteral("kelvara")
+                             : QFileInfo(QString::fromStdString(project.string())).completeBaseName();
+    const QString typed =
+        ExportDialog(this, title, QDir(LastFolder()).filePath(base + QLatin1Char('.') + suffix), filter);
+    if (typed.isEmpty()) return {};
+    RememberFolder(typed);
+    // A name with another format's extension writes nothing, and says so.
+    ActionMessages messages(this);
+    return ExportPath(typed, suffix.toLatin1().constData());
 }
 
 void TFMain::OnReport() {
@@ -444,7 +454,6 @@ void TFMain::OnReport() {
     ActionMessages messages(this);
     TReportExtras extras;
     extras.date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
-    extras.projectFile = projectFile_.toStdString();
     // The performance map, when one was computed and its run is over.
     if (map_) extras.mapCaption = map_->Model().Caption();
     // The second-law bars drawn apart from the window, which may be closed.
@@ -483,7 +492,7 @@ bool TFMain::OpenProject(const QString& file) {
         Refresh();
     }
     if (opened) {
-        ShowProjectFile(file);
+        AddRecentFile(file);
     } else {
         // A file that cannot be opened leaves the recent files.
         QSettings s(paths_.userSettings, QSettings::IniFormat);
@@ -517,7 +526,7 @@ bool TFMain::SaveTo(QString file) {
         ActionMessages messages(this);
         saved = flow_.MenuEnregistrerClick(file.toStdString());
     }
-    if (saved) ShowProjectFile(file);
+    if (saved) AddRecentFile(file);
     Refresh();
     return saved;
 }

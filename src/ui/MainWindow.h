@@ -56,6 +56,8 @@ public:
         std::function<QString(QWidget* parent, const QString& folder)> save;
     };
     TFileDialogs Dialogs;
+    // The project files' filter of those dialogs, in the language in use.
+    static QString ProjectFilter();
     // Asked before the inputs changed since the last save are left behind
     // (quitting, opening, choosing a cycle): Enregistrer, Ne pas enregistrer
     // or Annuler. Tests replace it.
@@ -186,7 +188,7 @@ private:
     void OnHelpKey();
     QString LastFolder() const;
     void RememberFolder(const QString& file);
-    void ShowProjectFile(const QString& file);
+    void AddRecentFile(const QString& file);
 
     TAppPaths paths_;
     TMainFlow flow_;
@@ -212,7 +214,6 @@ private:
     TPerformanceMapWindow* map_ = nullptr;
     TSecondLawWindow* secondLaw_ = nullptr;
     TOffDesignWindow* offDesign_ = nullptr;
-    QString projectFile_;  // the project last opened or saved
     TChartView* chart_ = nullptr;
     bool diagramChanged_ = false;  // the flow redrew the diagram since the chart was drawn
     QScrollArea* leftScroll_ = nullptr;

@@ -336,7 +336,8 @@ void TFMain::BuildMenus() {
     actSave_ = file->addAction(QString(), this, [this] { OnSave(); });
     actSave_->setShortcut(QKeySequence::Save);
     actSaveAs_ = file->addAction(QString(), this, [this] { OnSaveAs(); });
-    actSaveAs_->setShortcut(QKeySequence::SaveAs);
+    // Not QKeySequence::SaveAs: outside a few desktops it is no key at all.
+    actSaveAs_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     file->addSeparator();
     actReport_ = file->addAction(QString(), this, [this] { OnReport(); });
     actCsv_ = file->addAction(QString(), this, [this] { OnPointsCsv(); });

@@ -14,13 +14,14 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "mainwindow/MainFlow.h"
 #include "ui/FieldCaption.h"
 #include "ui/GuiMessages.h"
-#include "ui/RunControls.h"
 #include "ui/QtText.h"
 #include "ui/ReportExport.h"
+#include "ui/RunControls.h"
 #include "ui/RunHandOver.h"
 #include "ui/charts/ChartView.h"
 #include "ui/charts/ModelCharts.h"
@@ -223,15 +224,21 @@ void TPerformanceMapWindow::OnClick(double x, double y) {
 }
 
 void TPerformanceMapWindow::Redraw() {
+    for (int a = 0; a < 2; ++a) designDrawn_[a] = map_.DesignValue(a);
     chart_->Draw(MapChart(map_));
 }
 
+void TPerformanceMapWindow::FollowMainWindow() {
+    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    if (!same(map_.DesignValue(0), designDrawn_[0]) || !same(map_.DesignValue(1), designDrawn_[1])) Redraw();
+}
+
 void TPerformanceMapWindow::OnExportCsv() {
-    QString file = CsvDialog(this);
-    if (file.isEmpty()) return;
-    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".csv");
+    const QString typed = CsvDialog(this);
+    if (typed.isEmpty()) return;
     ActionMessages messages(this);
-    WriteExportFile(file, QByteArray::fromStdString(map_.Csv()));
+    const QString file = ExportPath(typed, "csv");
+    if (!file.isEmpty()) WriteExportFile(file, QByteArray::fromStdString(map_.Csv()));
 }
 
 }  // namespace kelvara::ui

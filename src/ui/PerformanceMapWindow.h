@@ -54,6 +54,9 @@ public:
     QProgressBar* Progress() const { return progress_; }
     QLabel* Status() const { return status_; }
     TChartView* Chart() const { return chart_; }
+    // The design point's marker moved to where the main window stands now
+    // (the map redrawn only when it moved).
+    void FollowMainWindow();
     // The map in the units now in use: the bounds typed, the cells, axes and
     // lines converted (a run under way starts again).
     void ChangeUnits(TUnitSystem from, TUnitSystem to);
@@ -90,6 +93,7 @@ private:
     QFormLayout* form_ = nullptr;
     QLabel* to_label_[2] = {};
     QLabel* hint_ = nullptr;
+    double designDrawn_[2] = {};  // the design point as last drawn
     const TMainFlow* flow_ = nullptr;
     const TPreferences* prefs_ = nullptr;
 };

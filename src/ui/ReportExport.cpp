@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ReportExport.h"
 
-#include <QCoreApplication>
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -23,6 +23,7 @@
 #include "messages/Messages.h"
 #include "ui/SchematicView.h"
 #include "ui/charts/ChartView.h"
+#include "windows/ImageFile.h"
 #include "windows/Report.h"
 
 namespace kelvara::ui {
@@ -233,6 +234,15 @@ QString WriteReportPdf(const QString& path, const QString& html,
     }
     painter.end();
     return {};
+}
+
+QString ExportPath(const QString& typed, const char* suffix) {
+    const TExportTarget target = ExportTarget(typed.toStdString(), suffix);
+    if (!target.ok) {
+        ShowMessage(target.message);
+        return {};
+    }
+    return QString::fromStdString(target.path);
 }
 
 void WriteExportFile(const QString& path, const QByteArray& bytes) {

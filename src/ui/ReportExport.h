@@ -43,6 +43,11 @@ std::vector<TReportPicture> ReportPictures(TChartView& chart, int schematic, TRe
 // page; pages are numbered. Returns "" when written, else why not.
 QString WriteReportPdf(const QString& path, const QString& html, const std::vector<TReportPicture>& pictures);
 
+// The file an export of one format (suffix "pdf", "csv") writes for the name
+// the user gave (windows/ImageFile.h, ExportTarget); "" after telling the
+// user why nothing is written.
+QString ExportPath(const QString& typed, const char* suffix);
+
 // Writes bytes into path, replacing what it held; tells the user when it cannot.
 void WriteExportFile(const QString& path, const QByteArray& bytes);
 

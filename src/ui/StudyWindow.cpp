@@ -19,13 +19,15 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/Translate.h"
 #include "mainwindow/MainFlow.h"
+#include "messages/MessageText.h"
 #include "ui/FieldCaption.h"
 #include "ui/FlagLooks.h"
 #include "ui/GuiMessages.h"
-#include "ui/RunControls.h"
 #include "ui/QtText.h"
 #include "ui/ReportExport.h"
+#include "ui/RunControls.h"
 #include "ui/RunHandOver.h"
 #include "ui/charts/ChartView.h"
 #include "ui/charts/ModelCharts.h"
@@ -264,7 +266,10 @@ void TStudyWindow::FillTable() {
         table_->setItem(r, 0, new QTableWidgetItem(Q(p.text)));
         auto* stateItem = new QTableWidgetItem(Q(TStudyRun::RowState(p)));
         if (p.computed && !p.valide) stateItem->setForeground(QColor(255, 0, 0));
-        if (!p.messages.empty()) stateItem->setToolTip(Q(p.messages.front()));
+        // The whole state in the tooltip: the column may show only its start.
+        stateItem->setToolTip(p.messages.empty() ? stateItem->text()
+                                                 : stateItem->text() + QLatin1Char('\n') +
+                                                       Q(MessageText(p.messages.front())));
         table_->setItem(r, 1, stateItem);
         if (!p.computed) continue;
         for (std::size_t q = 0; q < columns.size(); ++q) {
@@ -277,6 +282,11 @@ void TStudyWindow::FillTable() {
         }
     }
     table_->resizeColumnsToContents();
+    // A long reason of failure does not push the values off to the right:
+    // the state column is as wide as the usual states, the rest in its tooltip.
+    const int state =
+        table_->fontMetrics().horizontalAdvance(Q(translate("StudyRun", "✖ contrôle non passé"))) + 16;
+    if (table_->columnWidth(1) > state) table_->setColumnWidth(1, state);
 }
 
 void TStudyWindow::Replot() {
@@ -289,12 +299,11 @@ void TStudyWindow::Replot() {
 }
 
 void TStudyWindow::OnExportCsv() {
-    QString file = CsvDialog(this);
-    if (file.isEmpty()) return;
-    // A dot in a folder's name is no extension.
-    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".csv");
+    const QString typed = CsvDialog(this);
+    if (typed.isEmpty()) return;
     ActionMessages messages(this);
-    WriteExportFile(file, QByteArray::fromStdString(study_.Csv()));
+    const QString file = ExportPath(typed, "csv");
+    if (!file.isEmpty()) WriteExportFile(file, QByteArray::fromStdString(study_.Csv()));
 }
 
 }  // namespace kelvara::ui

@@ -42,11 +42,28 @@ std::vector<const TInputField*> UsedInputFields(const TMainFlow& flow) {
     return out;
 }
 
+namespace {
+
+// Fields whose caption in the window keeps the program's historic spelling
+// ("Refrigérant "): the lists and tables of the other windows name them in
+// their own words.
+struct TOwnName {
+    C field;
+    const char* name;
+};
+constexpr TOwnName kOwnNames[] = {
+    {C::LEditFlowRef, QT_TRANSLATE_NOOP("FieldLabels", "Réfrigérant")},
+};
+
+}  // namespace
+
 std::string FieldCaption(const TMainFlow& flow, C c) {
+    for (const auto& own : kOwnNames)
+        if (own.field == c && !flow.Control(c).caption.empty()) return translate("FieldLabels", own.name);
     std::string caption = flow.Control(c).caption;
     if (!caption.empty()) return caption;
     for (const auto& s : kSecond)
-        if (s.field == c) return WithStage(flow.Control(s.besides).caption, "HP");
+        if (s.field == c) return WithStage(FieldCaption(flow, s.besides), "HP");
     return caption;
 }
 
@@ -57,11 +74,14 @@ std::string InputLabel(const TMainFlow& flow, C c) {
         switch (c) {
             case C::LeditTEvap1: case C::LeditTCond1: case C::LeditTAbs1: case C::LeditTDes1:
             case C::LeditDTEvap:
-                return WithUnit(f->caption, PanelQuantity(c), UnitSystemInUse());
+                return WithUnit(CycleText(f->caption), PanelQuantity(c), UnitSystemInUse());
             case C::LeditEff_LV: case C::LeditEff_Sol:
-                return Arg(translate("FieldLabels", "Efficacité échangeur %1"), {f->caption}) + " [0..1]";
-            case C::LeditRdtPompe1: return std::string(f->caption) + " [0..1]";
-            default: return std::string(f->caption);
+                return Arg(translate("FieldLabels", "Efficacité échangeur %1"), {CycleText(f->caption)}) +
+                       " [0..1]";
+            case C::LeditRdtPompe1:
+                return CycleText(f->caption) + " [0..1]";
+            default:
+                return CycleText(f->caption);
         }
     }
     return FieldCaption(flow, c);

@@ -19,8 +19,9 @@ struct TInputField;
 // The input fields of the pair's panel that the current cycle uses, in the window's order.
 std::vector<const TInputField*> UsedInputFields(const TMainFlow& flow);
 
-// The caption of a field, a blank one named after the field beside it
-// ("Condenseur HP").
+// The caption of a field as the other windows name it (the report, the study,
+// the map): the window's, a blank one named after the field beside it
+// ("Condenseur HP"), the refrigerant flow spelled "Réfrigérant".
 std::string FieldCaption(const TMainFlow& flow, C control);
 
 // The label of an input field: its caption completed with the group title or

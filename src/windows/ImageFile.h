@@ -27,4 +27,15 @@ inline constexpr std::string_view kImageSuffixes[] = {"png", "jpg", "pdf", "svg"
 // ones); an unknown extension writes nothing and says why.
 TImageTarget ImageTarget(const std::string& path, std::string_view filterSuffix);
 
+// The file of an export written in one format only (the report in PDF, a
+// table in CSV), named by suffix ("pdf"): a name without an extension takes
+// it; a name with it (any case) is kept; a name with another extension
+// writes nothing and says why, rather than a PDF named "rapport.csv".
+struct TExportTarget {
+    bool ok = false;
+    std::string path;     // the file to write
+    std::string message;  // why nothing is written, when !ok
+};
+TExportTarget ExportTarget(const std::string& path, std::string_view suffix);
+
 }  // namespace kelvara

@@ -17,6 +17,7 @@
 #include "storage/LoopDomains.h"
 #include "storage/Preferences.h"
 #include "windows/FieldLabels.h"
+#include "windows/PerformanceMap.h"
 #include "windows/Study.h"
 
 namespace kelvara {
@@ -120,8 +121,7 @@ ScenarioArgs RatingBase(const TMachine& m, const TPreferences& prefs) {
         a.sets.push_back("Eff_HP=" + FloatToStrShortest(m.Eff_HP));
         a.sets.push_back("RdtPompe_HP=" + FloatToStrShortest(m.RdtPompe_HP));
     }
-    for (const TPrefFieldInfo& info : PrefFields())
-        a.prefs.push_back(std::string(info.key) + "=" + prefs.Text(info.field));
+    a.prefs = ScenarioPrefs(prefs);
     return a;
 }
 
@@ -194,6 +194,8 @@ void TOffDesign::ConvertTypedTexts(TUnitSystem from, TUnitSystem to) {
         else
             texts_[i] = ConvertNumberText(kind, from, to, texts_[i]);
     }
+    // The machine's points are played with the limits in the units in use.
+    ConvertScenarioPrefs(base_.prefs, from, to);
 }
 
 void TOffDesign::RefreshTexts() {
@@ -204,6 +206,7 @@ void TOffDesign::RefreshTexts() {
     loops_ = inForce;
     if (flow_) Follow(*flow_);
     if (!sizingKind_.empty()) sizingMessage_ = Arg(translate("OffDesign", "Dimensionnement impossible : %1"), {SizeWhy()});
+    RateAgain();
 }
 
 bool TOffDesign::Typed(const TLoops& l) { return l.hot.flow > 0 && l.cooling.flow > 0 && l.chilled.flow > 0; }
@@ -332,9 +335,13 @@ std::string TOffDesign::MachineCaption() const {
     if (!machine_) return {};
     const TMachine& m = *machine_;
     return Arg(m.design.arrangement == TCoolingArrangement::Parallel
-                   ? translate("OffDesign", "Machine dimensionnée : %1. Eau chaude %2 ; eau de refroidissement %3 (parallèle) ; eau glacée %4.")
-                   : translate("OffDesign", "Machine dimensionnée : %1. Eau chaude %2 ; eau de refroidissement %3 (série) ; eau glacée %4."),
-               {CycleInfo(m.cycle).caption, LoopText(m.design.hot), LoopText(m.design.cooling),
+                   ? translate("OffDesign",
+                               "Machine dimensionnée : %1. Eau chaude %2 ; eau de refroidissement %3 "
+                               "(parallèle) ; eau glacée %4.")
+                   : translate("OffDesign",
+                               "Machine dimensionnée : %1. Eau chaude %2 ; eau de refroidissement %3 (série) "
+                               "; eau glacée %4."),
+               {CycleText(CycleInfo(m.cycle).caption), LoopText(m.design.hot), LoopText(m.design.cooling),
                 LoopText(m.design.chilled)});
 }
 
@@ -345,13 +352,12 @@ std::string TOffDesign::RateWhy() const {
     return FirstProblem();
 }
 
-bool TOffDesign::Simuler() {
-    if (!CanRate()) return false;
+TOffDesign::TRated TOffDesign::Rate(const TLoops& loops) const {
     TRatingPoint point;
     {
         // What the cycle's check says at the point found joins the point's messages.
         ScopedMessageSink own(ScopedMessageSink::Policy::Capture);
-        point = RateMachine(*machine_, loops_);
+        point = RateMachine(*machine_, loops);
         for (const std::string& m : own.Messages())
             if (std::find(point.messages.begin(), point.messages.end(), m) == point.messages.end())
                 point.messages.push_back(m);
@@ -385,11 +391,18 @@ bool TOffDesign::Simuler() {
             point.messages.push_back(e.what());
         }
     }
-    attempt_ = point;
-    if (point.valide) {
-        result_ = std::move(point);
+    return {std::move(point), std::move(flags)};
+}
+
+bool TOffDesign::Simuler() {
+    if (!CanRate()) return false;
+    TRated rated = Rate(loops_);
+    attempt_ = rated.point;
+    attemptLoops_ = loops_;
+    if (rated.point.valide) {
+        result_ = std::move(rated.point);
         resultLoops_ = loops_;
-        flags_ = std::move(flags);
+        flags_ = std::move(rated.flags);
         previous_ = false;
         return true;
     }
@@ -397,13 +410,29 @@ bool TOffDesign::Simuler() {
     return false;
 }
 
+void TOffDesign::RateAgain() {
+    // The same loops give the same point: its messages and panel come again
+    // with the numbers in the units in use and the captions in the language.
+    if (!machine_) return;
+    if (result_) {
+        TRated rated = Rate(resultLoops_);
+        result_ = rated.point;
+        flags_ = std::move(rated.flags);
+    }
+    if (attempt_) attempt_ = result_ && attemptLoops_ == resultLoops_ ? *result_ : Rate(attemptLoops_).point;
+}
+
 std::string TOffDesign::AttemptStatus() const {
     if (!attempt_) return {};
     if (attempt_->valide) return translate("OffDesign", "Point valide.");
-    std::string s = attempt_->reason != TMapReason::None
-                        ? Arg(translate("OffDesign", "Point non valide (%1) :"), {ReasonCode(attempt_->reason)})
-                        : translate("OffDesign", "Point non valide :");
-    for (const std::string& m : attempt_->messages) s += " " + m;
+    std::string s =
+        attempt_->reason != TMapReason::None
+            ? Arg(translate("OffDesign", "Point non valide (%1) :"), {ReasonText(attempt_->reason)})
+            : translate("OffDesign", "Point non valide :");
+    for (const std::string& m : attempt_->messages) {
+        s += ' ';
+        s += MessageText(m);
+    }
     return s;
 }
 

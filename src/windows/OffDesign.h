@@ -162,8 +162,9 @@ public:
     // The control panel of the point as the main window would show it.
     const std::vector<TOffDesignFlag>& Flags() const { return flags_; }
 
-    // The refusals, the reasons and the sizing message again in the language
-    // and units in use (the tables and captions are made when asked for).
+    // The refusals, the reasons, the sizing message and the rated points
+    // (rated again at their loops: their messages and control panel) in the
+    // language and units in use (the tables and captions are made when asked for).
     void RefreshTexts();
     // The loop fields' texts written again in the system to (the values in
     // force stay).
@@ -171,6 +172,15 @@ public:
 
 private:
     static std::size_t Index(TLoopField f) { return static_cast<std::size_t>(f); }
+    // The machine rated at loops, shown through a flow of its own: the point
+    // and the flow's control panel.
+    struct TRated {
+        TRatingPoint point;
+        std::vector<TOffDesignFlag> flags;
+    };
+    TRated Rate(const TLoops& loops) const;
+    // The attempt and the results rated again at their own loops.
+    void RateAgain();
     double& ValueOf(TLoopField f);
 
     std::array<std::string, kLoopFieldCount> texts_{};
@@ -184,7 +194,7 @@ private:
     ScenarioArgs base_;
     std::optional<TRatingPoint> attempt_;
     std::optional<TRatingPoint> result_;
-    TLoops resultLoops_;
+    TLoops attemptLoops_, resultLoops_;
     bool previous_ = false;
     std::vector<TOffDesignFlag> flags_;
 };

@@ -93,6 +93,7 @@ void TPerformanceMap::Reset(const TMainFlow& flow, const TPreferences& prefs) {
     endedCancelled_ = false;
     failed_.clear();
     flow_ = &flow;
+    cycle_ = flow.CycleKind();
     source_ = StudySource(flow, prefs);
     map_.reset();
     total_ = 0;
@@ -316,8 +317,17 @@ std::vector<TMapLine> TPerformanceMap::LimitLines() const {
 }
 
 double TPerformanceMap::DesignValue(int axis) const {
+    // The main window as it is now (a click on a cell, a field typed since the
+    // map was made), as long as it shows the cycle the map is of.
+    if (!map_ || !flow_ || flow_->CycleKind() != cycle_) return kNaN;
+    const TStudyInput& in = axes_[axis == 0 ? 0 : 1];
+    if (in.loop) {
+        if (!StudyMachine(*flow_)) return kNaN;
+        return ConvertShown(in.kind, TUnitSystem::SI, UnitSystemInUse(), LoopValue(flow_->Loops(), *in.loop));
+    }
+    if (!flow_->Control(in.control).visible) return kNaN;
     double v = kNaN;
-    if (!TryStrToFloat(axes_[axis == 0 ? 0 : 1].text, v)) return kNaN;
+    if (!TryStrToFloat(flow_->Text(in.control), v)) return kNaN;
     return v;
 }
 

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "cycles/CycleKind.h"
 #include "runs/Map.h"
 #include "windows/Study.h"
 
@@ -55,7 +56,8 @@ public:
     // The inputs offered first: the desorber temperature, and the evaporator
     // temperature (or the next input).
     int DefaultInput(int axis) const;
-    // ±20 % around the value the field shows, within the range the main window accepts.
+    // Around the value the field shows by a span of its kind (DefaultHalfRange),
+    // within the range the main window accepts.
     bool DefaultBounds(int input, std::string& from, std::string& to) const;
     // The COP.
     int DefaultQuantity() const;
@@ -95,7 +97,9 @@ public:
     std::vector<TMapLine> IsoLines() const;
     // The limits' lines, labelled ("DT crist. = 2 °C").
     std::vector<TMapLine> LimitLines() const;
-    // The inputs as the main window shows them now (NaN when not a number).
+    // The design point: the value of an axis's input as the main window shows
+    // it now (NaN when not a number, or when the main window has moved to
+    // another cycle).
     double DesignValue(int axis) const;
 
     const TStudyInput& Axis(int axis) const { return axes_[static_cast<std::size_t>(axis)]; }
@@ -121,6 +125,7 @@ private:
     void ConvertMap(TUnitSystem from, TUnitSystem to, bool axes, bool values);
 
     const TMainFlow* flow_ = nullptr;  // the main window's, from Reset
+    TCycleKind cycle_{};               // the cycle the flow showed at Reset
     // The system the map's numbers are in: the one in use when it was started,
     // until ConvertTypedTexts moves them.
     TUnitSystem mapSystem_ = TUnitSystem::SI;

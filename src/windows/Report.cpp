@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <filesystem>
 #include <sstream>
 
 #include "common/NumberText.h"
@@ -102,8 +103,10 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
     out << "<html><head><meta charset=\"utf-8\"></head><body style=\"font-size:9pt\">\n";
     out << "<h2>Kelvara &#8212; " << Escape(flow.Caption()) << "</h2>\n";
     out << "<p>" << Escape(Arg(translate("Report", "Date : %1"), {extras.date}));
-    if (!extras.projectFile.empty())
-        out << "<br>" << Escape(Arg(translate("Report", "Projet : %1"), {extras.projectFile}));
+    // The project is the window's file as it stands: none once another cycle
+    // was chosen since it was opened or saved.
+    if (const std::string project = ProjectFileText(flow); !project.empty())
+        out << "<br>" << Escape(Arg(translate("Report", "Projet : %1"), {project}));
     out << "<br>"
         << Escape(valide ? translate("Report", "Cycle calculé.")
                          : translate("Report", "Cycle non calculé : les entrées ne passent pas les contrôles."))
@@ -239,6 +242,14 @@ std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras) {
     }
     out << "</body></html>\n";
     return out.str();
+}
+
+std::string ProjectFileText(const TMainFlow& flow) {
+    const std::filesystem::path& file = flow.ProjectPath();
+    if (file.empty()) return {};
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+    return (ec ? file : absolute.lexically_normal()).string();
 }
 
 std::vector<std::vector<std::string>> WithoutEmptyLines(std::vector<std::vector<std::string>> rows) {

@@ -16,7 +16,6 @@ class TMainFlow;
 
 struct TReportExtras {
     std::string date;          // when the report is made, as shown
-    std::string projectFile;   // the project last opened or saved ("" when none)
     std::string diagramImage;  // name of the diagram picture in the document ("" for none)
     // The column's plate table (header row first), ammonia-water with the column option.
     std::vector<std::vector<std::string>> plates;
@@ -34,6 +33,10 @@ struct TReportExtras {
 };
 
 std::string ReportHtml(const TMainFlow& flow, const TReportExtras& extras);
+
+// The project file the window shows, as its full path ("" when the window
+// shows none: nothing opened or saved, or another cycle chosen since).
+std::string ProjectFileText(const TMainFlow& flow);
 
 // Rows and columns of a table that hold nothing but blanks (the header row
 // and column aside) left out.

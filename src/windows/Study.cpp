@@ -111,15 +111,50 @@ ScenarioArgs StudyBase(const TMainFlow& flow, const TPreferences& prefs) {
         a.qevap = flow.Text(C::LEditQEvap);
         a.qevapGiven = true;
     }
-    for (const TPrefFieldInfo& info : PrefFields())
-        a.prefs.push_back(std::string(info.key) + "=" + prefs.Text(info.field));
-    // The outside temperatures the second-law figures are worked out against.
+    a.prefs = ScenarioPrefs(prefs);
+    // The outside temperatures the second-law figures are worked out against,
+    // typed like the fields in the units in use.
+    const TUnitSystem system = UnitSystemInUse();
     const TExergyBoundaries& b = flow.ExergyBoundaries();
     const std::pair<const char*, const std::optional<double>*> boundaries[] = {
         {"source", &b.source}, {"absorbeur", &b.absorber}, {"condenseur", &b.condenser}, {"evaporateur", &b.chilled}};
     for (const auto& [name, t] : boundaries)
-        if (*t) a.boundaries.push_back(std::string(name) + "=" + FloatToStrShortest(WithoutNoise(**t - kZeroCelsius)));
+        if (*t)
+            a.boundaries.push_back(
+                std::string(name) + "=" +
+                FloatToStrShortest(WithoutNoise(ToShown(TQuantity::Temperature, system, **t))));
     return a;
+}
+
+std::vector<std::string> ScenarioPrefs(const TPreferences& prefs) {
+    std::vector<std::string> out;
+    for (const TPrefFieldInfo& info : PrefFields())
+        out.push_back(std::string(info.key) + "=" + prefs.ShownText(info.field, UnitSystemInUse()));
+    return out;
+}
+
+namespace {
+
+// "KEY=TEXT" with the number of TEXT, a kind of quantity, written again in
+// another system: to the shortest text that reads back to it, kept to the
+// nano-unit in SI as the preferences keep a number typed in IP. A text that
+// is no number stays as typed (it is refused where it is read).
+void ConvertKeyedText(std::string& keyed, TQuantity kind, TUnitSystem from, TUnitSystem to) {
+    const std::size_t eq = keyed.find('=');
+    double v = 0;
+    if (eq == std::string::npos || from == to || !TryStrToFloat(keyed.substr(eq + 1), v)) return;
+    double converted = ConvertShown(kind, from, to, v);
+    converted = to == TUnitSystem::SI ? NanoRounded(converted) : WithoutNoise(converted);
+    keyed = keyed.substr(0, eq + 1) + FloatToStrShortest(converted);
+}
+
+}  // namespace
+
+void ConvertScenarioPrefs(std::vector<std::string>& prefs, TUnitSystem from, TUnitSystem to) {
+    for (std::string& p : prefs) {
+        PrefField f{};
+        if (PrefFieldByKey(p.substr(0, p.find('=')), f)) ConvertKeyedText(p, PrefQuantity(f), from, to);
+    }
 }
 
 TStudySource StudySource(const TMainFlow& flow, const TPreferences& prefs) {
@@ -128,17 +163,28 @@ TStudySource StudySource(const TMainFlow& flow, const TPreferences& prefs) {
             StudyInputs(flow), StudyQuantities(flow)};
 }
 
-void DefaultRange(double value, double& from, double& to) {
-    if (value == 0) {
-        from = -1, to = 1;
-        return;
+double DefaultHalfRange(TQuantity kind, TUnitSystem system, double value) {
+    switch (kind) {
+        // A temperature is studied over the span a design moves it by: ±10 K,
+        // a difference (the glide) by ±5 K, whatever the scale it is read on.
+        case TQuantity::Temperature:
+            return ConvertShown(TQuantity::TemperatureDifference, TUnitSystem::SI, system, 10);
+        case TQuantity::TemperatureDifference:
+            return ConvertShown(TQuantity::TemperatureDifference, TUnitSystem::SI, system, 5);
+        // An efficiency by ±0.1; the purity of the refrigerant, in %, by one point.
+        case TQuantity::Ratio:
+            return 0.1;
+        case TQuantity::Percent:
+            return 1;
+        default:
+            // A flow or a duty scales with the plant: 20 % of it.
+            return value == 0 ? 1 : 0.2 * std::fabs(value);
     }
-    from = value - 0.2 * std::fabs(value);
-    to = value + 0.2 * std::fabs(value);
 }
 
-void DefaultRange(double value, double lo, double hi, double& from, double& to) {
-    DefaultRange(value, from, to);
+void DefaultRange(double value, double half, double lo, double hi, double& from, double& to) {
+    from = value - half;
+    to = value + half;
     from = std::clamp(from, lo, hi);
     to = std::clamp(to, lo, hi);
     if (!(from < to) || !(value >= lo && value <= hi)) from = lo, to = hi;
@@ -158,7 +204,7 @@ bool DefaultBounds(const std::vector<TStudyInput>& inputs, int input, std::strin
     const TStudyInput& in = inputs[static_cast<std::size_t>(input)];
     double v = 0, low = 0, high = 0;
     if (!TryStrToFloat(in.text, v)) v = 0;
-    DefaultRange(v, in.lo, in.hi, low, high);
+    DefaultRange(v, DefaultHalfRange(in.kind, UnitSystemInUse(), v), in.lo, in.hi, low, high);
     from = FloatToStrShortest(WithoutNoise(low));
     to = FloatToStrShortest(WithoutNoise(high));
     return true;
@@ -203,6 +249,8 @@ void ConvertStudySource(TStudySource& source, TWorkingPair pair, TUnitSystem fro
     }
     if (source.base.qevapGiven)
         source.base.qevap = ConvertNumberText(TQuantity::CoolingCapacity, from, to, source.base.qevap);
+    ConvertScenarioPrefs(source.base.prefs, from, to);
+    for (std::string& b : source.base.boundaries) ConvertKeyedText(b, TQuantity::Temperature, from, to);
 }
 
 void RefreshStudyTexts(const TMainFlow& flow, TStudySource& source, std::span<TStudyInput> inputs,

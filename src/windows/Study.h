@@ -72,6 +72,11 @@ ScenarioArgs RatedStudyBase(ScenarioArgs base, const TMachine& machine);
 std::vector<TStudyQuantity> StudyQuantities(const TMainFlow& flow);
 // The scenario that rebuilds the main window as it stands.
 ScenarioArgs StudyBase(const TMainFlow& flow, const TPreferences& prefs);
+// The limits as a scenario takes them ("DTcristMin=3.6"): typed, like the
+// fields, in the units in use, where the preferences keep their texts in SI.
+std::vector<std::string> ScenarioPrefs(const TPreferences& prefs);
+// Those limits written again in another unit system.
+void ConvertScenarioPrefs(std::vector<std::string>& prefs, TUnitSystem from, TUnitSystem to);
 
 // What a study or a map takes from the main window as it is set up: the
 // scenario that replays it, the machine it rates (the flow's, when its inputs
@@ -96,18 +101,22 @@ void ConvertStudySource(TStudySource& source, TWorkingPair pair, TUnitSystem fro
 // those of a view's own (a map's axes, the quantity it shows).
 void RefreshStudyTexts(const TMainFlow& flow, TStudySource& source, std::span<TStudyInput> inputs = {},
                        std::span<TStudyQuantity> quantities = {});
-// The range offered by default around a value: 20 % either side (1 either side of 0).
-void DefaultRange(double value, double& from, double& to);
-// The same, kept within [lo, hi], the range the input may take; around a
-// value outside it (or too close to its ends to leave a range), the whole range.
-void DefaultRange(double value, double lo, double hi, double& from, double& to);
+// How far either side of its value an input of kind is offered by default,
+// in the units of system: the same span of the quantity in SI and IP (10 K
+// for a temperature, 5 K for the glide, 0.1 for an efficiency, one point for
+// the purity in %); 20 % of the value for another kind.
+double DefaultHalfRange(TQuantity kind, TUnitSystem system, double value);
+// The range offered by default: value ± half, kept within [lo, hi], the
+// range the input may take; around a value outside it (or too close to its
+// ends to leave a range), the whole range.
+void DefaultRange(double value, double half, double lo, double hi, double& from, double& to);
 // A value computed from the bounds typed, without the noise of binary
 // arithmetic (106.91999999999999 is 106.92, 81.58999999999999 is 81.59): the
 // nearest number of 12 significant digits, far finer than any field's decimals.
 double WithoutNoise(double value);
 // The bounds offered for one of inputs: DefaultRange around the value its
-// field shows, within its range, written without noise. False for an input
-// out of range.
+// field shows by its kind's DefaultHalfRange, within its range, written
+// without noise. False for an input out of range.
 bool DefaultBounds(const std::vector<TStudyInput>& inputs, int input, std::string& from, std::string& to);
 // The number a point shows for a quantity (in the units in use); NaN when the
 // point was not computed, failed its check, or shows no number there.

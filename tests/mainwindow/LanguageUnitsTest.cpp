@@ -167,6 +167,32 @@ TEST_F(LanguageUnits, EnglishFlagHintsAndDomainMessages) {
     EXPECT_EQ(s.flow.Control(C::LEditDT1).hint.rfind("Too close to crystallisation: ", 0), 0u);
 }
 
+// A field named after another inside an English message keeps the
+// abbreviation its name starts with: "the HP condensation temperature",
+// never "the hP condensation temperature".
+TEST_F(LanguageUnits, EnglishDomainMessagesKeepTheStageOfTheFieldsTheyName) {
+    SetTextLanguage(TTextLanguage::English);
+    const struct {
+        C field;
+        const char *text, *hint;
+    } cases[] = {
+        {C::LeditTDes, "95",
+         "Desorber outlet temperature: 95 °C outside the domain (34 excluded to 94.1 °C excluded, above the "
+         "condensation temperature and above the absorber outlet temperature and below the HP condensation "
+         "temperature)"},
+        {C::LeditTDes_HP, "90",
+         "HP desorber outlet temperature: 90 °C outside the domain (94.1 excluded to 200 °C, above the HP "
+         "condensation temperature)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        StartedFlow s;
+        s.flow.SelectCycle(1);
+        s.Enter(c.field, c.text);
+        EXPECT_EQ(s.flow.Control(c.field).hint, c.hint);
+    }
+}
+
 TEST_F(LanguageUnits, IPTextsFollowTheSITextsOfTheSameCycle) {
     for (int cycle : {kLiBr, kNH3}) {
         SCOPED_TRACE(cycle);

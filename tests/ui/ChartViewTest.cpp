@@ -399,13 +399,51 @@ private slots:
             QCOMPARE(d.curves[2].legend, QStringLiteral("Grandeur 2"));
             QVERIFY(d.axes.width() > v.view.PlotWidget()->width() / 2);
         }
-        // Nothing plotted: no legend box, and the axes keep the plot's width.
+        // Nothing plotted: no legend box, and the axes keep the plot's width,
+        // wherever the legend would go (a study before its run: below).
         chart.series.clear();
-        v.view.Draw(chart);
-        const TDrawn empty = v.view.Drawn();
-        QVERIFY(empty.legend.isEmpty());
-        QVERIFY2(empty.axes.width() > v.view.PlotWidget()->width() / 2,
-                 qPrintable(QString::number(empty.axes.width())));
+        for (TLegendPlace place : {TLegendPlace::TopLeft, TLegendPlace::Below}) {
+            chart.legendPlace = place;
+            v.view.Draw(chart);
+            const TDrawn empty = v.view.Drawn();
+            QVERIFY(empty.legend.isEmpty());
+            QVERIFY2(empty.axes.width() > v.view.PlotWidget()->width() / 2,
+                     qPrintable(QString::number(empty.axes.width())));
+        }
+    }
+
+    // A legend under the plot takes as many columns as the chart's width
+    // allows: it never makes the chart, and its window, wider than one column.
+    void aLegendBelowThePlotTakesTheColumnsItsWidthAllows() {
+        TChart chart;
+        chart.xmax = chart.ymax = 10;
+        chart.legend = true;
+        chart.legendPlace = TLegendPlace::Below;
+        for (int q = 0; q < 6; ++q) {
+            TChartSerie s;
+            s.name = s.legend = "Une grandeur au nom assez long " + std::to_string(q);
+            s.inLegend = true;
+            s.points = {{0, double(q), ""}, {10, double(q), ""}};
+            chart.series.push_back(s);
+        }
+        TChartView view;
+        view.Draw(chart);
+        view.resize(1200, 500);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const TDrawn wide = view.Drawn();
+        QVERIFY(!wide.legend.isEmpty());
+        // As narrow as one column of the legend.
+        const int least = view.minimumSizeHint().width();
+        QVERIFY2(least < wide.legend.width() / 2,
+                 qPrintable(QStringLiteral("%1 %2").arg(least).arg(wide.legend.width())));
+        view.resize(least, 500);
+        QTRY_COMPARE(view.PlotWidget()->width(), least);
+        const TDrawn narrow = view.Drawn();
+        QVERIFY(narrow.legend.width() <= view.PlotWidget()->width());
+        // Three entries a row, then one: three times as many rows.
+        QVERIFY2(narrow.legend.height() > 2.5 * wide.legend.height(),
+                 qPrintable(QStringLiteral("%1 %2").arg(narrow.legend.height()).arg(wide.legend.height())));
     }
 
     // The models hand their points over already in the units in use: the

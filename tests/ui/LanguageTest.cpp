@@ -2,21 +2,24 @@
 // The language of the windows: chosen from the settings or the system locale,
 // and switched at once from "Fichier > Langue", offscreen.
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
-#include "ui/AppSettings.h"
-#include "ui/Language.h"
 #include "common/NumberText.h"
 #include "common/UnitSystem.h"
+#include "ui/AppSettings.h"
+#include "ui/Language.h"
 #include "ui/MainWindow.h"
 #include "ui/PreferencesWindow.h"
 #include "ui/SecondLawWindow.h"
@@ -226,6 +229,43 @@ private slots:
         QCOMPARE(ip.field, fahrenheit);
         QVERIFY2(ip.caption.contains(QStringLiteral("°F")), qPrintable(ip.caption));
         QCOMPARE(later, fahrenheit);
+    }
+
+    // The question about unsaved inputs and the project files' filter in each
+    // language: the button that gives up the action is "Cancel", not the
+    // menu's "Undo"; the files are the program's own.
+    void theProjectDialogsSpeakTheLanguageInUse_data() {
+        QTest::addColumn<TLanguage>("language");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("français") << TLanguage::French
+                                  << QStringList{"Enregistrer", "Ne pas enregistrer", "Annuler"}
+                                  << QStringLiteral("fichier Kelvara (*.kvx)");
+        QTest::newRow("English") << TLanguage::English << QStringList{"Save", "Don't save", "Cancel"}
+                                 << QStringLiteral("Kelvara file (*.kvx)");
+    }
+    void theProjectDialogsSpeakTheLanguageInUse() {
+        QFETCH(TLanguage, language);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, filter);
+        QVERIFY(ApplyLanguage(language));
+        TFMain w({dir_.filePath(QStringLiteral("kelvara.ini")), Ini()});
+        QCOMPARE(TFMain::ProjectFilter(), filter);
+        w.show();
+        w.TypeAndEnter(kelvara::C::LeditTEvap, QStringLiteral("3"));
+        QStringList shown;
+        QTimer::singleShot(0, &w, [&shown] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            for (QAbstractButton* b : box->buttons()) shown << b->text();
+            box->reject();  // Escape: the action is given up
+        });
+        w.CycleAction(1)->trigger();
+        shown.sort();
+        buttons.sort();
+        QCOMPARE(shown, buttons);
+        QCOMPARE(w.Flow().CycleKind(), kelvara::TCycleKind::LiBrSingleEffect);
+        QVERIFY(ApplyLanguage(TLanguage::French));
     }
 
     void aWindowOpenedInEnglishStartsInEnglish() {

@@ -28,17 +28,21 @@
 
 #include "column/Colonne.h"
 #include "common/NumberText.h"
+#include "ui/AboutWindow.h"
 #include "ui/AppSettings.h"
 #include "ui/CalculetteWindow.h"
 #include "ui/FicheColonneWindow.h"
 #include "ui/FieldWidth.h"
 #include "ui/GuiMessages.h"
 #include "ui/HelpWindow.h"
+#include "ui/Language.h"
 #include "ui/MainWindow.h"
+#include "ui/OffDesignWindow.h"
 #include "ui/PerformanceMapWindow.h"
 #include "ui/PointsTableWindow.h"
 #include "ui/PreferencesWindow.h"
 #include "ui/SchematicView.h"
+#include "ui/SecondLawWindow.h"
 #include "ui/StudyWindow.h"
 #include "ui/charts/ChartView.h"
 #include "ui/charts/GaxProfileWindow.h"
@@ -47,6 +51,8 @@ using kelvara::C;
 using kelvara::PrefField;
 using kelvara::TCalculette;
 using namespace kelvara::ui;
+
+Q_DECLARE_METATYPE(kelvara::ui::TLanguage)
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -276,15 +282,22 @@ private slots:
         w_->ActionSave()->trigger();
         QCOMPARE(asked, 0);
         QCOMPARE(w_->windowTitle(), QStringLiteral("NH3-H2O, GAX — projet.kvx"));
-        w_->ActionSaveAs()->trigger();
+        // "Enregistrer sous…" shows its key, and the key saves as.
+        QCOMPARE(w_->ActionSaveAs()->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        w_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+        QTest::keyClick(w_.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(asked, 1);
         QCOMPARE(w_->windowTitle(), QStringLiteral("NH3-H2O, GAX — projet2.kvx"));
         Type(C::LeditDTEvap, QStringLiteral("7.5"));
         w_->ActionSave()->trigger();
 
-        // Choosing another cycle with nothing unsaved asks nothing.
+        // Choosing another cycle with nothing unsaved asks nothing; the
+        // window then shows no project file.
         w_->CycleAction(0)->trigger();
         QVERIFY(asked_.isEmpty());
+        QCOMPARE(w_->statusBar()->findChild<QLabel*>(QStringLiteral("StatusFile"))->text(), QString());
+        QCOMPARE(w_->windowTitle(), QStringLiteral("H20-LiBr, Simple Effet"));
         w_->Dialogs.open = [&](QWidget*, const QString&) { return base + QStringLiteral(".kvx"); };
         w_->ActionOpen()->trigger();
         QCOMPARE(w_->windowTitle(), QStringLiteral("NH3-H2O, GAX — projet.kvx"));
@@ -544,6 +557,16 @@ private slots:
         QCOMPARE(csv.readAll().toStdString(), w_->Flow().PointsTable().Csv());
         QVERIFY(boxes_.isEmpty());
 
+        // The report named with another format's extension: nothing written, said once.
+        const QString misnamed = dir_.filePath(QStringLiteral("rapport.csv"));
+        w_->ExportDialog = [&](QWidget*, const QString&, const QString&, const QString&) { return misnamed; };
+        w_->ActionReport()->trigger();
+        QVERIFY(!QFile::exists(misnamed));
+        QCOMPARE(boxes_.size(), 1);
+        QVERIFY2(boxes_[0].startsWith(QStringLiteral("Rien n'a été écrit : « rapport.csv »")),
+                 qPrintable(boxes_[0]));
+        boxes_.clear();
+
         // A folder that does not exist: one box, nothing else.
         w_->ExportDialog = [&](QWidget*, const QString&, const QString&, const QString&) {
             return dir_.filePath(QStringLiteral("absent/points.csv"));
@@ -645,7 +668,7 @@ private slots:
         TStudyWindow* study = w_->Study();
         QVERIFY(study && study->isVisible());
         QCOMPARE(study->Input()->currentText(), QStringLiteral("Température sortie désorbeur (°C)"));
-        QCOMPARE(study->From()->text(), QStringLiteral("71.28"));  // 89.1 less 20 %
+        QCOMPARE(study->From()->text(), QStringLiteral("79.1"));            // 89.1 less 10 K
         QCOMPARE(study->Quantities()->item(0)->checkState(), Qt::Checked);  // the COP
         study->From()->setText(QStringLiteral("80"));
         study->To()->setText(QStringLiteral("100"));
@@ -751,6 +774,32 @@ private slots:
         QVERIFY(boxes_.isEmpty());
     }
 
+    // A state longer than the usual ones does not push the values to the
+    // right: its column keeps the usual width, the whole state in its tooltip.
+    void aLongStateLeavesTheValuesInSight() {
+        w_->ActionStudy()->trigger();
+        TStudyWindow* study = w_->Study();
+        const int tevap = study->Input()->findText(QStringLiteral("Température d'évaporation (°C)"));
+        QVERIFY(tevap >= 0);
+        study->Input()->setCurrentIndex(tevap);
+        study->From()->setText(QStringLiteral("30"));
+        study->To()->setText(QStringLiteral("40"));  // above the condenser at 34 °C: refused
+        study->Count()->setValue(3);
+        QTest::mouseClick(study->Calculer(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!study->Running(), 20000);
+        QTableWidgetItem* refused = study->Table()->item(2, 1);
+        QVERIFY(refused);
+        QCOMPARE(refused->text(), QStringLiteral("✖ non calculé (entrée refusée)"));
+        QVERIFY2(refused->toolTip().startsWith(
+                     refused->text() + QLatin1Char('\n') +
+                     QStringLiteral("Température d'évaporation : 40 °C hors du domaine")),
+                 qPrintable(refused->toolTip()));
+        const QFontMetrics metrics(study->Table()->font());
+        QVERIFY(study->Table()->columnWidth(1) < metrics.horizontalAdvance(refused->text()));
+        QVERIFY(study->Table()->columnWidth(1) >=
+                metrics.horizontalAdvance(QStringLiteral("✖ contrôle non passé")));
+    }
+
     // A mouse event on a map's chart at (x, y) in plot coordinates.
     static QPoint MapPixel(kelvara::TChartView* chart, double x, double y) {
         const kelvara::TDrawn d = chart->Drawn();
@@ -764,8 +813,8 @@ private slots:
         QVERIFY(map && map->isVisible());
         QCOMPARE(map->Input(0)->currentText(), QStringLiteral("Température sortie désorbeur (°C)"));
         QCOMPARE(map->Input(1)->currentText(), QStringLiteral("Température d'évaporation (°C)"));
-        QCOMPARE(map->From(0)->text(), QStringLiteral("71.28"));
-        QCOMPARE(map->To(1)->text(), QStringLiteral("2.4"));
+        QCOMPARE(map->From(0)->text(), QStringLiteral("79.1"));
+        QCOMPARE(map->To(1)->text(), QStringLiteral("12"));
         QCOMPARE(map->Count()->value(), 41);
         QCOMPARE(map->Quantity()->currentText(), QStringLiteral("COP (-)"));
 
@@ -809,12 +858,24 @@ private slots:
         QCOMPARE(lines[0], QStringLiteral("TDes,TEvap,valide,reason,LEditCOP"));
         QVERIFY2(lines[25].startsWith(QStringLiteral("100,5,false,cristallisation")), qPrintable(lines[25]));
 
-        // A click on a cell: its two values in the main window, computed there.
+        // A click on a cell: its two values in the main window, computed there,
+        // and the design point's marker moves there.
+        const auto marker = [map] {
+            const kelvara::TDrawn d = map->Chart()->Drawn();
+            for (const kelvara::TDrawnLabel& l : d.labels)
+                if (l.text == QStringLiteral("Point de calcul")) return QPointF(l.x, l.y);
+            return QPointF(-1, -1);
+        };
+        QCOMPARE(marker(), QPointF(89.1, 2));
         QTest::mouseClick(plot, Qt::LeftButton, {}, MapPixel(map->Chart(), 85, 3));
         QCOMPARE(Text(C::LeditTDes), QStringLiteral("85"));
         QCOMPARE(Text(C::LeditTEvap), QStringLiteral("3"));
         const double cop = map->Model().Map()->Quantity(1 * 5 + 2, 0);
         QCOMPARE(Text(C::LEditCOP), QString::fromStdString(kelvara::FloatToStrF(cop, 3)));
+        QCOMPARE(marker(), QPointF(85, 3));
+        // ... and wherever the main window goes by itself.
+        Type(C::LeditTDes, QStringLiteral("90.5"));
+        QCOMPARE(marker(), QPointF(90.5, 3));
         QVERIFY(boxes_.isEmpty());
 
         // A second-law figure is mapped like the COP: colours, scale, cells.
@@ -840,7 +901,7 @@ private slots:
         QVERIFY(!map->Running());
         QVERIFY(!map->Model().Map());
         QCOMPARE(map->Chart()->Drawn().gridCells, 0);
-        QCOMPARE(map->From(0)->text(), QStringLiteral("68"));  // 85 less 20 %
+        QCOMPARE(map->From(0)->text(), QStringLiteral("80.5"));  // 90.5 less 10 K
 
         // A long map on the GAX cycle, cancelled: the cells done are kept and drawn.
         w_->CycleAction(5)->trigger();
@@ -858,6 +919,61 @@ private slots:
         QVERIFY2(map->Status()->text().contains(QStringLiteral("(carte annulée)")),
                  qPrintable(map->Status()->text()));
         QVERIFY(boxes_.isEmpty());
+    }
+
+    // Every window, French and English, can be laid out on the smallest common
+    // laptop screen (1366 × 768, less a title bar): nothing is pushed off it.
+    void everyWindowFitsASmallLaptopScreen_data() {
+        QTest::addColumn<TLanguage>("language");
+        QTest::newRow("français") << TLanguage::French;
+        QTest::newRow("English") << TLanguage::English;
+    }
+    void everyWindowFitsASmallLaptopScreen() {
+        QFETCH(TLanguage, language);
+        ApplyLanguage(language);
+        const QSize screen(1366, 768 - 30);
+        QStringList tooLarge;
+        const auto check = [&](QWidget* window, const QString& name) {
+            QApplication::processEvents();
+            const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+            if (least.width() > screen.width() || least.height() > screen.height())
+                tooLarge << QStringLiteral("%1 %2×%3").arg(name).arg(least.width()).arg(least.height());
+        };
+        check(w_.get(), QStringLiteral("main"));
+        // The modal windows, as they open.
+        QString name;
+        w_->ExecModal = [&](QDialog* d) {
+            d->show();
+            check(d, name);
+            d->close();
+        };
+        for (int cycle : {4, 5}) {
+            w_->CycleAction(cycle)->trigger();
+            if (!w_->Option(0)->isChecked()) w_->Option(0)->click();
+            name = QStringLiteral("column %1").arg(cycle);
+            w_->Button(C::BtnCol)->click();
+        }
+        name = QStringLiteral("GAX");
+        w_->Button(C::BtnGAX)->click();
+        name = QStringLiteral("calculator");
+        w_->ActionCalculette()->trigger();
+        w_->CycleAction(1)->trigger();
+        w_->ActionStudy()->trigger();
+        check(w_->Study(), QStringLiteral("study"));
+        w_->ActionMap()->trigger();
+        check(w_->PerformanceMapWindow(), QStringLiteral("map"));
+        w_->ActionSecondLaw()->trigger();
+        check(w_->SecondLawWindow(), QStringLiteral("second law"));
+        w_->ActionOffDesign()->trigger();
+        check(w_->OffDesignWindow(), QStringLiteral("off-design"));
+        w_->Button(C::ButtonTab)->click();
+        check(w_->PointsWindow(), QStringLiteral("points"));
+        check(w_->Preferences(), QStringLiteral("preferences"));
+        check(w_->AboutWindow(), QStringLiteral("about"));
+        w_->ShowHelpFor(w_->Widget(C::PanelControl));
+        check(w_->Help(), QStringLiteral("help"));
+        ApplyLanguage(TLanguage::French);
+        QVERIFY2(tooLarge.isEmpty(), qPrintable(tooLarge.join(QStringLiteral(", "))));
     }
 
     void schematicsAreAllReadable() {

@@ -48,5 +48,42 @@ TEST(ImageFile, TheExtensionTypedDecidesTheFormat) {
     }
 }
 
+// An export written in one format: a name without an extension takes it; a
+// name with another one writes nothing (never a PDF named "rapport.csv").
+TEST(ImageFile, AnExportOfOneFormatRefusesAnotherExtension) {
+    const struct {
+        const char* typed;
+        const char* suffix;
+        const char* path;  // "" when refused
+    } cases[] = {
+        {"/d/rapport", "pdf", "/d/rapport.pdf"},
+        {"/d/rapport.", "pdf", "/d/rapport.pdf"},
+        {"/d/rapport.pdf", "pdf", "/d/rapport.pdf"},
+        {"/d/rapport.PDF", "pdf", "/d/rapport.PDF"},
+        {"/d/v1.2/points", "csv", "/d/v1.2/points.csv"},
+        {"/d/rapport.csv", "pdf", ""},
+        {"/d/points.pdf", "csv", ""},
+        {"/d/points.csv.txt", "csv", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const TExportTarget t = ExportTarget(c.typed, c.suffix);
+        EXPECT_EQ(t.ok, *c.path != '\0');
+        EXPECT_EQ(t.path, c.path);
+        if (!t.ok) {
+            const std::string name = std::string(c.typed).substr(3);
+            EXPECT_EQ(t.message.rfind("Rien n'a été écrit : « " + name + " » porte l'extension « ." +
+                                          name.substr(name.rfind('.') + 1) + " »",
+                                      0),
+                      0u)
+                << t.message;
+        }
+    }
+    EXPECT_EQ(
+        ExportTarget("/d/rapport.csv", "pdf").message,
+        "Rien n'a été écrit : « rapport.csv » porte l'extension « .csv », or ce fichier est au format PDF. "
+        "Donner un nom en .pdf ou sans extension.");
+}
+
 }  // namespace
 }  // namespace kelvara

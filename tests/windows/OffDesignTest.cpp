@@ -252,5 +252,39 @@ TEST(OffDesign, LoopsTypedInIPAreHeldInSIAndTheTablesSayIP) {
     EXPECT_TRUE(ua && flow);
 }
 
+// The window switched to English and IP after a point was rated: the
+// machine, the point's reason and messages, its control panel and the limits
+// its points are checked against follow at once, not at the next "Simuler".
+TEST(OffDesign, ARatedPointIsShownAgainInTheLanguageAndUnitsInUse) {
+    Sized x(0);
+    ASSERT_TRUE(x.m.Dimensionner(x.s.flow, x.prefs));
+    ASSERT_TRUE(x.m.Simuler());
+    const std::string validFlags = x.m.Flags().front().state.caption;
+    // Far too hot: no operating point the cycle accepts, said with its temperatures.
+    x.m.TypeText(TLoopField::HotTin, FloatToStrShortest(x.m.Loops().hot.Tin + 40));
+    ASSERT_FALSE(x.m.Simuler());
+    EXPECT_TRUE(Has(x.m.AttemptStatus(), "Point non valide (hors du domaine des propriétés) : Pas de point"))
+        << x.m.AttemptStatus();
+    EXPECT_TRUE(Has(x.m.AttemptStatus(), " °C")) << x.m.AttemptStatus();
+    EXPECT_EQ(validFlags, "Ecart à la cristallisation(°C)");
+
+    test::LanguageUnits use(TTextLanguage::English, TUnitSystem::SI);
+    SetUnitSystemInUse(TUnitSystem::IP);
+    x.m.ConvertTypedTexts(TUnitSystem::SI, TUnitSystem::IP);
+    x.m.RefreshTexts();
+    const std::string status = x.m.AttemptStatus();
+    EXPECT_TRUE(Has(status, "Point not valid (outside the range of the properties): No operating point"))
+        << status;
+    EXPECT_TRUE(Has(status, " °F")) << status;
+    for (const char* french : {"Pas de point", "Température", "domaine", " °C"})
+        EXPECT_FALSE(Has(status, french)) << french;
+    EXPECT_TRUE(Has(x.m.MachineCaption(), "Machine sized: H2O-LiBr, single effect.")) << x.m.MachineCaption();
+    ASSERT_FALSE(x.m.Flags().empty());
+    EXPECT_EQ(x.m.Flags().front().state.caption, "Crystallisation margin (°F)");
+    bool limit = false;
+    for (const std::string& p : x.m.Base().prefs) limit = limit || p == "DTcristMin=3.6";
+    EXPECT_TRUE(limit);
+}
+
 }  // namespace
 }  // namespace kelvara

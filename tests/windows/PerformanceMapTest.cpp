@@ -67,8 +67,8 @@ TEST_F(PerformanceMapTest, DefaultsAreTheDesorberAndEvaporatorAroundTheirValuesW
         int cycle;
         const char *key1, *from1, *to1, *key2, *from2, *to2;
     } cases[] = {
-        {0, "TDes", "71.28", "106.92", "TEvap", "1.6", "2.4"},
-        {4, "TDes", "112", "168", "TEvap", "-12", "-8"},
+        {0, "TDes", "79.1", "99.1", "TEvap", "0.85", "12"},
+        {4, "TDes", "130", "150", "TEvap", "-20", "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cycle);
@@ -94,7 +94,7 @@ TEST_F(PerformanceMapTest, DefaultsAreTheDesorberAndEvaporatorAroundTheirValuesW
             EXPECT_GE(std::stod(from), in.lo) << in.key;
             EXPECT_LE(std::stod(to), in.hi) << in.key;
             if (in.control == C::LeditWRef1) {
-                EXPECT_EQ(from + ":" + to, "79.6:99.999");
+                EXPECT_EQ(from + ":" + to, "98.5:99.999");
             }
         }
     }
@@ -259,6 +259,43 @@ TEST_F(PerformanceMapTest, ARestartDropsWhatTheRunUnderWaySendsBack) {
     EXPECT_TRUE(map.Finish(std::move(outcomes[1])));
     ASSERT_TRUE(map.Map());
     EXPECT_EQ(map.Map()->cells.size(), 9u);
+}
+
+// A limit is a temperature difference: 2 K is 3.6 °F, and a map in IP draws
+// its line where the same map in SI does.
+TEST_F(PerformanceMapTest, InIPTheLimitLinesAreWhereTheyAreInSI) {
+    const auto run = [&](const char* f1, const char* t1, const char* f2, const char* t2) {
+        map.Reset(s.flow, TPreferences());
+        const std::size_t before = outcomes.size();
+        EXPECT_TRUE(
+            map.Start(map.DefaultInput(0), f1, t1, map.DefaultInput(1), f2, t2, 5, map.DefaultQuantity()));
+        EXPECT_TRUE(WaitUntil([&] { return outcomes.size() == before + 1; }));
+        EXPECT_TRUE(map.Finish(std::move(outcomes.back())));
+        return map.LimitLines();
+    };
+    const std::vector<TMapLine> si = run("80", "100", "1", "5");
+    test::LanguageUnits use(TTextLanguage::Source, TUnitSystem::SI);
+    s.flow.ChangeUnits(TUnitSystem::IP);
+    SetUnitSystemInUse(TUnitSystem::IP);
+    const std::vector<TMapLine> ip = run("176", "212", "33.8", "41");  // the same temperatures in °F
+    ASSERT_TRUE(map.Map());
+    ASSERT_FALSE(map.Map()->limits.empty());
+    EXPECT_EQ(map.Map()->limits[0].name, "DTcristMin");
+    EXPECT_DOUBLE_EQ(map.Map()->limits[0].value, 2);  // K, as the panel's field compares
+    ASSERT_EQ(ip.size(), si.size());
+    ASSERT_FALSE(ip.empty());
+    EXPECT_EQ(si[0].label, "DT crist. = 2 °C");
+    EXPECT_EQ(ip[0].label, "DT crist. = 3.6 °F");
+    for (std::size_t l = 0; l < ip.size(); ++l) {
+        ASSERT_EQ(ip[l].lines.size(), si[l].lines.size());
+        for (std::size_t k = 0; k < ip[l].lines.size(); ++k) {
+            ASSERT_EQ(ip[l].lines[k].size(), si[l].lines[k].size());
+            for (std::size_t p = 0; p < ip[l].lines[k].size(); ++p)
+                for (int axis = 0; axis < 2; ++axis)
+                    EXPECT_NEAR((ip[l].lines[k][p][axis] - 32) / 1.8, si[l].lines[k][p][axis], 1e-6)
+                        << ip[l].label << " point " << p;
+        }
+    }
 }
 
 TEST_F(PerformanceMapTest, AWrongRequestStartsNothingAndSaysWhy) {

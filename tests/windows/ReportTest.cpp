@@ -3,7 +3,9 @@
 // cycle, and that flags read without colour.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,11 +24,10 @@ bool Has(const std::string& html, const std::string& part) {
     return html.find(part) != std::string::npos;
 }
 
-TReportExtras Extras(std::string date, std::string project, std::string diagram,
+TReportExtras Extras(std::string date, std::string diagram,
                      std::vector<std::vector<std::string>> plates = {}) {
     TReportExtras e;
     e.date = std::move(date);
-    e.projectFile = std::move(project);
     e.diagramImage = std::move(diagram);
     e.plates = std::move(plates);
     return e;
@@ -35,10 +36,9 @@ TReportExtras Extras(std::string date, std::string project, std::string diagram,
 TEST(Report, ComputedDoubleEffect) {
     StartedFlow s;
     s.flow.SelectCycle(1);
-    const TReportExtras extras = Extras("2026-12-15 10:00", "/tmp/a<b>.kvx", "diagramme.png");
+    const TReportExtras extras = Extras("2026-12-15 10:00", "diagramme.png");
     const std::string html = ReportHtml(s.flow, extras);
     EXPECT_TRUE(Has(html, "H20-LiBr, Double Effet parallèle"));
-    EXPECT_TRUE(Has(html, "/tmp/a&lt;b&gt;.kvx"));  // texts are escaped
     // The second column is named after its stage.
     EXPECT_TRUE(Has(html, "<td>Température sortie désorbeur HP (°C)</td><td align=\"right\">168.0</td>"));
     EXPECT_TRUE(Has(html, "<td>Ecart à la cristallisation HP (°C)</td>"));
@@ -57,7 +57,7 @@ TEST(Report, ComputedDoubleEffect) {
 
 TEST(Report, SchematicAndDiagramOnThePageOfTheCycle) {
     StartedFlow s;
-    TReportExtras extras = Extras("d", "", "diagramme.svg");
+    TReportExtras extras = Extras("d", "diagramme.svg");
     extras.schematicImage = "schema.svg";
     extras.diagramAspect = 0.8;
     extras.schematicAspect = 0.5;
@@ -83,7 +83,7 @@ TEST(Report, SchematicAndDiagramOnThePageOfTheCycle) {
 // what it shows in words; none, nothing.
 TEST(Report, ThePerformanceMapOnAPageOfItsOwn) {
     StartedFlow s;
-    TReportExtras extras = Extras("d", "", "diagramme.svg");
+    TReportExtras extras = Extras("d", "diagramme.svg");
     EXPECT_FALSE(Has(ReportHtml(s.flow, extras), "Carte de performance"));
     extras.mapImage = "carte.svg";
     extras.mapAspect = 1.5;
@@ -133,7 +133,7 @@ TEST(Report, FailedCycleAndFlagsInWords) {
     StartedFlow s;
     s.Enter(C::LeditTAbs, "60");  // the solutions cross: not computed
     ASSERT_FALSE(s.Valide());
-    const std::string html = ReportHtml(s.flow, Extras("d", "", ""));
+    const std::string html = ReportHtml(s.flow, Extras("d", ""));
     EXPECT_TRUE(Has(html, "Cycle non calculé"));
     EXPECT_TRUE(Has(
         html, "xr &lt; xp !</td><td><span style=\"background-color:#ff0000;color:#ffffff\">&#10006; erreur"));
@@ -144,7 +144,7 @@ TEST(Report, FailedCycleAndFlagsInWords) {
 TEST(Report, SecondLawSectionOfAComputedCycleOnly) {
     StartedFlow s;
     s.flow.SelectCycle(1);
-    TReportExtras extras = Extras("d", "", "");
+    TReportExtras extras = Extras("d", "");
     extras.secondLawImage = "second-principe.svg";
     extras.secondLawAspect = 2;
     const std::string html = ReportHtml(s.flow, extras);
@@ -171,8 +171,7 @@ TEST(Report, AmmoniaWaterOptionsAndPlates) {
     StartedFlow s;
     s.flow.SelectCycle(4);
     s.flow.CheckGroup1ItemClick(0, true);
-    const std::string html =
-        ReportHtml(s.flow, Extras("d", "", "", {{"", "T (°C)"}, {"Rectifieur", "55.1"}}));
+    const std::string html = ReportHtml(s.flow, Extras("d", "", {{"", "T (°C)"}, {"Rectifieur", "55.1"}}));
     EXPECT_TRUE(Has(html, "<td>Sortie évaporateur (°C)</td><td align=\"right\">-10.0</td>"));
     EXPECT_TRUE(Has(html, "<td>Glissement (K)</td>"));
     EXPECT_TRUE(Has(html, "<td>Colonne de rectification</td><td align=\"right\">oui</td>"));
@@ -201,17 +200,57 @@ TEST(Report, PlateRowsAreTheColumnWindowsTable) {
     EXPECT_EQ(rows.back()[0], "Bouilleur");
 }
 
+// A folder of its own, removed afterwards.
+struct Folder {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("kelvara-report-" + std::to_string(::getpid()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Folder() {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    ~Folder() { std::filesystem::remove_all(dir); }
+};
+
+// The project named is the file the window shows now: the one opened or
+// saved, and none once another cycle was chosen from the menu.
+TEST(Report, TheProjectIsTheWindowsCurrentFile) {
+    Folder folder;
+    const std::filesystem::path file = folder.dir / "a<b>.kvx";
+    StartedFlow s;
+    const auto project = [&s] {
+        const std::string html = ReportHtml(s.flow, Extras("d", ""));
+        const std::size_t at = html.find("Projet : ");
+        return at == std::string::npos ? std::string() : html.substr(at + 9, html.find("<br>", at) - at - 9);
+    };
+    const std::string named = (folder.dir / "a&lt;b&gt;.kvx").string();  // texts are escaped
+    EXPECT_EQ(project(), "");
+    ASSERT_TRUE(s.flow.MenuEnregistrerClick(file));
+    EXPECT_EQ(project(), named);
+    s.flow.SelectCycle(1);
+    EXPECT_EQ(project(), "");
+    ASSERT_TRUE(s.flow.MenuOpenClick(file));
+    EXPECT_EQ(project(), named);
+    s.flow.SelectCycle(0);
+    EXPECT_EQ(project(), "");
+}
+
 TEST(Report, EnglishAndIP) {
+    Folder folder;
     StartedFlow s;
     s.flow.SelectCycle(1);
     ASSERT_TRUE(s.Valide());
+    ASSERT_TRUE(s.flow.MenuEnregistrerClick(folder.dir / "a.kvx"));
     test::LanguageUnits use(TTextLanguage::English, TUnitSystem::IP);
-    const std::string html = ReportHtml(s.flow, Extras("2026-12-15", "a.kvx", ""));
+    const std::string html = ReportHtml(s.flow, Extras("2026-12-15", ""));
+    const std::string dated =
+        "<p>Date: 2026-12-15<br>Project: " + (folder.dir / "a.kvx").string() + "<br>Cycle computed.</p>";
     for (const char* part :
-         {"<p>Date: 2026-12-15<br>Project: a.kvx<br>Cycle computed.</p>", "<h3>Inputs</h3>", "<h3>Checks</h3>",
-          "<h3>Results</h3>", "<h3>State points</h3>", "<thead><tr><th>Point</th>", ">Second law</h3>",
+         {dated.c_str(), "<h3>Inputs</h3>", "<h3>Checks</h3>", "<h3>Results</h3>", "<h3>State points</h3>",
+          "<thead><tr><th>Point</th>", ">Second law</h3>",
           // The limits: 2 K and 5 K are 3.6 °F and 9 °F.
-          "&#9650; warning: limit exceeded, value physically possible; &#10006; error; &#9670; HP/LP balance out "
+          "&#9650; warning: limit exceeded, value physically possible; &#10006; error; &#9670; HP/LP balance "
+          "out "
           "of tolerance. Limits: crystallisation margin 3.6 °F, circulation ratio",
           ", pinch 9 °F, balance tolerance", "</td><td>Btu/h</td>", "</td><td>lb/min</td>"})
         EXPECT_TRUE(Has(html, part)) << part;

@@ -17,8 +17,11 @@
 #include <vector>
 
 #include "common/NumberText.h"
+#include "common/Units.h"
 #include "exergy/Exergy.h"
 #include "mainwindow/FlowFixture.h"
+#include "runs/Scenario.h"
+#include "storage/Preferences.h"
 #include "windows/LanguageUnits.h"
 #include "windows/Study.h"
 #include "windows/StudyRun.h"
@@ -109,52 +112,165 @@ TEST(Study, InputsAndQuantitiesInEnglishAndIP) {
     EXPECT_EQ(StudyText(p, exd), FloatToStrF(p.exergy->destroyed * 3412.14163312794, 0));
 }
 
-TEST(Study, TheDefaultRangeStaysInsideTheInputsDomain) {
-    // Around the value, 20 % either side, but never where the main window
-    // would refuse the input: the purity stops short of 100 %, the
-    // evaporator below the condenser.
-    double from = 0, to = 0;
-    DefaultRange(99.5, 0.001, 99.999, from, to);
-    EXPECT_NEAR(from, 79.6, 1e-12);
-    EXPECT_EQ(to, 99.999);
-    DefaultRange(30, 0.85, 33.9, from, to);
-    EXPECT_NEAR(from, 24, 1e-12);
-    EXPECT_EQ(to, 33.9);
-    DefaultRange(0, 0, 1, from, to);  // an efficiency at 0
-    EXPECT_EQ(from, 0);
-    EXPECT_EQ(to, 1);
-    DefaultRange(1e308, 0.85, 33.9, from, to);  // a value outside: the whole range
-    EXPECT_EQ(from, 0.85);
-    EXPECT_EQ(to, 33.9);
+// What the study and the map list, in each language: the inputs of either
+// pair, and the quantities in the words of these windows (the refrigerant
+// flow spelled "Réfrigérant", not as the panel's caption has always been).
+TEST(Study, InputsAndQuantitiesAreNamedInTheLanguageInUse) {
+    const struct {
+        TTextLanguage language;
+        int cycle;
+        C field;
+        const char* caption;
+    } inputs[] = {
+        {TTextLanguage::English, 4, C::LeditTEvap1, "Evaporator outlet (°C)"},
+        {TTextLanguage::English, 4, C::LeditDTEvap, "Glide (K)"},
+        {TTextLanguage::English, 4, C::LeditEff_LV, "Heat exchanger effectiveness Liquid/vapour [0..1]"},
+        {TTextLanguage::English, 4, C::LeditRdtPompe1, "Pump efficiency [0..1]"},
+        {TTextLanguage::English, 4, C::LeditWRef1, "Refrigerant purity (% NH3)"},
+        {TTextLanguage::Source, 4, C::LeditEff_Sol, "Efficacité échangeur Solution [0..1]"},
+        {TTextLanguage::Source, 4, C::LeditTDes1, "Sortie désorbeur (°C)"},
+    };
+    for (const auto& c : inputs) {
+        SCOPED_TRACE(c.caption);
+        StartedFlow s;
+        s.flow.SelectCycle(c.cycle);
+        test::LanguageUnits use(c.language, TUnitSystem::SI);
+        s.flow.RefreshTexts();
+        std::string caption = "none";
+        for (const TStudyInput& in : StudyInputs(s.flow))
+            if (in.control == c.field) caption = in.caption;
+        EXPECT_EQ(caption, c.caption);
+    }
+    const struct {
+        TTextLanguage language;
+        int cycle;
+        C field;
+        const char* label;
+    } quantities[] = {
+        {TTextLanguage::Source, 0, C::LEditFlowRef, "Réfrigérant (kg/s)"},
+        {TTextLanguage::Source, 1, C::LEditFlowRef_HP, "Réfrigérant HP (kg/s)"},
+        {TTextLanguage::Source, 4, C::LEditFlowRef, "Réfrigérant (kg/s)"},
+        {TTextLanguage::English, 1, C::LEditFlowRef_HP, "Refrigerant HP (kg/s)"},
+    };
+    for (const auto& c : quantities) {
+        SCOPED_TRACE(c.label);
+        StartedFlow s;
+        s.flow.SelectCycle(c.cycle);
+        test::LanguageUnits use(c.language, TUnitSystem::SI);
+        s.flow.RefreshTexts();
+        std::string label = "none";
+        for (const TStudyQuantity& q : StudyQuantities(s.flow))
+            if (q.control == c.field) label = StudyLabel(q);
+        EXPECT_EQ(label, c.label);
+    }
+}
 
+TEST(Study, TheDefaultRangeStaysInsideTheInputsDomain) {
+    // Around the value by the half-width given, but never where the main
+    // window would refuse the input: the purity stops short of 100 %, the
+    // evaporator below the condenser.
+    const struct {
+        double value, half, lo, hi, from, to;
+    } ranges[] = {
+        {99.5, 1, 0.001, 99.999, 98.5, 99.999},
+        {30, 10, 0.85, 33.9, 20, 33.9},
+        {0, 0.1, 0, 1, 0, 0.1},               // an efficiency at 0
+        {1e308, 10, 0.85, 33.9, 0.85, 33.9},  // a value outside: the whole range
+        {33.9, 10, 0.85, 33.9, 23.9, 33.9},
+    };
+    for (const auto& r : ranges) {
+        double from = 0, to = 0;
+        DefaultRange(r.value, r.half, r.lo, r.hi, from, to);
+        EXPECT_NEAR(from, r.from, 1e-12) << r.value;
+        EXPECT_NEAR(to, r.to, 1e-12) << r.value;
+    }
+}
+
+// A range that makes sense for each quantity, whatever the number on screen:
+// a temperature ±10 K, the glide ±5 K, an efficiency ±0.1, the purity ±1
+// point; within what the main window accepts. In IP the bounds are the same
+// temperatures, written in °F.
+TEST(Study, DefaultBoundsSpanTheSameQuantityInSIAndIP) {
     const struct {
         int cycle;
         C field;
-        const char *from, *to;
+        const char *from, *to;  // SI
     } cases[] = {
-        {4, C::LeditWRef1, "79.6", "99.999"},
-        {4, C::LeditEff_LV, "0.64", "0.96"},
-        {4, C::LeditDTEvap, "8", "12"},
-        {0, C::LeditTEvap, "1.6", "2.4"},
-        {0, C::LeditTDes, "71.28", "106.92"},
-        {1, C::LeditTCond_HP, "89.2", "112.92"},  // above the LP desorber at 89.1
+        {0, C::LeditTEvap, "0.85", "12"},   // 2 °C: not 1.6 to 2.4
+        {0, C::LeditTDes, "79.1", "99.1"},  // 89.1 °C
+        {0, C::LeditTCond, "24", "44"},     // 34 °C
+        {0, C::LeditEff, "0.7", "0.9"},         {0, C::LeditRdtPompe, "0.5", "0.7"},
+        {1, C::LeditTCond_HP, "89.2", "104.1"},  // above the LP desorber at 89.1
+        {4, C::LeditTEvap1, "-20", "0"},        {4, C::LeditDTEvap, "5", "15"},  // a glide of 10 K
+        {4, C::LeditWRef1, "98.5", "99.999"},   {4, C::LeditEff_LV, "0.7", "0.9"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(ControlName(c.field));
         StartedFlow s;
         s.flow.SelectCycle(c.cycle);
-        TStudyRun study;
-        study.Reset(s.flow, TPreferences());
-        int input = -1;
-        for (std::size_t i = 0; i < study.Inputs().size(); ++i)
-            if (study.Inputs()[i].control == c.field) input = static_cast<int>(i);
-        ASSERT_GE(input, 0);
-        std::string from, to;
-        ASSERT_TRUE(study.DefaultBounds(input, from, to));
-        // Written as a person would, not 106.91999999999999.
-        EXPECT_EQ(from, c.from);
-        EXPECT_EQ(to, c.to);
+        const auto bounds = [&s, &c](double& from, double& to) {
+            TStudyRun study;
+            study.Reset(s.flow, TPreferences());
+            int input = -1;
+            for (std::size_t i = 0; i < study.Inputs().size(); ++i)
+                if (study.Inputs()[i].control == c.field) input = static_cast<int>(i);
+            std::string f, t;
+            if (input < 0 || !study.DefaultBounds(input, f, t)) return std::string("no input");
+            from = std::stod(f), to = std::stod(t);
+            return f + ":" + t;  // written as a person would, not 106.91999999999999
+        };
+        double siFrom = 0, siTo = 0, ipFrom = 0, ipTo = 0;
+        EXPECT_EQ(bounds(siFrom, siTo), std::string(c.from) + ":" + c.to);
+        test::LanguageUnits use(TTextLanguage::Source, TUnitSystem::SI);
+        s.flow.ChangeUnits(TUnitSystem::IP);
+        SetUnitSystemInUse(TUnitSystem::IP);
+        bounds(ipFrom, ipTo);
+        const TQuantity kind = PanelQuantity(c.field);
+        EXPECT_NEAR(ConvertShown(kind, TUnitSystem::IP, TUnitSystem::SI, ipFrom), siFrom, 1e-9);
+        EXPECT_NEAR(ConvertShown(kind, TUnitSystem::IP, TUnitSystem::SI, ipTo), siTo, 1e-9);
     }
+}
+
+// The limits and the outside temperatures a study or a map replays are
+// typed like its fields, in the units in use, and follow a change of units:
+// a margin of 2 K is 3.6 °F (a difference), an outside 35 °C is 95 °F.
+TEST(Study, LimitsAndOutsideTemperaturesAreTypedInTheUnitsInUse) {
+    StartedFlow s;
+    TExergyBoundaries b;
+    b.source = 35 + kZeroCelsius;
+    s.flow.SetExergyBoundaries(b);
+    TPreferences prefs;
+    prefs.SetText(PrefField::PinchMin, "2.5");
+    const std::vector<std::string> si = {"DTcristMin=2", "PinchMin=2.5", "RCMax=15", "ToleranceBilan=1",
+                                         "T0=25"};
+    const std::vector<std::string> ip = {"DTcristMin=3.6", "PinchMin=4.5", "RCMax=15", "ToleranceBilan=1",
+                                         "T0=77"};
+    const auto sorted = [](std::vector<std::string> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    TStudySource source = StudySource(s.flow, prefs);
+    EXPECT_EQ(sorted(source.base.prefs), sorted(si));
+    EXPECT_EQ(source.base.boundaries, std::vector<std::string>{"source=35"});
+    test::LanguageUnits use(TTextLanguage::Source, TUnitSystem::SI);
+    s.flow.ChangeUnits(TUnitSystem::IP);
+    SetUnitSystemInUse(TUnitSystem::IP);
+    // Made in IP, or made in SI and converted: the same texts.
+    EXPECT_EQ(sorted(StudyBase(s.flow, prefs).prefs), sorted(ip));
+    EXPECT_EQ(StudyBase(s.flow, prefs).boundaries, std::vector<std::string>{"source=95"});
+    ConvertStudySource(source, s.flow.Fluide(), TUnitSystem::SI, TUnitSystem::IP);
+    EXPECT_EQ(sorted(source.base.prefs), sorted(ip));
+    EXPECT_EQ(source.base.boundaries, std::vector<std::string>{"source=95"});
+    // Replayed in IP, they are the limits of the main window.
+    TMainFlow played;
+    std::vector<std::string> notes;
+    TScenario(source.base).Play(played, notes);
+    EXPECT_DOUBLE_EQ(played.DTcristMin(), 2);
+    EXPECT_DOUBLE_EQ(played.PinchMin(), 2.5);
+    ASSERT_TRUE(played.ExergyBoundaries().source);
+    EXPECT_NEAR(*played.ExergyBoundaries().source, 35 + kZeroCelsius, 1e-9);
+    ConvertStudySource(source, s.flow.Fluide(), TUnitSystem::IP, TUnitSystem::SI);
+    EXPECT_EQ(sorted(source.base.prefs), sorted(si));
 }
 
 TEST(Study, ValuesLoseTheNoiseOfBinaryArithmeticOnly) {
@@ -213,14 +329,6 @@ TEST(Study, QuantitiesAndValues) {
     EXPECT_TRUE(hpCondenser);
     EXPECT_EQ(StudyLabel({C::LEditQAbs, "Absorbeur", "kW", "LEditQAbs"}), "Absorbeur (kW)");
     EXPECT_EQ(StudyLabel({C::LEditRC, "Taux de recirculation (-)", "-", "LEditRC"}), "Taux de recirculation (-)");
-
-    double from = 0, to = 0;
-    DefaultRange(89.1, from, to);
-    EXPECT_NEAR(from, 71.28, 1e-12);
-    EXPECT_NEAR(to, 106.92, 1e-12);
-    DefaultRange(-10, from, to);
-    EXPECT_NEAR(from, -12, 1e-12);
-    EXPECT_NEAR(to, -8, 1e-12);
 
     // A point that failed its check plots nothing, not zero.
     TSweepPoint failed;
@@ -366,8 +474,8 @@ TEST_F(StudyRunTest, ARestartDropsWhatTheRunUnderWaySendsBack) {
     ASSERT_EQ(study.Inputs()[static_cast<std::size_t>(tdes)].key, "TDes");
     std::string from, to;
     ASSERT_TRUE(study.DefaultBounds(tdes, from, to));
-    EXPECT_EQ(from, "71.28");  // 89.1 less 20 %
-    EXPECT_EQ(to, "106.92");
+    EXPECT_EQ(from, "79.1");  // 89.1 less 10 K
+    EXPECT_EQ(to, "99.1");
     EXPECT_EQ(study.StatusText(), "");
 
     ASSERT_TRUE(study.Start("80", "100", 400, tdes));
@@ -431,12 +539,12 @@ TEST_F(StudyRunTest, ARestartDropsWhatTheRunUnderWaySendsBack) {
     EXPECT_EQ(study.Csv(), head + "\n");
     ASSERT_TRUE(WaitUntil([&] { return outcomes.size() == 3; }));
     EXPECT_TRUE(study.Finish(std::move(outcomes[2])));
-    // Its values read as typed: 81.972, not 81.97200000000001.
+    // Its values read as typed: 85.1, never 85.09999999999999.
     ASSERT_EQ(study.Points().size(), 21u);
-    EXPECT_EQ(study.Points()[0].text, "71.28");
-    EXPECT_EQ(study.Points()[6].text, "81.972");
-    EXPECT_EQ(study.Points()[14].text, "96.228");
-    EXPECT_EQ(study.Points()[20].text, "106.92");
+    EXPECT_EQ(study.Points()[0].text, "79.1");
+    EXPECT_EQ(study.Points()[6].text, "85.1");
+    EXPECT_EQ(study.Points()[14].text, "93.1");
+    EXPECT_EQ(study.Points()[20].text, "99.1");
     EXPECT_TRUE(s.messages.texts.empty());
 }
 

@@ -96,6 +96,9 @@ struct TChart {
     std::string xName, yName, xUnit, yUnit;
     bool legend = false;
     TLegendPlace legendPlace = TLegendPlace::TopLeft;
+    // Entries side by side, at most, in a legend under the plot (fewer when
+    // the chart is too narrow for them).
+    int legendColumns = 3;
     // A short note in small type under the plot, right-aligned ("" for none).
     std::string caption;
     // The second vertical axis (right), for series of another unit.

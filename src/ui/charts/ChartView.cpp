@@ -246,6 +246,8 @@ TChartView::~TChartView() {
 
 bool TChartView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == plot_ && event->type() == QEvent::Leave) status_->clear();
+    // Before the plot lays itself out at its new size.
+    if (watched == plot_ && event->type() == QEvent::Resize) FitLegend();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -279,8 +281,7 @@ void TChartView::Draw(TChart next) {
     plot_->yAxis2->setVisible(chart.y2);
     plot_->yAxis2->setLabel(Q(chart.y2Title));
     // No empty box where no series has an entry (a study with nothing plotted).
-    plot_->legend->setVisible(chart.legend && std::any_of(chart.series.begin(), chart.series.end(),
-                                                          [](const TChartSerie& s) { return s.inLegend; }));
+    plot_->legend->setVisible(HasLegend());
     caption_->setText(Q(chart.caption));
     Arrange();
     DrawGrid();
@@ -319,10 +320,40 @@ void TChartView::Draw(TChart next) {
             labels_.push_back(std::move(label));
         }
     }
+    FitLegend();
     if (sameExtent)
         plot_->replot();
     else
         RestoreExtent();
+}
+
+bool TChartView::HasLegend() const {
+    return chart_.legend && std::any_of(chart_.series.begin(), chart_.series.end(),
+                                        [](const TChartSerie& s) { return s.inLegend; });
+}
+
+void TChartView::FitLegend() {
+    const bool below = HasLegend() && chart_.legendPlace == TLegendPlace::Below;
+    if (!below) {
+        plot_->setMinimumWidth(0);
+        return;
+    }
+    QCPLegend* legend = plot_->legend;
+    const auto wrap = [legend](int columns) {
+        if (legend->wrap() == columns) return;
+        legend->setWrap(columns);
+        legend->setFillOrder(QCPLegend::foColumnsFirst, true);
+    };
+    // The chart may be as narrow as its legend in one column; wider, it takes
+    // as many columns as fit, up to the chart's own.
+    wrap(1);
+    plot_->setMinimumWidth(plot_->plotLayout()->minimumOuterSizeHint().width());
+    int columns = std::max(1, chart_.legendColumns);
+    for (; columns > 1; --columns) {
+        wrap(columns);
+        if (legendBox_->minimumOuterSizeHint().width() <= plot_->width()) break;
+    }
+    wrap(columns);
 }
 
 void TChartView::DrawGrid() {
@@ -385,12 +416,14 @@ void TChartView::Arrange() {
         // Its own height, no share of the plot's.
         grid->setRowStretchFactor(row, 0.001);
     };
-    const bool below = chart_.legend && chart_.legendPlace == TLegendPlace::Below;
+    // A legend without entries takes no row under the plot: empty, its box
+    // would hold the plot to its own small width.
+    const bool below = HasLegend() && chart_.legendPlace == TLegendPlace::Below;
     if (below) {
         if (legend->layout() == inset) inset->take(legend);
         if (legend->layout() != legendBox_) legendBox_->addElement(0, 0, legend);
         legend->setFillOrder(QCPLegend::foColumnsFirst, false);
-        legend->setWrap(3);
+        legend->setWrap(std::max(1, chart_.legendColumns));
         legend->setMargins(QMargins(7, 2, 7, 2));
         addRow(legendBox_);
     } else {

@@ -118,6 +118,12 @@ private:
     // Puts the legend (inside the plot or under it) and the caption where the
     // chart drawn wants them.
     void Arrange();
+    // Whether the chart drawn has a legend with an entry.
+    bool HasLegend() const;
+    // A legend under the plot in as many columns as the plot's width takes
+    // (the chart's legendColumns at most), so that a legend never makes the
+    // chart, and its window, wider than one column of it.
+    void FitLegend();
     // The chart's colour grid and its scale, or the scale out of the page without one.
     void DrawGrid();
     void ShowCursor(double x, double y);
