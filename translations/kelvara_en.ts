@@ -1061,7 +1061,7 @@
         <translation>Units</translation>
     </message>
     <message>
-        <source>F1 for Help</source>
+        <source>F1 pour l&apos;aide</source>
         <translation>F1 for Help</translation>
     </message>
     <message>

@@ -479,7 +479,7 @@ void TFMain::RetranslateWidgets() {
     // Every panel says how to reach its help.
     for (QFrame* panel : findChildren<QFrame*>())
         if (!panel->property("helpKeyword").toString().isEmpty())
-            panel->setToolTip(QCoreApplication::translate("MainWindow", "F1 for Help"));
+            panel->setToolTip(QCoreApplication::translate("MainWindow", "F1 pour l'aide"));
     const TUnitSystem units = UnitSystemInUse();
     if (auto* l = findChild<QLabel*>(QStringLiteral("Label3"))) l->setText(QCoreApplication::translate("MainWindow", "BP"));
     if (auto* g = findChild<QGroupBox*>(QStringLiteral("Panel3")))

@@ -499,7 +499,7 @@ private slots:
     void helpOpensAtThePanelKeyword() {
         QCOMPARE(TFMain::HelpKeyword(w_->Edit(C::LEditCOP)), QStringLiteral("html/singleeffect.html#Pp"));
         QCOMPARE(TFMain::HelpKeyword(w_->Edit(C::LeditTEvap1)), QStringLiteral("html/singleeffect.html#Def"));
-        QCOMPARE(w_->Widget(C::PanelCycleRes)->toolTip(), QStringLiteral("F1 for Help"));
+        QCOMPARE(w_->Widget(C::PanelCycleRes)->toolTip(), QStringLiteral("F1 pour l'aide"));
         w_->Edit(C::LEditQAbs)->setFocus();
         QTest::keyClick(w_->Edit(C::LEditQAbs), Qt::Key_F1);
         QVERIFY(w_->Help()->isVisible());
