@@ -86,6 +86,13 @@
     </message>
 </context>
 <context>
+    <name>CsvExport</name>
+    <message>
+        <source>CSV français : point-virgule et virgule décimale (*.csv)</source>
+        <translation>French CSV: semicolon and decimal comma (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>CycleTable</name>
     <message>
         <source>H20-LiBr, Simple Effet</source>
@@ -317,6 +324,10 @@
         <source>%1 à %2</source>
         <translation>%1 to %2</translation>
     </message>
+    <message>
+        <source>Iso-titres : % massique de LiBr dans la solution</source>
+        <translation>Lines of constant composition: mass % of LiBr in the solution</translation>
+    </message>
 </context>
 <context>
     <name>Exergy</name>
@@ -479,6 +490,10 @@
         <source>Rendement exergétique ηII</source>
         <translation>Second-law efficiency ηII</translation>
     </message>
+    <message>
+        <source>Exergie détruite, frontières internes (borne basse)</source>
+        <translation>Exergy destroyed, internal boundaries (lower bound)</translation>
+    </message>
 </context>
 <context>
     <name>FicheColonne</name>
@@ -554,6 +569,10 @@
         <source>Colonne</source>
         <translation>Column</translation>
     </message>
+    <message>
+        <source>Bouilleur : dernier étage de la construction à ce reflux (%1 %2, x %3), plus pauvre que la solution qui sort du désorbeur (14 : %4 %2, x %5) ; taper le nombre de plateaux ajuste le reflux pour y arriver juste.</source>
+        <translation>Reboiler: last stage of the construction at this reflux (%1 %2, x %3), leaner than the solution leaving the desorber (14: %4 %2, x %5); typing the number of plates adjusts the reflux to reach it exactly.</translation>
+    </message>
 </context>
 <context>
     <name>FicheColonneWindow</name>
@@ -604,6 +623,52 @@
     <message>
         <source>Aide - Kelvara</source>
         <translation>Help - Kelvara</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFile</name>
+    <message>
+        <source>La largeur et la hauteur vont de %1 à %2 pixels.</source>
+        <translation>Width and height range from %1 to %2 pixels.</translation>
+    </message>
+    <message>
+        <source>La résolution va de %1 à %2 ppp.</source>
+        <translation>The resolution ranges from %1 to %2 dpi.</translation>
+    </message>
+    <message>
+        <source>À %1 ppp, le graphique demande au moins %2 × %2 pixels : ses textes seraient sinon coupés. Agrandir l&apos;image ou baisser la résolution.</source>
+        <translation>At %1 dpi, the chart needs at least %2 × %2 pixels, or its texts would be cut. Enlarge the picture or lower the resolution.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSizeDialog</name>
+    <message>
+        <source>Taille de l&apos;image</source>
+        <translation>Picture size</translation>
+    </message>
+    <message>
+        <source>ppp</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>Largeur :</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Hauteur :</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Résolution :</source>
+        <translation>Resolution:</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Imprimée à cette résolution : %1.</source>
+        <translation>Printed at this resolution: %1.</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1109,18 @@
     <message>
         <source>Débit</source>
         <translation>Flow</translation>
+    </message>
+    <message>
+        <source>Composition H2O-LiBr</source>
+        <translation>H2O-LiBr composition</translation>
+    </message>
+    <message>
+        <source>Fraction massique d&apos;eau (kg H2O/kg)</source>
+        <translation>Water mass fraction (kg H2O/kg)</translation>
+    </message>
+    <message>
+        <source>Pourcentage massique de LiBr (% LiBr)</source>
+        <translation>LiBr mass percentage (% LiBr)</translation>
     </message>
 </context>
 <context>
@@ -1547,6 +1624,18 @@
     <message>
         <source>champ de section tronqué</source>
         <translation>truncated section field</translation>
+    </message>
+    <message>
+        <source>%1 = %2 : une teneur en LiBr est comprise entre 0 et 100 %.</source>
+        <translation>%1 = %2: a LiBr content lies between 0 and 100 %.</translation>
+    </message>
+    <message>
+        <source>Cristallisation : une solution à %1 % LiBr est solide en dessous de %2 ; le modèle H2O-LiBr s&apos;arrête à %3 % LiBr.</source>
+        <translation>Crystallisation: a solution at %1 % LiBr is solid below %2; the H2O-LiBr model stops at %3 % LiBr.</translation>
+    </message>
+    <message>
+        <source>Partage de la solution riche impossible : le désorbeur HP en demande %1 kg par kg de réfrigérant, l&apos;absorbeur n&apos;en donne que %2 ; monter la température sortie désorbeur HP.</source>
+        <translation>Rich solution split impossible: the HP desorber needs %1 kg per kg of refrigerant, the absorber gives only %2; raise the HP desorber outlet temperature.</translation>
     </message>
 </context>
 <context>
@@ -2206,6 +2295,10 @@ Right click: export the image.</translation>
         <source>« %1 » n&apos;est pas un nombre.</source>
         <translation>“%1” is not a number.</translation>
     </message>
+    <message>
+        <source>« %1 » hors du domaine (%2 à %3 %4).</source>
+        <translation>“%1” out of range (%2 to %3 %4).</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -2511,10 +2604,6 @@ Right click: export the image.</translation>
         <translation>%1:</translation>
     </message>
     <message>
-        <source>Champ vide : la température moyenne du fluide du cycle.</source>
-        <translation>Empty field: the mean temperature of the cycle&apos;s fluid.</translation>
-    </message>
-    <message>
         <source>Aide</source>
         <translation>Help</translation>
     </message>
@@ -2529,6 +2618,18 @@ Right click: export the image.</translation>
     <message>
         <source>La température du fluide du cycle reste en vigueur.</source>
         <translation>The temperature of the cycle&apos;s fluid stays in force.</translation>
+    </message>
+    <message>
+        <source>Champ vide : la frontière interne, là où le fluide du cycle est en équilibre.</source>
+        <translation>Empty field: the internal boundary, where the cycle&apos;s fluid is in equilibrium.</translation>
+    </message>
+    <message>
+        <source>Températures des boucles</source>
+        <translation>Loop temperatures</translation>
+    </message>
+    <message>
+        <source>Les températures moyennes de l&apos;eau chaude, de refroidissement et glacée du projet (fenêtre hors conception) aux puissances affichées.</source>
+        <translation>The mean temperatures of the project&apos;s hot, cooling and chilled water (off-design window) at the duties shown.</translation>
     </message>
 </context>
 <context>
