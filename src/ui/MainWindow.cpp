@@ -61,8 +61,11 @@ QString DefaultSave(QWidget* parent, const QString& folder) {
     return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("MainWindow", "Enregistrer"), folder,
                                         ProjectFilter());
 }
-QString DefaultExport(QWidget* parent, const QString& title, const QString& suggested, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+TExportTarget DefaultExport(QWidget* parent, const QString& title, const QString& suggested,
+                            const QString& filter) {
+    QString chosen;
+    QString file = QFileDialog::getSaveFileName(parent, title, suggested, filter, &chosen);
+    return {std::move(file), std::move(chosen)};
 }
 TFMain::TUnsaved DefaultAskUnsaved(QWidget* parent, const QString& project) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Kelvara"),
@@ -98,6 +101,10 @@ TFMain::TFMain(TAppPaths paths, QWidget* parent) : QMainWindow(parent), paths_(s
     // The window starts in SI, the units of the project and settings files;
     // the units chosen last time are applied once it is built, as the menu does.
     SetUnitSystemInUse(TUnitSystem::SI);
+    // A composition is only shown: the one chosen last time from the start.
+    SetCompositionInUse(ChosenComposition(paths_.userSettings));
+    // The size of the charts' pictures, kept from one export to the next.
+    TChartView::SetImageSettings(paths_.userSettings);
 
     BuildWidgets();
     BuildMenus();
@@ -150,6 +157,20 @@ void TFMain::ApplyUnits(TUnitSystem system) {
     }
     actSI_->setChecked(system == TUnitSystem::SI);
     actIP_->setChecked(system == TUnitSystem::IP);
+}
+
+void TFMain::ChooseComposition(TComposition composition) {
+    StoreComposition(paths_.userSettings, composition);
+    if (composition != CompositionInUse()) {
+        ActionMessages messages(this);
+        SetCompositionInUse(composition);
+        // The points table and the diagram from what the cycle holds, computing nothing.
+        flow_.RefreshTexts();
+        diagramChanged_ = true;
+        Refresh();
+    }
+    actWater_->setChecked(composition == TComposition::WaterFraction);
+    actLiBr_->setChecked(composition == TComposition::LiBrPercent);
 }
 
 TFMain::~TFMain() = default;
@@ -427,10 +448,14 @@ void TFMain::FillRecentMenu() {
 
 // --- exports ------------------------------------------------------------------------------------
 
-QString TFMain::AskExport(const QString& title, const QString& suffix, const QString& filter) {
+QString TFMain::AskExport(const QString& title, const QString& suffix, const QString& filter,
+                          QString* chosenFilter) {
     // Named after the project when there is one, in the folder used last.
     const QString base = projectFile_.isEmpty() ? QStringLiteral("kelvara") : QFileInfo(projectFile_).completeBaseName();
-    QString file = ExportDialog(this, title, QDir(LastFolder()).filePath(base + QLatin1Char('.') + suffix), filter);
+    const TExportTarget target =
+        ExportDialog(this, title, QDir(LastFolder()).filePath(base + QLatin1Char('.') + suffix), filter);
+    QString file = target.file;
+    if (chosenFilter) *chosenFilter = target.filter;
     if (file.isEmpty()) return {};
     if (QFileInfo(file).suffix().isEmpty()) file += QLatin1Char('.') + suffix;
     RememberFolder(file);
@@ -460,11 +485,12 @@ void TFMain::OnReport() {
 }
 
 void TFMain::OnPointsCsv() {
+    QString filter;
     const QString file = AskExport(QCoreApplication::translate("MainWindow", "Exporter les points"), QStringLiteral("csv"),
-                                   QStringLiteral("CSV (*.csv)"));
+                                   CsvFilters(), &filter);
     if (file.isEmpty()) return;
     ActionMessages messages(this);
-    WriteExportFile(file, QByteArray::fromStdString(flow_.PointsTable().Csv()));
+    WriteCsvExport({file, filter}, flow_.PointsTable().Csv());
 }
 
 void TFMain::OnOpen() {

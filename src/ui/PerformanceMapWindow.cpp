@@ -17,6 +17,7 @@
 
 #include "mainwindow/MainFlow.h"
 #include "ui/FieldCaption.h"
+#include "ui/CsvExport.h"
 #include "ui/GuiMessages.h"
 #include "ui/RunControls.h"
 #include "ui/QtText.h"
@@ -32,9 +33,7 @@ TPerformanceMapWindow::TPerformanceMapWindow(QWidget* parent) : QWidget(parent, 
     setObjectName(QStringLiteral("FCarte"));
     resize(1150, 720);
     CsvDialog = [](QWidget* p) {
-        return QFileDialog::getSaveFileName(p, QCoreApplication::translate("PerformanceMapWindow", "Exporter la carte"),
-                                            QString(),
-                                            QStringLiteral("CSV (*.csv)"));
+        return AskCsvFile(p, QCoreApplication::translate("PerformanceMapWindow", "Exporter la carte"));
     };
 
     // The run's news come from its threads, handled here through the event loop.
@@ -227,11 +226,12 @@ void TPerformanceMapWindow::Redraw() {
 }
 
 void TPerformanceMapWindow::OnExportCsv() {
-    QString file = CsvDialog(this);
+    TExportTarget target = CsvDialog(this);
+    QString& file = target.file;
     if (file.isEmpty()) return;
     if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".csv");
     ActionMessages messages(this);
-    WriteExportFile(file, QByteArray::fromStdString(map_.Csv()));
+    WriteCsvExport(target, map_.Csv());
 }
 
 }  // namespace kelvara::ui

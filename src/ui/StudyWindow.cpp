@@ -22,6 +22,7 @@
 #include "mainwindow/MainFlow.h"
 #include "ui/FieldCaption.h"
 #include "ui/FlagLooks.h"
+#include "ui/CsvExport.h"
 #include "ui/GuiMessages.h"
 #include "ui/RunControls.h"
 #include "ui/QtText.h"
@@ -46,8 +47,7 @@ TStudyWindow::TStudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("FEtude"));
     resize(1100, 680);
     CsvDialog = [](QWidget* p) {
-        return QFileDialog::getSaveFileName(p, QCoreApplication::translate("StudyWindow", "Exporter l'étude"), QString(),
-                                            QStringLiteral("CSV (*.csv)"));
+        return AskCsvFile(p, QCoreApplication::translate("StudyWindow", "Exporter l'étude"));
     };
 
     // The run's news come from its threads, handled here through the event loop.
@@ -289,12 +289,13 @@ void TStudyWindow::Replot() {
 }
 
 void TStudyWindow::OnExportCsv() {
-    QString file = CsvDialog(this);
+    TExportTarget target = CsvDialog(this);
+    QString& file = target.file;
     if (file.isEmpty()) return;
     // A dot in a folder's name is no extension.
     if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".csv");
     ActionMessages messages(this);
-    WriteExportFile(file, QByteArray::fromStdString(study_.Csv()));
+    WriteCsvExport(target, study_.Csv());
 }
 
 }  // namespace kelvara::ui
