@@ -86,6 +86,13 @@
     </message>
 </context>
 <context>
+    <name>CsvExport</name>
+    <message>
+        <source>CSV français : point-virgule et virgule décimale (*.csv)</source>
+        <translation>French CSV: semicolon and decimal comma (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>CycleTable</name>
     <message>
         <source>H20-LiBr, Simple Effet</source>
@@ -316,6 +323,10 @@
     <message>
         <source>%1 à %2</source>
         <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>Iso-titres : % massique de LiBr dans la solution</source>
+        <translation>Lines of constant composition: mass % of LiBr in the solution</translation>
     </message>
 </context>
 <context>
@@ -620,6 +631,52 @@
     <message>
         <source>Aide - Kelvara</source>
         <translation>Help - Kelvara</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFile</name>
+    <message>
+        <source>La largeur et la hauteur vont de %1 à %2 pixels.</source>
+        <translation>Width and height range from %1 to %2 pixels.</translation>
+    </message>
+    <message>
+        <source>La résolution va de %1 à %2 ppp.</source>
+        <translation>The resolution ranges from %1 to %2 dpi.</translation>
+    </message>
+    <message>
+        <source>À %1 ppp, le graphique demande au moins %2 × %2 pixels : ses textes seraient sinon coupés. Agrandir l&apos;image ou baisser la résolution.</source>
+        <translation>At %1 dpi, the chart needs at least %2 × %2 pixels, or its texts would be cut. Enlarge the picture or lower the resolution.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSizeDialog</name>
+    <message>
+        <source>Taille de l&apos;image</source>
+        <translation>Picture size</translation>
+    </message>
+    <message>
+        <source>ppp</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>Largeur :</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Hauteur :</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Résolution :</source>
+        <translation>Resolution:</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Imprimée à cette résolution : %1.</source>
+        <translation>Printed at this resolution: %1.</translation>
     </message>
 </context>
 <context>
@@ -1092,6 +1149,18 @@
         <source>Annuler</source>
         <comment>button: give up</comment>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Composition H2O-LiBr</source>
+        <translation>H2O-LiBr composition</translation>
+    </message>
+    <message>
+        <source>Fraction massique d&apos;eau (kg H2O/kg)</source>
+        <translation>Water mass fraction (kg H2O/kg)</translation>
+    </message>
+    <message>
+        <source>Pourcentage massique de LiBr (% LiBr)</source>
+        <translation>LiBr mass percentage (% LiBr)</translation>
     </message>
 </context>
 <context>
@@ -1659,6 +1728,18 @@
     <message>
         <source>Rien n&apos;a été écrit : « %1 » porte l&apos;extension « .%2 », or ce fichier est au format %3. Donner un nom en .%4 ou sans extension.</source>
         <translation>Nothing was written: “%1” has the extension “.%2”, but this file is in %3 format. Give a name ending in .%4, or no extension.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 : une teneur en LiBr est comprise entre 0 et 100 %.</source>
+        <translation>%1 = %2: a LiBr content lies between 0 and 100 %.</translation>
+    </message>
+    <message>
+        <source>Cristallisation : une solution à %1 % LiBr est solide en dessous de %2 ; le modèle H2O-LiBr s&apos;arrête à %3 % LiBr.</source>
+        <translation>Crystallisation: a solution at %1 % LiBr is solid below %2; the H2O-LiBr model stops at %3 % LiBr.</translation>
+    </message>
+    <message>
+        <source>Partage de la solution riche impossible : le désorbeur HP en demande %1 kg par kg de réfrigérant, l&apos;absorbeur n&apos;en donne que %2 ; monter la température sortie désorbeur HP.</source>
+        <translation>Rich solution split impossible: the HP desorber needs %1 kg per kg of refrigerant, the absorber gives only %2; raise the HP desorber outlet temperature.</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,8 @@ int RunDiagram(const ChartArgs& a) {
         j["cycle"] = CycleIndex(flow.CycleKind());
         j["notes"] = notes;
         j["messages"] = messages;
-        MarkUnits(j);  // the diagram is drawn in the units in use
+        MarkComposition(j);  // its labels name the compositions as shown
+        MarkUnits(j);        // the diagram is drawn in the units in use
         return Dump(j);
     });
 }

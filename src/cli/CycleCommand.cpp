@@ -34,6 +34,7 @@ int RunCycle(const CycleArgs& a) {
     if (a.format == "json")
     {
         nlohmann::ordered_json j = CycleJson(flow, messages.Messages(), notes);
+        MarkComposition(j);
         MarkUnits(j);
         std::cout << Dump(j);
     }

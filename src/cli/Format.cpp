@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/Composition.h"
 #include "common/NumberText.h"
 #include "common/Translate.h"
 #include "exergy/BoundaryOrder.h"
@@ -50,6 +51,13 @@ nlohmann::ordered_json ShownResult(std::string_view name, double model) {
 void MarkUnits(nlohmann::ordered_json& j) {
     if (UnitSystemInUse() == TUnitSystem::SI) return;
     nlohmann::ordered_json marked = {{"units", std::string(UnitSystemName(UnitSystemInUse()))}};
+    for (auto& [key, value] : j.items()) marked[key] = std::move(value);
+    j = std::move(marked);
+}
+
+void MarkComposition(nlohmann::ordered_json& j) {
+    if (CompositionInUse() == TComposition::WaterFraction) return;
+    nlohmann::ordered_json marked = {{"composition", std::string(CompositionName(CompositionInUse()))}};
     for (auto& [key, value] : j.items()) marked[key] = std::move(value);
     j = std::move(marked);
 }

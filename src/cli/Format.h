@@ -47,6 +47,11 @@ nlohmann::ordered_json ShownResult(std::string_view name, double model);
 // The "units" key of a top-level object: added only in IP, so that the SI
 // output stays what it has always been.
 void MarkUnits(nlohmann::ordered_json& j);
+// The "composition" key of a top-level object holding the points table or the
+// diagram: "libr" with --composition libr (the water-lithium bromide
+// compositions of "table" and of the diagram's labels are then % LiBr),
+// absent otherwise. The JSON numbers keep the model's % LiBr either way.
+void MarkComposition(nlohmann::ordered_json& j);
 // A number the command line takes in the SI units it documents (°C, kg/s,
 // kJ/(kg·K), K), typed in the units in use: its SI value. The identity in SI.
 double TypedInUse(TQuantity q, double typed);

@@ -192,6 +192,7 @@ int RunRate(const RateArgs& a) {
                     {"points", std::move(points)},
                     {"notes", notes},
                     {"messages", messages.Messages()}};
+        MarkComposition(out);
         MarkUnits(out);
         std::cout << Dump(out);
     }

@@ -9,6 +9,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Format.h"
+#include "common/Composition.h"
 #include "common/Translate.h"
 #include "common/UnitSystem.h"
 #include "common/Version.h"
@@ -24,16 +25,21 @@ int main(int argc, char** argv) {
     using namespace kelvara::cli;
     CLI::App app{"Kelvara: absorption refrigeration cycles, headless", "kelvara-cli"};
     app.require_subcommand(1, 1);
-    // The language of the texts and the units of the numbers, before or after the command.
+    // The language of the texts, the units of the numbers and the composition
+    // shown, before or after the command.
     app.fallthrough();
     std::string notice = kelvara::VersionNotice("kelvara-cli");
     notice.pop_back();  // CLI11 ends the line itself
     app.set_version_flag("--version", notice, "Print the version and the licence, then exit");
-    std::string language = "fr", units = "si";
+    std::string language = "fr", units = "si", composition = "water";
     app.add_option("--lang", language, "fr (default: the texts as they have always been printed) or en")
         ->check(CLI::IsMember({"fr", "en"}));
     app.add_option("--units", units, "si (default) or ip: the units of what is typed and shown")
         ->check(CLI::IsMember({"si", "ip"}));
+    app.add_option("--composition", composition,
+                   "water (default) or libr: water-lithium bromide compositions shown as the water fraction "
+                   "or as % LiBr")
+        ->check(CLI::IsMember({"water", "libr"}));
     PropArgs prop;
     AddPropCommand(app, prop);
     CycleArgs cycle;
@@ -84,6 +90,9 @@ int main(int argc, char** argv) {
     kelvara::TUnitSystem unitSystem = kelvara::TUnitSystem::SI;
     kelvara::UnitSystemByName(units, unitSystem);
     kelvara::SetUnitSystemInUse(unitSystem);
+    kelvara::TComposition shownComposition = kelvara::TComposition::WaterFraction;
+    kelvara::CompositionByName(composition, shownComposition);
+    kelvara::SetCompositionInUse(shownComposition);
     try {
         if (app.got_subcommand("prop")) return RunProp(prop);
         if (app.got_subcommand("cycle")) return RunCycle(cycle);

@@ -6,6 +6,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "common/Composition.h"
 #include "common/Translate.h"
 #include "common/UnitSystem.h"
 #include "common/Units.h"
@@ -79,23 +80,28 @@ constexpr TIsoLine kLinesNH3[] = {
     {'V', 0, true, TSerieId::VapRefSerie, nullptr, 0, false, 0, 0},
 };
 
-// Water-lithium bromide, in % LiBr; the labels give the water mass fraction.
+// Water-lithium bromide, in % LiBr; each line is labelled with its
+// composition as shown (LiBrLineLabel): the water mass fraction ("  60%" for
+// the 40 % LiBr line) or the LiBr percentage ("  40%").
 constexpr double kRiseLiBr = 7;
+constexpr const char* kLiBrLabel = "";  // made from the line's composition
 constexpr TIsoLine kLinesLiBr[] = {
     {'L', 0, true, TSerieId::liqRefSerie, nullptr, 0, false, 0, 0},
-    {'L', 40, false, TSerieId::Sol60Serie, "  60%", 0, false, 0, 0},
-    {'L', 50, false, TSerieId::Sol50Serie, "  50%", -2, false, 0, 0},
-    {'L', 55, false, TSerieId::Sol40Serie, "  45%", 0, false, 0, 0},
-    {'L', 60, false, TSerieId::Sol30Serie, "  40%", 0, false, 0, 0},
-    {'L', 65, false, TSerieId::Sol20Serie, "  35%", -2, false, 0, 0},
-    {'L', 70, false, TSerieId::Sol10Serie, "  30%", 0, true, 215, 110},
+    {'L', 40, false, TSerieId::Sol60Serie, kLiBrLabel, 0, false, 0, 0},
+    {'L', 50, false, TSerieId::Sol50Serie, kLiBrLabel, -2, false, 0, 0},
+    {'L', 55, false, TSerieId::Sol40Serie, kLiBrLabel, 0, false, 0, 0},
+    {'L', 60, false, TSerieId::Sol30Serie, kLiBrLabel, 0, false, 0, 0},
+    {'L', 65, false, TSerieId::Sol20Serie, kLiBrLabel, -2, false, 0, 0},
+    {'L', 70, false, TSerieId::Sol10Serie, kLiBrLabel, 0, true, 215, 110},
 };
 
-// What the labels' percentages are: mass fractions of ammonia, or of water
-// for the water-lithium bromide lines (their label is 100 minus the % LiBr).
+// What the labels' percentages are: mass fractions of ammonia, or for the
+// water-lithium bromide lines of water (100 minus the % LiBr) or of LiBr.
 constexpr const char* kIsoCaptionNH3 = QT_TRANSLATE_NOOP("Diagram", "Iso-titres : % massique de NH3 dans la solution");
 constexpr const char* kIsoCaptionLiBr =
     QT_TRANSLATE_NOOP("Diagram", "Iso-titres : % massique d'eau (H2O) dans la solution");
+constexpr const char* kIsoCaptionLiBrPercent =
+    QT_TRANSLATE_NOOP("Diagram", "Iso-titres : % massique de LiBr dans la solution");
 
 // A temperature of the chart (°C) in the units in use.
 double Shown(double celsius) {
@@ -184,17 +190,21 @@ void TDiagram::ConstruireOldham(TMixture& model, TWorkingPair fluide, const TDia
     const std::span<const TIsoLine> lines =
         libr ? std::span<const TIsoLine>(kLinesLiBr) : std::span<const TIsoLine>(kLinesNH3);
     const double rise = libr ? kRiseLiBr : kRiseNH3;
-    isoCaption_ = translate("Diagram", libr ? kIsoCaptionLiBr : kIsoCaptionNH3);
+    const TComposition composition = CompositionInUse();
+    isoCaption_ = translate("Diagram", !libr ? kIsoCaptionNH3
+                                       : composition == TComposition::LiBrPercent ? kIsoCaptionLiBrPercent
+                                                                                  : kIsoCaptionLiBr);
     S(TSerieId::SerieRef).title = Title(kDesign[static_cast<std::size_t>(TSerieId::SerieRef)].title);
     TLigneIsoTitre points{};
     for (const TIsoLine& line : lines) {
         model.LigneIsoTitre(line.kind, line.refrigerant ? settings.XRefDiag : line.w, points);
         for (const auto& p : points) AddC(line.serie, p[0], p[1]);
         if (!line.label) continue;
+        const std::string label = libr ? LiBrLineLabel(composition, line.w) : std::string(line.label);
         if (line.fixed)
-            AddC(TSerieId::labelSerie, line.fx, line.fy, line.label);
+            AddC(TSerieId::labelSerie, line.fx, line.fy, label);
         else
-            AddC(TSerieId::labelSerie, points[10][0] + line.dx, settings.TMaxDiag + rise, line.label);
+            AddC(TSerieId::labelSerie, points[10][0] + line.dx, settings.TMaxDiag + rise, label);
     }
 
     if (libr) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "common/Composition.h"
 #include "common/NumberText.h"
 #include "common/Translate.h"
 #include "common/UnitSystem.h"
@@ -12,15 +13,17 @@
 namespace kelvara {
 
 namespace {
-// The headers in the units in use. The SI entropy has always been written
+// The headers in the units in use; the composition's for a water-lithium
+// bromide cycle shown in % LiBr. The SI entropy has always been written
 // "kJ/kg/K" here.
-TPointsTable::Row Headers() {
+TPointsTable::Row Headers(bool libr = false) {
     const TUnitSystem system = UnitSystemInUse();
-    if (system == TUnitSystem::SI) return {"", "T (°C)", "p (kPa)", "w (-)", "qv (-)", "h (kJ/kg)", "s (kJ/kg/K)"};
+    const char* w = libr && CompositionInUse() == TComposition::LiBrPercent ? "w (% LiBr)" : "w (-)";
+    if (system == TUnitSystem::SI) return {"", "T (°C)", "p (kPa)", w, "qv (-)", "h (kJ/kg)", "s (kJ/kg/K)"};
     return {"",
             WithUnit("T", TQuantity::Temperature, system),
             WithUnit("p", TQuantity::PressureKPa, system),
-            "w (-)",
+            w,
             "qv (-)",
             WithUnit("h", TQuantity::SpecificEnthalpy, system),
             WithUnit("s", TQuantity::SpecificEntropy, system)};
@@ -43,8 +46,9 @@ void TPointsTable::Remplir(const Tcycle& points, TCycleKind cycle) {
     // Rows are numbered as the cycle's layout has them; those of points the
     // cycle does not have are dropped once every row is written.
     rows_.resize(static_cast<std::size_t>(lines_) + 1);
-    rows_[0] = Headers();
+    rows_[0] = Headers(libr);
     const TUnitSystem system = UnitSystemInUse();
+    const TComposition composition = CompositionInUse();
     for (int r = 1; r < RowCount(); ++r) {
         Row& row = rows_[static_cast<std::size_t>(r)];
         if (libr) {
@@ -63,9 +67,9 @@ void TPointsTable::Remplir(const Tcycle& points, TCycleKind cycle) {
         }
         const TEtat& e = points[static_cast<std::size_t>(index)];
         row[1] = FormatQuantity(TQuantity::Temperature, system, e.T, 1);
-        // The LiBr pair shows the water mass fraction, the ammonia pair the ammonia fraction.
+        // The LiBr pair shows the water mass fraction or % LiBr, the ammonia pair the ammonia fraction.
         row[2] = FormatQuantity(TQuantity::PressureKPa, system, e.P, libr ? 4 : 1);
-        row[3] = FloatToStrF(libr ? (100 - e.x) / 100 : e.x, 4);
+        row[3] = libr ? LiBrText(composition, e.x) : FloatToStrF(e.x, 4);
         row[4] = FloatToStrF(e.q, 4);
         row[5] = FormatQuantity(TQuantity::SpecificEnthalpy, system, e.h, 1);
         row[6] = FormatQuantity(TQuantity::SpecificEntropy, system, e.s, 4);

@@ -26,7 +26,8 @@ public:
     // headers); Remplir drops those of the points the cycle does not have.
     void SetNb_lignes(int n);
     // Fills every data row from the cycle's points. The cycle's pair decides
-    // which point a row shows, the row names and the units of columns 2 and 3;
+    // which point a row shows, the row names and the units of columns 2 and 3
+    // (a water-lithium bromide composition as CompositionInUse shows it);
     // its row of the cycle table the points an arrangement does not have, whose
     // rows are left out (as is point 11r when it is point 1 itself).
     void Remplir(const Tcycle& points, TCycleKind cycle);

@@ -27,6 +27,8 @@ constexpr std::array kPatterns = {
     QT_TRANSLATE_NOOP("Message", "p = %1 hors du domaine du modèle (0 à %2, 0 exclu)."),
     QT_TRANSLATE_NOOP("Message", "%1 = %2 : une fraction massique est comprise entre 0 et 1."),
     QT_TRANSLATE_NOOP("Message", "Cristallisation : une solution à %1 % LiBr (w = %2 kgH2O/kg) est solide en dessous de %3 ; le modèle H2O-LiBr s'arrête à %4 % LiBr."),
+    QT_TRANSLATE_NOOP("Message", "%1 = %2 : une teneur en LiBr est comprise entre 0 et 100 %."),
+    QT_TRANSLATE_NOOP("Message", "Cristallisation : une solution à %1 % LiBr est solide en dessous de %2 ; le modèle H2O-LiBr s'arrête à %3 % LiBr."),
     QT_TRANSLATE_NOOP("Message", "Cristallisation : à %1 % LiBr la solution cristallise en dessous de %2 (T = %3)."),
     QT_TRANSLATE_NOOP("Message", "%1 : pas de solution dans le domaine du modèle."),
     QT_TRANSLATE_NOOP("Message", "%1 : la solution obtenue à %2 % LiBr dépasse %3 % LiBr, limite du modèle H2O-LiBr."),

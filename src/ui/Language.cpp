@@ -14,6 +14,7 @@ namespace kelvara::ui {
 namespace {
 const QString kKey = QStringLiteral("Interface/language");
 const QString kUnitsKey = QStringLiteral("Interface/units");
+const QString kCompositionKey = QStringLiteral("Interface/composition");
 
 // The translators live as children of the application: they go with it.
 struct TTranslators {
@@ -108,5 +109,22 @@ void StoreUnits(const QString& settingsIni, TUnitSystem system) {
 }
 
 TUnitSystem ChosenUnits(const QString& settingsIni) { return StoredUnits(settingsIni).value_or(TUnitSystem::SI); }
+
+std::optional<TComposition> StoredComposition(const QString& settingsIni) {
+    const QSettings s(settingsIni, QSettings::IniFormat);
+    TComposition composition{};
+    if (CompositionByName(s.value(kCompositionKey).toString().toStdString(), composition)) return composition;
+    return std::nullopt;
+}
+
+void StoreComposition(const QString& settingsIni, TComposition composition) {
+    QSettings s(settingsIni, QSettings::IniFormat);
+    const std::string_view name = CompositionName(composition);
+    s.setValue(kCompositionKey, QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+TComposition ChosenComposition(const QString& settingsIni) {
+    return StoredComposition(settingsIni).value_or(TComposition::WaterFraction);
+}
 
 }  // namespace kelvara::ui

@@ -10,6 +10,7 @@
 #include <QString>
 #include <optional>
 
+#include "common/Composition.h"
 #include "common/UnitSystem.h"
 
 namespace kelvara::ui {
@@ -39,5 +40,13 @@ TLanguage CurrentLanguage();
 std::optional<TUnitSystem> StoredUnits(const QString& settingsIni);
 void StoreUnits(const QString& settingsIni, TUnitSystem system);
 TUnitSystem ChosenUnits(const QString& settingsIni);
+
+// How the windows show a water-lithium bromide composition ("Fichier >
+// Composition H2O-LiBr": water fraction or % LiBr), kept beside the units in
+// the settings file (key Interface/composition, "water" or "libr"); the water
+// fraction when none is stored or the stored one is unknown.
+std::optional<TComposition> StoredComposition(const QString& settingsIni);
+void StoreComposition(const QString& settingsIni, TComposition composition);
+TComposition ChosenComposition(const QString& settingsIni);
 
 }  // namespace kelvara::ui

@@ -60,8 +60,11 @@ QString DefaultSave(QWidget* parent, const QString& folder) {
     return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("MainWindow", "Enregistrer"),
                                         folder, TFMain::ProjectFilter());
 }
-QString DefaultExport(QWidget* parent, const QString& title, const QString& suggested, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+TChosenFile DefaultExport(QWidget* parent, const QString& title, const QString& suggested,
+                            const QString& filter) {
+    QString chosen;
+    QString file = QFileDialog::getSaveFileName(parent, title, suggested, filter, &chosen);
+    return {std::move(file), std::move(chosen)};
 }
 TFMain::TUnsaved DefaultAskUnsaved(QWidget* parent, const QString& project) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Kelvara"),
@@ -103,6 +106,10 @@ TFMain::TFMain(TAppPaths paths, QWidget* parent) : QMainWindow(parent), paths_(s
     // The window starts in SI, the units of the project and settings files;
     // the units chosen last time are applied once it is built, as the menu does.
     SetUnitSystemInUse(TUnitSystem::SI);
+    // A composition is only shown: the one chosen last time from the start.
+    SetCompositionInUse(ChosenComposition(paths_.userSettings));
+    // The size of the charts' pictures, kept from one export to the next.
+    TChartView::SetImageSettings(paths_.userSettings);
 
     BuildWidgets();
     BuildMenus();
@@ -155,6 +162,20 @@ void TFMain::ApplyUnits(TUnitSystem system) {
     }
     actSI_->setChecked(system == TUnitSystem::SI);
     actIP_->setChecked(system == TUnitSystem::IP);
+}
+
+void TFMain::ChooseComposition(TComposition composition) {
+    StoreComposition(paths_.userSettings, composition);
+    if (composition != CompositionInUse()) {
+        ActionMessages messages(this);
+        SetCompositionInUse(composition);
+        // The points table and the diagram from what the cycle holds, computing nothing.
+        flow_.RefreshTexts();
+        diagramChanged_ = true;
+        Refresh();
+    }
+    actWater_->setChecked(composition == TComposition::WaterFraction);
+    actLiBr_->setChecked(composition == TComposition::LiBrPercent);
 }
 
 TFMain::~TFMain() = default;
@@ -432,19 +453,21 @@ void TFMain::FillRecentMenu() {
 
 // --- exports ------------------------------------------------------------------------------------
 
-QString TFMain::AskExport(const QString& title, const QString& suffix, const QString& filter) {
+QString TFMain::AskExport(const QString& title, const QString& suffix, const QString& filter,
+                          QString* chosenFilter) {
     // Named after the project when there is one, in the folder used last.
     const std::filesystem::path& project = flow_.ProjectPath();
     const QString base = project.empty()
                              ? QStringLiteral("kelvara")
                              : QFileInfo(QString::fromStdString(project.string())).completeBaseName();
-    const QString typed =
+    const TChosenFile chosen =
         ExportDialog(this, title, QDir(LastFolder()).filePath(base + QLatin1Char('.') + suffix), filter);
-    if (typed.isEmpty()) return {};
-    RememberFolder(typed);
+    if (chosenFilter) *chosenFilter = chosen.filter;
+    if (chosen.file.isEmpty()) return {};
+    RememberFolder(chosen.file);
     // A name with another format's extension writes nothing, and says so.
     ActionMessages messages(this);
-    return ExportPath(typed, suffix.toLatin1().constData());
+    return ExportPath(chosen.file, suffix.toLatin1().constData());
 }
 
 void TFMain::OnReport() {
@@ -469,11 +492,12 @@ void TFMain::OnReport() {
 }
 
 void TFMain::OnPointsCsv() {
+    QString filter;
     const QString file = AskExport(QCoreApplication::translate("MainWindow", "Exporter les points"), QStringLiteral("csv"),
-                                   QStringLiteral("CSV (*.csv)"));
+                                   CsvFilters(), &filter);
     if (file.isEmpty()) return;
     ActionMessages messages(this);
-    WriteExportFile(file, QByteArray::fromStdString(flow_.PointsTable().Csv()));
+    WriteCsvExport({file, filter}, flow_.PointsTable().Csv());
 }
 
 void TFMain::OnOpen() {

@@ -14,6 +14,7 @@
 
 #include "mainwindow/MainFlow.h"
 #include "ui/AppSettings.h"
+#include "ui/CsvExport.h"
 #include "ui/Language.h"
 
 class QAction;
@@ -64,8 +65,9 @@ public:
     enum class TUnsaved { Save, Discard, Cancel };
     std::function<TUnsaved(QWidget* parent, const QString& project)> AskUnsaved;
     // Where the window asks for a file to export to (title, suggested path,
-    // filter); tests replace it. Empty: cancelled.
-    std::function<QString(QWidget* parent, const QString& title, const QString& suggested, const QString& filter)>
+    // filters), and the filter chosen; tests replace it. Empty file: cancelled.
+    std::function<TChosenFile(QWidget* parent, const QString& title, const QString& suggested,
+                                const QString& filter)>
         ExportDialog;
     // Opens a modal window and returns when it closes; tests replace it.
     std::function<void(QDialog*)> ExecModal;
@@ -100,6 +102,10 @@ public:
     QMenu* UnitsMenu() const { return unitsMenu_; }
     QAction* ActionSI() const { return actSI_; }
     QAction* ActionIP() const { return actIP_; }
+    // "Fichier > Composition H2O-LiBr": water fraction, % LiBr.
+    QMenu* CompositionMenu() const { return compositionMenu_; }
+    QAction* ActionWaterFraction() const { return actWater_; }
+    QAction* ActionLiBrPercent() const { return actLiBr_; }
     QAction* ActionAbout() const { return actAbout_; }
     QAction* ActionHelp() const { return actHelp_; }
     QAction* ActionCalculette() const { return actCalc_; }
@@ -154,6 +160,9 @@ private:
     void ChooseUnits(TUnitSystem system);
     // Every number typed or shown, here and in the open windows, in system.
     void ApplyUnits(TUnitSystem system);
+    // "Composition H2O-LiBr": stores the choice and shows it at once in the
+    // points table, the diagram and what is opened next (calculator, report).
+    void ChooseComposition(TComposition composition);
     void RestoreGeometry();
     void FitLeftColumn();
 
@@ -184,7 +193,8 @@ private:
     void OnOffDesign();
     void OnReport();
     void OnPointsCsv();
-    QString AskExport(const QString& title, const QString& suffix, const QString& filter);
+    QString AskExport(const QString& title, const QString& suffix, const QString& filter,
+                      QString* chosenFilter = nullptr);
     void OnHelpKey();
     QString LastFolder() const;
     void RememberFolder(const QString& file);
@@ -209,6 +219,8 @@ private:
     QAction *actFrench_ = nullptr, *actEnglish_ = nullptr, *actCompression_ = nullptr;
     QMenu* unitsMenu_ = nullptr;
     QAction *actSI_ = nullptr, *actIP_ = nullptr;
+    QMenu* compositionMenu_ = nullptr;
+    QAction *actWater_ = nullptr, *actLiBr_ = nullptr;
     int wheelRest_ = 0;  // wheel angle not yet turned into steps (eighths of a degree)
     TStudyWindow* study_ = nullptr;
     TPerformanceMapWindow* map_ = nullptr;

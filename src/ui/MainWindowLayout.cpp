@@ -370,6 +370,19 @@ void TFMain::BuildMenus() {
     }
     connect(actSI_, &QAction::triggered, this, [this] { ChooseUnits(TUnitSystem::SI); });
     connect(actIP_, &QAction::triggered, this, [this] { ChooseUnits(TUnitSystem::IP); });
+    // How a water-lithium bromide composition is shown; the models keep their % LiBr.
+    compositionMenu_ = file->addMenu(QString());
+    compositionMenu_->setObjectName(QStringLiteral("MenuComposition"));
+    auto* compositions = new QActionGroup(this);
+    compositions->setExclusive(true);
+    actWater_ = compositionMenu_->addAction(QString());
+    actLiBr_ = compositionMenu_->addAction(QString());
+    for (QAction* a : {actWater_, actLiBr_}) {
+        a->setCheckable(true);
+        compositions->addAction(a);
+    }
+    connect(actWater_, &QAction::triggered, this, [this] { ChooseComposition(TComposition::WaterFraction); });
+    connect(actLiBr_, &QAction::triggered, this, [this] { ChooseComposition(TComposition::LiBrPercent); });
     file->addSeparator();
     actQuit_ = file->addAction(QString(), this, [this] { close(); });
     actQuit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -445,6 +458,11 @@ void TFMain::RetranslateMenus() {
     unitsMenu_->setTitle(QCoreApplication::translate("MainWindow", "Unités"));
     actSI_->setChecked(UnitSystemInUse() == TUnitSystem::SI);
     actIP_->setChecked(UnitSystemInUse() == TUnitSystem::IP);
+    compositionMenu_->setTitle(QCoreApplication::translate("MainWindow", "Composition H2O-LiBr"));
+    actWater_->setText(QCoreApplication::translate("MainWindow", "Fraction massique d'eau (kg H2O/kg)"));
+    actLiBr_->setText(QCoreApplication::translate("MainWindow", "Pourcentage massique de LiBr (% LiBr)"));
+    actWater_->setChecked(CompositionInUse() == TComposition::WaterFraction);
+    actLiBr_->setChecked(CompositionInUse() == TComposition::LiBrPercent);
     actQuit_->setText(QCoreApplication::translate("MainWindow", "Quitter"));
 
     editMenu_->setTitle(QCoreApplication::translate("MainWindow", "Edition"));

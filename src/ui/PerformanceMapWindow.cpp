@@ -18,6 +18,7 @@
 
 #include "mainwindow/MainFlow.h"
 #include "ui/FieldCaption.h"
+#include "ui/CsvExport.h"
 #include "ui/GuiMessages.h"
 #include "ui/QtText.h"
 #include "ui/ReportExport.h"
@@ -33,9 +34,7 @@ TPerformanceMapWindow::TPerformanceMapWindow(QWidget* parent) : QWidget(parent, 
     setObjectName(QStringLiteral("FCarte"));
     resize(1150, 720);
     CsvDialog = [](QWidget* p) {
-        return QFileDialog::getSaveFileName(p, QCoreApplication::translate("PerformanceMapWindow", "Exporter la carte"),
-                                            QString(),
-                                            QStringLiteral("CSV (*.csv)"));
+        return AskCsvFile(p, QCoreApplication::translate("PerformanceMapWindow", "Exporter la carte"));
     };
 
     // The run's news come from its threads, handled here through the event loop.
@@ -234,11 +233,12 @@ void TPerformanceMapWindow::FollowMainWindow() {
 }
 
 void TPerformanceMapWindow::OnExportCsv() {
-    const QString typed = CsvDialog(this);
-    if (typed.isEmpty()) return;
+    TChosenFile chosen = CsvDialog(this);
+    if (chosen.file.isEmpty()) return;
     ActionMessages messages(this);
-    const QString file = ExportPath(typed, "csv");
-    if (!file.isEmpty()) WriteExportFile(file, QByteArray::fromStdString(map_.Csv()));
+    // A name with another format's extension writes nothing, and says so.
+    chosen.file = ExportPath(chosen.file, "csv");
+    if (!chosen.file.isEmpty()) WriteCsvExport(chosen, map_.Csv());
 }
 
 }  // namespace kelvara::ui

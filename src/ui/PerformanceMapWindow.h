@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "common/UnitSystem.h"
+#include "ui/CsvExport.h"
 #include "windows/PerformanceMap.h"
 
 class QComboBox;
@@ -38,8 +39,8 @@ public:
 
     // Puts a cell's two values into the main window's fields and recomputes there.
     std::function<void(C field1, const QString& text1, C field2, const QString& text2)> ApplyValues;
-    // Where the cells are exported (empty: cancelled); tests replace it.
-    std::function<QString(QWidget* parent)> CsvDialog;
+    // Where the cells are exported and in which kind (empty file: cancelled); tests replace it.
+    std::function<TChosenFile(QWidget* parent)> CsvDialog;
 
     const TPerformanceMap& Model() const { return map_; }
     bool Running() const { return map_.Running(); }

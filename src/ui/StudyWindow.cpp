@@ -24,6 +24,7 @@
 #include "messages/MessageText.h"
 #include "ui/FieldCaption.h"
 #include "ui/FlagLooks.h"
+#include "ui/CsvExport.h"
 #include "ui/GuiMessages.h"
 #include "ui/QtText.h"
 #include "ui/ReportExport.h"
@@ -48,8 +49,7 @@ TStudyWindow::TStudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("FEtude"));
     resize(1100, 680);
     CsvDialog = [](QWidget* p) {
-        return QFileDialog::getSaveFileName(p, QCoreApplication::translate("StudyWindow", "Exporter l'étude"), QString(),
-                                            QStringLiteral("CSV (*.csv)"));
+        return AskCsvFile(p, QCoreApplication::translate("StudyWindow", "Exporter l'étude"));
     };
 
     // The run's news come from its threads, handled here through the event loop.
@@ -299,11 +299,12 @@ void TStudyWindow::Replot() {
 }
 
 void TStudyWindow::OnExportCsv() {
-    const QString typed = CsvDialog(this);
-    if (typed.isEmpty()) return;
+    TChosenFile chosen = CsvDialog(this);
+    if (chosen.file.isEmpty()) return;
     ActionMessages messages(this);
-    const QString file = ExportPath(typed, "csv");
-    if (!file.isEmpty()) WriteExportFile(file, QByteArray::fromStdString(study_.Csv()));
+    // A name with another format's extension writes nothing, and says so.
+    chosen.file = ExportPath(chosen.file, "csv");
+    if (!chosen.file.isEmpty()) WriteCsvExport(chosen, study_.Csv());
 }
 
 }  // namespace kelvara::ui

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "common/UnitSystem.h"
+#include "ui/CsvExport.h"
 #include <vector>
 
 #include "windows/StudyRun.h"
@@ -42,8 +43,8 @@ public:
 
     // Puts a point's value into the main window's field and recomputes there.
     std::function<void(C field, const QString& text)> ApplyValue;
-    // Where the table is exported (empty: cancelled); tests replace it.
-    std::function<QString(QWidget* parent)> CsvDialog;
+    // Where the table is exported and in which kind (empty file: cancelled); tests replace it.
+    std::function<TChosenFile(QWidget* parent)> CsvDialog;
 
     bool Running() const { return study_.Running(); }
     const std::vector<TSweepPoint>& Points() const { return study_.Points(); }

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/Composition.h"
 #include "common/NumberText.h"
 #include "common/Translate.h"
 #include "common/UnitSystem.h"
@@ -112,16 +113,30 @@ double TCalculette::lireFraction(F f) const {
     return v;
 }
 
-// Water-lithium bromide: the user types the water fraction, the model takes
-// the LiBr percentage, which must stay within the correlation.
+// Water-lithium bromide: the user types the water fraction or the LiBr
+// percentage (CompositionInUse), the model takes the percentage, which must
+// stay within the correlation.
 double TCalculette::lireComposition(F f) const {
-    const double v = lireFraction(f);
-    if (!libr_) return v;
-    const double x = (1 - v) * 100;
+    const TComposition shown = CompositionInUse();
+    if (!libr_ || shown == TComposition::WaterFraction) {
+        const double v = lireFraction(f);
+        if (!libr_) return v;
+        const double x = LiBrFromShown(shown, v);
+        if (x > kXMaxLiBr) {
+            const double tc = static_cast<const TH2OLiBr*>(Mixture)->TCristallisation(x);
+            throw TOutOfDomain("Cristallisation : une solution à " + FloatToStrF(x, 1) + " % LiBr (w = " +
+                               Text(f) + " kgH2O/kg) est solide en dessous de " + Celsius(tc) +
+                               " ; le modèle H2O-LiBr s'arrête à " + FloatToStrF(kXMaxLiBr, 0) + " % LiBr.");
+        }
+        return x;
+    }
+    const double x = lireNombre(f);
+    if (!(x >= 0 && x <= LiBrShownMax(shown)))
+        throw TOutOfDomain("w = " + Text(f) + " : une teneur en LiBr est comprise entre 0 et 100 %.");
     if (x > kXMaxLiBr) {
         const double tc = static_cast<const TH2OLiBr*>(Mixture)->TCristallisation(x);
         throw TOutOfDomain("Cristallisation : une solution à " + FloatToStrF(x, 1) +
-                           " % LiBr (w = " + Text(f) + " kgH2O/kg) est solide en dessous de " + Celsius(tc) +
+                           " % LiBr est solide en dessous de " + Celsius(tc) +
                            " ; le modèle H2O-LiBr s'arrête à " + FloatToStrF(kXMaxLiBr, 0) + " % LiBr.");
     }
     return x;
@@ -155,7 +170,7 @@ void TCalculette::VerifierResultats(std::string_view name, bool saturated) const
 }
 
 std::string TCalculette::ecrireComposition(double value) const {
-    return FloatToStrF(libr_ ? (100 - value) / 100 : value, 4);
+    return libr_ ? LiBrText(CompositionInUse(), value) : FloatToStrF(value, 4);
 }
 
 TCalculette::Values TCalculette::Save() const {
@@ -190,7 +205,9 @@ void TCalculette::SetFluid(TMixture* model) {
     enabled_.fill(true);
     enabled_[static_cast<std::size_t>(F::Edity)] = !libr_;
     SetText(F::EditTsol, FloatToStrF(ConvertShown(TQuantity::Temperature, TUnitSystem::SI, UnitSystemInUse(), 30), 5));
-    SetText(F::Editx, FloatToStrF(0.5, 5));
+    // A solution of 50 % LiBr: 0.5 kg of water per kg either way.
+    const bool percent = libr_ && CompositionInUse() == TComposition::LiBrPercent;
+    SetText(F::Editx, percent ? LiBrText(TComposition::LiBrPercent, 50) : FloatToStrF(0.5, 5));
     SetText(F::Editqv, FloatToStrF(0, 5));
     ButtonTxClick();
 }
@@ -386,7 +403,9 @@ void TCalculette::MAJ() {
 void TCalculette::RefreshTexts() {
     const TUnitSystem system = UnitSystemInUse();
     pTitle_ = WithUnit("p", Kind(F::EditPsol), system);
-    wTitle_ = libr_ ? "w (kgH2O/kg)" : "w (kgNH3/kg)";
+    wTitle_ = !libr_                                           ? "w (kgNH3/kg)"
+              : CompositionInUse() == TComposition::LiBrPercent ? "w (% LiBr)"
+                                                                : "w (kgH2O/kg)";
     tTitle_ = WithUnit("T", TQuantity::Temperature, system);
     hTitle_ = WithUnit("h", TQuantity::SpecificEnthalpy, system);
     // The SI title has always been written "kJ/kg.K".

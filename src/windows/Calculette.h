@@ -3,7 +3,8 @@
 // The property calculator without its widgets: single property operations of a
 // pair's model, typed and shown in the user's units (the system in use: degC or
 // degF; bar for ammonia-water, kPa for water-lithium bromide, or psia;
-// compositions always as the refrigerant's mass fraction), converted to and
+// compositions as the refrigerant's mass fraction, or for water-lithium
+// bromide in % LiBr when that is the composition in use), converted to and
 // from the model's units.
 
 #include <array>

@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+
+#include "common/NumberText.h"
+#include "common/Translate.h"
 
 namespace kelvara {
 
@@ -86,6 +90,52 @@ TExportTarget ExportTarget(const std::string& path, std::string_view suffix) {
     t.path = path;
     t.ok = true;
     return t;
+}
+
+bool IsRaster(ImageFormat format) { return format == ImageFormat::Png || format == ImageFormat::Jpg; }
+
+int LayoutWidth(const TImageSize& size) {
+    return static_cast<int>(std::lround(size.width * kScreenDpi / size.dpi));
+}
+int LayoutHeight(const TImageSize& size) {
+    return static_cast<int>(std::lround(size.height * kScreenDpi / size.dpi));
+}
+double ScaleX(const TImageSize& size) { return static_cast<double>(size.width) / LayoutWidth(size); }
+double ScaleY(const TImageSize& size) { return static_cast<double>(size.height) / LayoutHeight(size); }
+
+std::string ImageSizeProblem(const TImageSize& size) {
+    const auto text = [](int v) { return std::to_string(v); };
+    if (size.width < kImageSideMin || size.width > kImageSideMax || size.height < kImageSideMin ||
+        size.height > kImageSideMax)
+        return Arg(translate("ImageFile", "La largeur et la hauteur vont de %1 à %2 pixels."),
+                   {text(kImageSideMin), text(kImageSideMax)});
+    if (size.dpi < kImageDpiMin || size.dpi > kImageDpiMax)
+        return Arg(translate("ImageFile", "La résolution va de %1 à %2 ppp."),
+                   {text(kImageDpiMin), text(kImageDpiMax)});
+    // The smallest side the chart may be laid out on, in pixels of the picture.
+    const int least = static_cast<int>(std::ceil((kImageLayoutMin - 0.5) * size.dpi / kScreenDpi));
+    if (LayoutWidth(size) < kImageLayoutMin || LayoutHeight(size) < kImageLayoutMin)
+        return Arg(translate("ImageFile",
+                             "À %1 ppp, le graphique demande au moins %2 × %2 pixels : ses textes seraient "
+                             "sinon coupés. Agrandir l'image ou baisser la résolution."),
+                   {text(size.dpi), text(least)});
+    return {};
+}
+
+std::string PrintedSize(const TImageSize& size) {
+    constexpr double kCmPerInch = 2.54;
+    return FloatToStrF(size.width * kCmPerInch / size.dpi, 1) + " × " +
+           FloatToStrF(size.height * kCmPerInch / size.dpi, 1) + " cm";
+}
+
+TImageSize ImageSizeFromTexts(std::string_view width, std::string_view height, std::string_view dpi) {
+    TImageSize size;
+    try {
+        size = {StrToInt(width), StrToInt(height), StrToInt(dpi)};
+    } catch (const ConversionError&) {
+        return {};
+    }
+    return ImageSizeProblem(size).empty() ? size : TImageSize{};
 }
 
 }  // namespace kelvara

@@ -17,6 +17,7 @@
 #include "properties/H2OLiBr.h"
 #include "properties/NH3H2O.h"
 #include "windows/GaxProfile.h"
+#include "windows/LanguageUnits.h"
 
 namespace kelvara {
 namespace {
@@ -404,6 +405,39 @@ TEST(Diagram, IsoCaptionNamesWhatThePercentagesCount) {
     s.flow.SelectCycle(4);
     EXPECT_NE(s.flow.Oldham().IsoCaption().find("NH3"), std::string::npos);
     s.flow.SelectCycle(1);
+    EXPECT_NE(s.flow.Oldham().IsoCaption().find("eau"), std::string::npos);
+}
+
+// In % LiBr the water-lithium bromide lines are labelled with their own
+// percentage, at the same places, and the caption says so; the ammonia-water
+// lines keep their ammonia fractions.
+TEST(Diagram, LiBrLinesLabelledInTheCompositionShown) {
+    StartedFlow s;
+    const auto labels = [&] {
+        std::vector<std::pair<std::string, double>> out;
+        for (const TPlotPoint& p : Serie(s, TSerieId::labelSerie).points) out.emplace_back(p.label, p.x);
+        return out;
+    };
+    const auto water = labels();
+    ASSERT_EQ(water.size(), 6u);
+    {
+        test::ShownComposition shown(TComposition::LiBrPercent);
+        s.flow.RefreshTexts();  // as the menu does
+        const auto libr = labels();
+        ASSERT_EQ(libr.size(), 6u);
+        const char* expected[] = {"  40%", "  50%", "  55%", "  60%", "  65%", "  70%"};
+        for (std::size_t k = 0; k < 6; ++k) {
+            EXPECT_EQ(libr[k].first, expected[k]);
+            EXPECT_EQ(libr[k].second, water[k].second);
+        }
+        EXPECT_NE(s.flow.Oldham().IsoCaption().find("LiBr"), std::string::npos);
+        s.flow.SelectCycle(4);
+        EXPECT_EQ(Labels(Serie(s, TSerieId::labelSerie)),
+                  (std::vector<std::string>{"  60%", "  50%", "  40%", "  30%", "  20%", "  10%"}));
+        s.flow.SelectCycle(0);
+    }
+    s.flow.RefreshTexts();
+    EXPECT_EQ(labels(), water);
     EXPECT_NE(s.flow.Oldham().IsoCaption().find("eau"), std::string::npos);
 }
 

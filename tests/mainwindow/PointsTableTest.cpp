@@ -7,6 +7,7 @@
 
 #include "common/Units.h"
 #include "mainwindow/PointsTable.h"
+#include "windows/LanguageUnits.h"
 
 namespace kelvara {
 namespace {
@@ -42,6 +43,38 @@ TEST(PointsTable, WaterLithiumBromideRowsShowPointsFromOneWithTheWaterFraction) 
     EXPECT_EQ(names[10], "1'");
     EXPECT_EQ(names[18], "9'");
     EXPECT_EQ(t.Cell(1, 19), "19.0");  // point 20 is not shown
+}
+
+// Engineers read % LiBr: the choice changes the water-lithium bromide column
+// only, in either unit system; the ammonia fraction stays as it is.
+TEST(PointsTable, CompositionColumnAsWaterFractionOrLiBrPercent) {
+    struct Case {
+        TComposition shown;
+        TUnitSystem units;
+        TCycleKind cycle;
+        const char* header;
+        const char* cell;  // point 1's, x = 60
+    };
+    using enum TComposition;
+    const Case cases[] = {
+        {WaterFraction, TUnitSystem::SI, TCycleKind::LiBrSingleEffect, "w (-)", "0.4000"},
+        {LiBrPercent, TUnitSystem::SI, TCycleKind::LiBrSingleEffect, "w (% LiBr)", "60.00"},
+        {LiBrPercent, TUnitSystem::IP, TCycleKind::LiBrDoubleSeriesHPMP, "w (% LiBr)", "60.00"},
+        {LiBrPercent, TUnitSystem::SI, TCycleKind::NH3SingleEffect, "w (-)", "60.0000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(CompositionName(c.shown)) + " " + std::to_string(CycleIndex(c.cycle)));
+        test::LanguageUnits units(TTextLanguage::Source, c.units);
+        test::ShownComposition composition(c.shown);
+        TPointsTable t;
+        t.SetNb_lignes(CycleInfo(c.cycle).pair == TWorkingPair::H2OLiBr ? 19 : 15);
+        t.Remplir(Numbered(21), c.cycle);
+        EXPECT_EQ(t.Cell(3, 0), c.header);
+        EXPECT_EQ(t.Cell(3, 1), c.cell);
+        // The other columns do not move.
+        EXPECT_EQ(t.Cell(4, 1), "0.0000");
+        EXPECT_NE(t.Csv().find(c.header), std::string::npos);
+    }
 }
 
 TEST(PointsTable, ArrangementsLeaveOutThePointsTheyDoNotHave) {

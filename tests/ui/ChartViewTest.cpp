@@ -10,12 +10,18 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
+#include <cmath>
+#include <optional>
 
 #include "TestSupport.h"
 #include "common/NumberText.h"
@@ -24,6 +30,7 @@
 #include "mainwindow/MainFlow.h"
 #include "ui/charts/ChartView.h"
 #include "ui/charts/GaxProfileWindow.h"
+#include "ui/charts/ImageSizeDialog.h"
 #include "ui/charts/ModelCharts.h"
 #include "windows/FicheColonneModel.h"
 #include "windows/LanguageUnits.h"
@@ -292,6 +299,7 @@ private slots:
         test::CapturedMessages messages;
         QString answer = dir.filePath("menu.pdf");
         v.view.SetFileDialog([&](QWidget*) { return answer; });
+        v.view.SetSizeDialog([](QWidget*, const TImageSize& initial) { return std::optional(initial); });
         QMenu* menu = v.view.ContextMenu();
         const QList<QAction*> actions = menu->actions();
         QCOMPARE(actions.size(), 2);
@@ -317,6 +325,111 @@ private slots:
         actions[1]->trigger();
         QCOMPARE(QGuiApplication::clipboard()->image().size(), size);
         delete menu;
+    }
+
+    // A PNG or JPG is made at the size and resolution asked for, that size
+    // kept for the next export; a PDF or SVG asks for none.
+    void picturesAtTheSizeAskedForAndRemembered() {
+        Flow f(5);
+        View v;
+        v.view.Draw(DiagramChart(f.flow.Oldham()));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString ini = dir.filePath("window.ini");
+        TChartView::SetImageSettings(ini);
+        test::CapturedMessages messages;
+        QString answer;
+        v.view.SetFileDialog([&](QWidget*) { return answer; });
+        std::vector<TImageSize> offered;
+        std::optional<TImageSize> chosen;
+        v.view.SetSizeDialog([&](QWidget*, const TImageSize& initial) {
+            offered.push_back(initial);
+            return chosen;
+        });
+        const QSize window = v.view.PlotWidget()->size();
+
+        struct Case {
+            const char* name;
+            std::optional<TImageSize> chosen;
+            bool asked;
+            QSize size;  // of the picture written; empty: none written
+            int dpi;
+        };
+        const Case cases[] = {
+            {"a.png", TImageSize{2400, 1500, 300}, true, QSize(2400, 1500), 300},
+            {"b.jpg", TImageSize{1001, 777, 96}, true, QSize(1001, 777), 96},
+            {"c.png", std::nullopt, true, QSize(), 0},  // cancelled: nothing written
+            {"d.pdf", std::nullopt, false, QSize(), 0},
+        };
+        for (const Case& c : cases) {
+            answer = dir.filePath(c.name);
+            chosen = c.chosen;
+            const std::size_t before = offered.size();
+            const QString written = v.view.ExportWithDialog();
+            QCOMPARE(offered.size(), before + (c.asked ? 1 : 0));
+            if (c.size.isEmpty()) {
+                if (QString(c.name).endsWith(".pdf")) {
+                    QCOMPARE(written, answer);  // a drawing at the window's size, as before
+                } else {
+                    QCOMPARE(written, QString());
+                    QVERIFY(!QFile::exists(answer));
+                }
+                continue;
+            }
+            QCOMPARE(written, answer);
+            QImage image(answer);
+            QCOMPARE(image.size(), c.size);
+            QCOMPARE(image.size() == window, false);
+            QVERIFY(std::abs(image.dotsPerMeterX() * 0.0254 - c.dpi) < 0.5);
+        }
+        QVERIFY(messages.texts.empty());
+        // The first export offers the default, the next ones what was chosen last.
+        QCOMPARE(offered.size(), std::size_t{3});
+        QVERIFY(offered[0] == TImageSize{});
+        QVERIFY((offered[1] == TImageSize{2400, 1500, 300}));
+        QVERIFY((offered[2] == TImageSize{1001, 777, 96}));
+        QSettings stored(ini, QSettings::IniFormat);
+        QCOMPARE(stored.value("Images/width").toInt(), 1001);
+        QCOMPARE(stored.value("Images/dpi").toInt(), 96);
+
+        // At 300 dpi the texts are three times as many pixels as at 96: the
+        // axis titles' band grows with the resolution.
+        const auto darkRows = [](const QImage& img) {
+            // Rows of the bottom fifth holding any dark pixel (the x axis title).
+            int rows = 0;
+            for (int y = img.height() * 4 / 5; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (qGray(img.pixel(x, y)) < 100) {
+                        ++rows;
+                        break;
+                    }
+            return rows;
+        };
+        QVERIFY(v.view.Export(dir.filePath("low.png"), TImageSize{1200, 900, 96}));
+        QVERIFY(v.view.Export(dir.filePath("high.png"), TImageSize{3600, 2700, 288}));
+        const int low = darkRows(QImage(dir.filePath("low.png")));
+        const int high = darkRows(QImage(dir.filePath("high.png")));
+        QVERIFY2(high > 2 * low, qPrintable(QStringLiteral("%1 and %2 rows").arg(low).arg(high)));
+        // The window keeps its own layout afterwards.
+        QCOMPARE(v.view.PlotWidget()->size(), window);
+        TChartView::SetImageSettings(QString());
+    }
+
+    // The size dialog: OK only for a size that can be made, the reason said.
+    void imageSizeDialogRefusesWhatCannotBeMade() {
+        TImageSizeDialog d(TImageSize{1600, 1000, 150});
+        QCOMPARE(d.WidthBox()->value(), 1600);
+        QCOMPARE(d.HeightBox()->value(), 1000);
+        QCOMPARE(d.DpiBox()->value(), 150);
+        QVERIFY(d.OkButton()->isEnabled());
+        QVERIFY2(d.Note()->text().contains("27.1 × 16.9 cm"), qPrintable(d.Note()->text()));
+        d.DpiBox()->setValue(600);  // 1600 px at 600 dpi: 256 screen pixels
+        QVERIFY(!d.OkButton()->isEnabled());
+        QVERIFY2(d.Note()->text().startsWith(QStringLiteral("À 600 ppp")), qPrintable(d.Note()->text()));
+        d.WidthBox()->setValue(2000);
+        d.HeightBox()->setValue(2000);
+        QVERIFY(d.OkButton()->isEnabled());
+        QVERIFY((d.Size() == TImageSize{2000, 2000, 600}));
     }
 
     void perPointColoursDrawRunsOfOneColour() {

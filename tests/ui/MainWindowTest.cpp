@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +31,7 @@
 #include "common/NumberText.h"
 #include "ui/AboutWindow.h"
 #include "ui/AppSettings.h"
+#include "ui/CsvExport.h"
 #include "ui/CalculetteWindow.h"
 #include "ui/FicheColonneWindow.h"
 #include "ui/FieldWidth.h"
@@ -111,7 +113,10 @@ private slots:
         unsavedAnswer_ = TFMain::TUnsaved::Discard;
         w_->show();
     }
-    void cleanup() { w_.reset(); }
+    void cleanup() {
+        w_.reset();
+        kelvara::SetCompositionInUse(kelvara::TComposition::WaterFraction);
+    }
 
     void startsOnTheSingleEffectComputed() {
         QCOMPARE(w_->windowTitle(), QStringLiteral("H20-LiBr, Simple Effet"));
@@ -496,6 +501,62 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     }
 
+    // "Composition H2O-LiBr > % LiBr": the points table, the diagram and the
+    // calculator show % LiBr at once; the choice is kept, the project is not touched.
+    void compositionMenuShowsLiBrPercent() {
+        const auto file = [this](const char* name) {
+            const QString path = dir_.filePath(QString::fromLatin1(name));
+            QFile f(path);
+            if (!w_->Flow().MenuEnregistrerClick(path.toStdString()) || !f.open(QIODevice::ReadOnly))
+                return QByteArray();
+            return f.readAll();
+        };
+        const auto labelled = [this](const QString& text) {
+            for (const kelvara::TDrawnLabel& l : w_->Chart()->Drawn().labels)
+                if (l.text.trimmed() == text) return true;
+            return false;
+        };
+        w_->Button(C::ButtonTab)->click();
+        QTableWidget* grid = w_->PointsWindow()->Grid();
+        QVERIFY(w_->ActionWaterFraction()->isChecked());
+        QCOMPARE(grid->item(0, 3)->text(), QStringLiteral("w (-)"));
+        QVERIFY(labelled(QStringLiteral("45%")) && !labelled(QStringLiteral("55%")));
+        const double x = w_->Flow().CurrentCycle()->Points[1].x;
+        QByteArray water;
+        file("eau.kvx").swap(water);
+
+        w_->ActionLiBrPercent()->trigger();
+        QVERIFY(w_->ActionLiBrPercent()->isChecked() && !w_->ActionWaterFraction()->isChecked());
+        QCOMPARE(grid->item(0, 3)->text(), QStringLiteral("w (% LiBr)"));
+        QCOMPARE(grid->item(1, 3)->text(), QString::fromStdString(kelvara::FloatToStrF(x, 2)));
+        QVERIFY(labelled(QStringLiteral("55%")) && !labelled(QStringLiteral("45%")));
+        const QString caption = w_->Chart()->Drawn().caption;
+        QVERIFY2(caption.contains(QStringLiteral("LiBr")), qPrintable(caption));
+        w_->ActionCalculette()->trigger();
+        auto* calc = w_->findChild<TFCalculette*>();
+        QVERIFY(calc);
+        QCOMPARE(calc->Edit(TCalculette::F::Editx)->text(), QStringLiteral("50.00"));
+        calc->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QByteArray libr;
+        file("libr.kvx").swap(libr);
+        QVERIFY(!water.isEmpty());
+        QCOMPARE(libr, water);
+        QVERIFY(boxes_.isEmpty());
+        QCOMPARE(ChosenComposition(Paths().userSettings), kelvara::TComposition::LiBrPercent);
+        {
+            // A window opened later starts with it.
+            TFMain again(Paths());
+            QVERIFY(again.ActionLiBrPercent()->isChecked());
+            QCOMPARE(again.Flow().PointsTable().Cell(3, 0), std::string("w (% LiBr)"));
+        }
+
+        w_->ActionWaterFraction()->trigger();
+        QCOMPARE(grid->item(1, 3)->text(), QString::fromStdString(kelvara::FloatToStrF((100 - x) / 100, 4)));
+        QVERIFY(labelled(QStringLiteral("45%")));
+        QCOMPARE(ChosenComposition(Paths().userSettings), kelvara::TComposition::WaterFraction);
+    }
+
     void helpOpensAtThePanelKeyword() {
         QCOMPARE(TFMain::HelpKeyword(w_->Edit(C::LEditCOP)), QStringLiteral("html/singleeffect.html#Pp"));
         QCOMPARE(TFMain::HelpKeyword(w_->Edit(C::LeditTEvap1)), QStringLiteral("html/singleeffect.html#Def"));
@@ -576,6 +637,38 @@ private slots:
         QVERIFY(boxes_[0].startsWith(QStringLiteral("Unable to write file")));
     }
 
+    // The CSV exports offer the French spreadsheet's kind, first in the French
+    // interface; chosen, the file has semicolons and decimal commas.
+    void csvExportsForAFrenchSpreadsheet() {
+        const QString french = CsvFilter(kelvara::TCsvFormat::French);
+        QCOMPARE(CsvFilters(), french + QStringLiteral(";;CSV (*.csv)"));
+        QString offered;
+        const QString path = dir_.filePath(QStringLiteral("points.csv"));
+        w_->ExportDialog = [&](QWidget*, const QString&, const QString&, const QString& filters) {
+            offered = filters;
+            return TChosenFile{path, french};
+        };
+        w_->ActionPointsCsv()->trigger();
+        QCOMPARE(offered, CsvFilters());
+        QFile csv(path);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QByteArray bytes = csv.readAll();
+        QCOMPARE(bytes.toStdString(),
+                 kelvara::CsvIn(w_->Flow().PointsTable().Csv(), kelvara::TCsvFormat::French));
+        QVERIFY2(bytes.startsWith("\xEF\xBB\xBFPoint;T (\xC2\xB0" "C);p (kPa);w (-);"),
+                 bytes.left(60).constData());
+        // Point 1's line: seven cells, every number with its decimal comma.
+        const QByteArray first = bytes.split('\n').at(1);
+        QVERIFY2(first.startsWith("1;") && first.count(';') == 6 && !first.contains('.') &&
+                     first.count(',') == 6,
+                 first.constData());
+        QCOMPARE(CsvFormatOfFilter(QStringLiteral("CSV (*.csv)")), kelvara::TCsvFormat::Standard);
+        // In English the standard kind comes first.
+        QVERIFY(ApplyLanguage(TLanguage::English));
+        QCOMPARE(CsvFilters(), QStringLiteral("CSV (*.csv);;French CSV: semicolon and decimal comma (*.csv)"));
+        QVERIFY(ApplyLanguage(TLanguage::French));
+    }
+
     void columnWindowFromTheButton() {
         w_->CycleAction(4)->trigger();
         QTest::mouseClick(w_->Option(0), Qt::LeftButton, {}, QPoint(4, w_->Option(0)->height() / 2));
@@ -647,6 +740,9 @@ private slots:
             QVERIFY(window);
             QString answer = unknown;
             window->Chart()->SetFileDialog([&](QWidget*) { return answer; });
+            // The picture at the size asked for, not the window's.
+            window->Chart()->SetSizeDialog(
+                [](QWidget*, const kelvara::TImageSize&) { return kelvara::TImageSize{1200, 750, 150}; });
             std::unique_ptr<QMenu> menu(window->Chart()->ContextMenu());
             menu->actions()[0]->trigger();
             shownWhileOpen = static_cast<int>(boxes_.size());
@@ -660,7 +756,7 @@ private slots:
         QVERIFY2(boxes_[0].startsWith(QStringLiteral("Format d'image inconnu : « .bmp »")),
                  qPrintable(boxes_[0]));
         QVERIFY(!QFile::exists(unknown) && !QFile::exists(unknown + QStringLiteral(".png")));
-        QVERIFY(QFile::exists(jpeg));
+        QCOMPARE(QImageReader(jpeg).size(), QSize(1200, 750));
     }
 
     void parametricStudyRunsAndCancels() {
@@ -713,6 +809,19 @@ private slots:
                  qPrintable(lines[0]));
         QVERIFY2(lines[3].startsWith(QStringLiteral("90,calculé,") + study->Table()->item(2, 2)->text()),
                  qPrintable(lines[3]));
+        // The same table for a French spreadsheet.
+        csv.close();
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QByteArray standardBytes = csv.readAll();
+        const QString frenchPath = dir_.filePath(QStringLiteral("etude-fr.csv"));
+        study->CsvDialog = [&](QWidget*) {
+            return TChosenFile{frenchPath, CsvFilter(kelvara::TCsvFormat::French)};
+        };
+        QTest::mouseClick(study->ExportCsv(), Qt::LeftButton);
+        QFile frenchCsv(frenchPath);
+        QVERIFY(frenchCsv.open(QIODevice::ReadOnly));
+        QCOMPARE(frenchCsv.readAll().toStdString(),
+                 kelvara::CsvIn(standardBytes.toStdString(), kelvara::TCsvFormat::French));
 
         // IP: the bounds typed and the points shown are converted, not computed
         // again; SI brings back the same texts.
@@ -857,6 +966,21 @@ private slots:
         QCOMPARE(lines.size(), 26);
         QCOMPARE(lines[0], QStringLiteral("TDes,TEvap,valide,reason,LEditCOP"));
         QVERIFY2(lines[25].startsWith(QStringLiteral("100,5,false,cristallisation")), qPrintable(lines[25]));
+        // The same cells for a French spreadsheet.
+        csv.close();
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QByteArray standardBytes = csv.readAll();
+        const QString frenchPath = dir_.filePath(QStringLiteral("carte-fr.csv"));
+        map->CsvDialog = [&](QWidget*) {
+            return TChosenFile{frenchPath, CsvFilter(kelvara::TCsvFormat::French)};
+        };
+        QTest::mouseClick(map->ExportCsv(), Qt::LeftButton);
+        QFile frenchCsv(frenchPath);
+        QVERIFY(frenchCsv.open(QIODevice::ReadOnly));
+        const QByteArray frenchBytes = frenchCsv.readAll();
+        QCOMPARE(frenchBytes.toStdString(),
+                 kelvara::CsvIn(standardBytes.toStdString(), kelvara::TCsvFormat::French));
+        QVERIFY(frenchBytes.contains("TDes;TEvap;valide;reason;LEditCOP\n"));
 
         // A click on a cell: its two values in the main window, computed there,
         // and the design point's marker moves there.

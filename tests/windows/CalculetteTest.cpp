@@ -52,6 +52,63 @@ TEST(Calculette, WaterLithiumBromideShowsTheWaterFraction) {
     EXPECT_TRUE(quiet.Empty());
 }
 
+// With % LiBr chosen, the composition boxes are typed and shown as the
+// model's percentage; the ammonia-water calculator does not change.
+TEST(Calculette, WaterLithiumBromideInLiBrPercent) {
+    test::ShownComposition shown(TComposition::LiBrPercent);
+    ScopedMessageSink messages(ScopedMessageSink::Policy::Capture);
+    TH2OLiBr model, reference;
+    TCalculette c;
+    c.SetFluid(&model);
+    EXPECT_EQ(c.CompositionTitle(), "w (% LiBr)");
+    // The same opening state: 50 % LiBr is a water fraction of 0.5.
+    double p = 0, y = 0;
+    reference.SatTX(303.15, 50, p, y);
+    EXPECT_EQ(c.Text(F::Editx), "50.00");
+    EXPECT_EQ(c.Text(F::EditPsol), FloatToStrF(p, 4));
+    EXPECT_EQ(c.Text(F::Edity), "0.00");  // the vapour is pure water
+
+    c.SetText(F::Editx, "60");
+    c.SetText(F::EditTsol, "40");
+    c.ButtonTxClick();
+    reference.SatTX(313.15, 60, p, y);
+    EXPECT_EQ(c.Text(F::EditPsol), FloatToStrF(p, 4));
+    EXPECT_EQ(c.Text(F::Editx), "60.00");
+    EXPECT_EQ(c.Text(F::Editwsol), "60.00");
+    c.SetText(F::Editwsol, "62.5");
+    c.SetText(F::Edithsol, FloatToStrF(reference.HLiq(313.15, p, 62.5), 2));
+    c.ButtonPhwClick();
+    EXPECT_EQ(c.Text(F::Editx), "62.50");
+    EXPECT_TRUE(messages.Empty());
+
+    // Refused with the reason in the form typed; every box stays.
+    struct Case {
+        const char* typed;
+        const char* message;
+    };
+    for (const Case& k : {Case{"101", "w = 101 : une teneur en LiBr est comprise entre 0 et 100 %."},
+                          Case{"-1", "w = -1 : une teneur en LiBr est comprise entre 0 et 100 %."},
+                          Case{"90", "Cristallisation : une solution à 90.0 % LiBr est solide en dessous de "}}) {
+        SCOPED_TRACE(k.typed);
+        ScopedMessageSink refused(ScopedMessageSink::Policy::Capture);
+        const std::string pressure = c.Text(F::EditPsol);
+        c.SetText(F::Editx, k.typed);
+        c.ButtonTxClick();
+        ASSERT_EQ(refused.Messages().size(), 1u);
+        EXPECT_EQ(refused.Messages()[0].rfind(k.message, 0), 0u) << refused.Messages()[0];
+        EXPECT_EQ(c.Text(F::EditPsol), pressure);
+        // And in English, by its pattern.
+        test::LanguageUnits english(TTextLanguage::English, TUnitSystem::SI);
+        EXPECT_NE(MessageText(refused.Messages()[0]), refused.Messages()[0]);
+    }
+
+    TNH3H2O nh3;
+    TCalculette a;
+    a.SetFluid(&nh3);
+    EXPECT_EQ(a.CompositionTitle(), "w (kgNH3/kg)");
+    EXPECT_EQ(a.Text(F::Editx), "0.5000");
+}
+
 TEST(Calculette, AmmoniaWaterPressureInBar) {
     ScopedMessageSink quiet(ScopedMessageSink::Policy::Capture);
     TNH3H2O model, reference;

@@ -3,6 +3,7 @@
 // Sets the language and the units in use for one test, and puts back the
 // program's defaults (the texts as written, SI) whatever the test leaves.
 
+#include "common/Composition.h"
 #include "common/Translate.h"
 #include "common/UnitSystem.h"
 
@@ -20,6 +21,16 @@ public:
     }
     LanguageUnits(const LanguageUnits&) = delete;
     LanguageUnits& operator=(const LanguageUnits&) = delete;
+};
+
+// Shows water-lithium bromide compositions as composition for one test, and
+// puts back the water fraction whatever the test leaves.
+class ShownComposition {
+public:
+    explicit ShownComposition(TComposition composition) { SetCompositionInUse(composition); }
+    ~ShownComposition() { SetCompositionInUse(TComposition::WaterFraction); }
+    ShownComposition(const ShownComposition&) = delete;
+    ShownComposition& operator=(const ShownComposition&) = delete;
 };
 
 }  // namespace kelvara::test

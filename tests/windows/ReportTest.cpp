@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/NumberText.h"
 #include "mainwindow/FlowFixture.h"
 #include "windows/FicheColonneModel.h"
 #include "windows/LanguageUnits.h"
@@ -233,6 +234,28 @@ TEST(Report, TheProjectIsTheWindowsCurrentFile) {
     EXPECT_EQ(project(), named);
     s.flow.SelectCycle(0);
     EXPECT_EQ(project(), "");
+}
+
+// The report's points table shows the composition as chosen: % LiBr for the
+// water-lithium bromide points, the ammonia fraction for the ammonia-water ones.
+TEST(Report, CompositionInLiBrPercent) {
+    StartedFlow s;
+    ASSERT_TRUE(s.Valide());
+    const TEtat& rich = s.flow.CurrentCycle()->Points[1];
+    const std::string water = ReportHtml(s.flow, Extras("d", ""));
+    EXPECT_TRUE(Has(water, "<th>w (-)</th>"));
+    EXPECT_TRUE(Has(water, "<td align=\"right\">" + FloatToStrF((100 - rich.x) / 100, 4) + "</td>"));
+    {
+        test::ShownComposition shown(TComposition::LiBrPercent);
+        s.flow.RefreshTexts();
+        const std::string libr = ReportHtml(s.flow, Extras("d", ""));
+        EXPECT_TRUE(Has(libr, "<th>w (% LiBr)</th>"));
+        EXPECT_FALSE(Has(libr, "<th>w (-)</th>"));
+        EXPECT_TRUE(Has(libr, "<td align=\"right\">" + FloatToStrF(rich.x, 2) + "</td>"));
+        s.flow.SelectCycle(4);
+        ASSERT_TRUE(s.Valide());
+        EXPECT_TRUE(Has(ReportHtml(s.flow, Extras("d", "")), "<th>w (-)</th>"));
+    }
 }
 
 TEST(Report, EnglishAndIP) {

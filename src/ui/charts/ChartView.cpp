@@ -12,9 +12,11 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include "common/NumberText.h"
 #include "messages/Messages.h"
 #include "ui/QtText.h"
+#include "ui/charts/ImageSizeDialog.h"
 #include "windows/ImageFile.h"
 
 namespace kelvara {
@@ -235,6 +238,9 @@ TChartView::TChartView(QWidget* parent) : QWidget(parent) {
         if (const qsizetype star = chosen.indexOf(QStringLiteral("*.")); star >= 0)
             filterSuffix_ = chosen.mid(star + 2).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(')'));
         return path;
+    };
+    sizeDialog_ = [](QWidget* parent, const TImageSize& initial) {
+        return TImageSizeDialog::Ask(parent, initial);
     };
 }
 
@@ -577,7 +583,37 @@ bool TChartView::Export(const QString& path) {
     return target.ok && Write(target);
 }
 
-bool TChartView::Write(const TImageTarget& target) {
+bool TChartView::Export(const QString& path, const TImageSize& size) {
+    const TImageTarget target = ImageTarget(path.toStdString(), kImageSuffixes[0]);
+    return target.ok && Write(target, &size);
+}
+
+bool TChartView::WriteRaster(const TImageTarget& target, const TImageSize& size) {
+    if (!ImageSizeProblem(size).empty()) return false;
+    // The picture exactly as large as asked; the chart laid out on the screen
+    // pixels its resolution stands for, and drawn that much finer.
+    QImage image(size.width, size.height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QCPPainter painter;
+    if (!painter.begin(&image)) return false;
+    painter.setMode(QCPPainter::pmNonCosmetic);
+    painter.scale(ScaleX(size), ScaleY(size));
+    plot_->toPainter(&painter, LayoutWidth(size), LayoutHeight(size));
+    painter.end();
+    // Back to the layout of the window (the labels were placed for the picture).
+    plot_->replot();
+    // The resolution is written into the file only: set before drawing, it
+    // would size the texts for it a second time.
+    constexpr double kInchesPerMetre = 1 / 0.0254;
+    const int dotsPerMetre = static_cast<int>(std::lround(size.dpi * kInchesPerMetre));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    const bool jpeg = target.format == ImageFormat::Jpg;
+    return image.save(Q(target.path), jpeg ? "JPG" : "PNG", jpeg ? 92 : -1);
+}
+
+bool TChartView::Write(const TImageTarget& target, const TImageSize* size) {
+    if (size && IsRaster(target.format)) return WriteRaster(target, *size);
     // Each writer lays the plot out again, which places the labels.
     const int w = plot_->width(), h = plot_->height();
     const QString path = Q(target.path);
@@ -629,11 +665,46 @@ QString TChartView::ExportWithDialog() {
         ShowMessage(target.message);
         return {};
     }
-    if (!Write(target)) {
+    // A picture of pixels at the size the user asks for, kept for the next one.
+    std::optional<TImageSize> size;
+    if (IsRaster(target.format)) {
+        const TImageSize last = StoredImageSize();
+        size = sizeDialog_ ? sizeDialog_(this, last) : std::optional<TImageSize>(last);
+        if (!size) return {};
+        StoreImageSize(*size);
+    }
+    if (!Write(target, size ? &*size : nullptr)) {
         ShowMessage("Impossible d'écrire l'image dans " + target.path);
         return {};
     }
     return Q(target.path);
+}
+
+namespace {
+QString& ImageSettings() {
+    static QString path;
+    return path;
+}
+const QString kImageGroup = QStringLiteral("Images");
+}  // namespace
+
+void TChartView::SetImageSettings(const QString& iniPath) { ImageSettings() = iniPath; }
+
+TImageSize TChartView::StoredImageSize() {
+    if (ImageSettings().isEmpty()) return {};
+    QSettings s(ImageSettings(), QSettings::IniFormat);
+    s.beginGroup(kImageGroup);
+    const auto text = [&s](const char* key) { return s.value(QLatin1String(key)).toString().toStdString(); };
+    return ImageSizeFromTexts(text("width"), text("height"), text("dpi"));
+}
+
+void TChartView::StoreImageSize(const TImageSize& size) {
+    if (ImageSettings().isEmpty() || !ImageSizeProblem(size).empty()) return;
+    QSettings s(ImageSettings(), QSettings::IniFormat);
+    s.beginGroup(kImageGroup);
+    s.setValue(QStringLiteral("width"), size.width);
+    s.setValue(QStringLiteral("height"), size.height);
+    s.setValue(QStringLiteral("dpi"), size.dpi);
 }
 
 void TChartView::CopyToClipboard() {

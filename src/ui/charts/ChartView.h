@@ -3,8 +3,9 @@
 // The one chart widget of the program: draws a TChart (Chart.h) with
 // QCustomPlot on its fixed extent, shows the (x, y) under the mouse in a small
 // status line, zooms with the wheel, pans by dragging, returns to the fixed
-// extent on a double click, and offers "Exporter l'image…" (PNG, PDF or SVG
-// after the file's extension) and "Copier" on a right click.
+// extent on a double click, and offers "Exporter l'image…" (PNG, JPG, PDF or
+// SVG after the file's extension; a PNG or JPG at the size and resolution
+// asked for) and "Copier" on a right click.
 
 #include <QPicture>
 #include <QPoint>
@@ -14,9 +15,11 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ui/charts/Chart.h"
+#include "windows/ImageFile.h"
 
 class QCustomPlot;
 class QCPColorScale;
@@ -26,8 +29,6 @@ class QLabel;
 class QMenu;
 
 namespace kelvara {
-
-struct TImageTarget;
 
 // What the plot holds, read back from it (for the views' tests).
 struct TDrawnCurve {
@@ -72,6 +73,9 @@ public:
     // one). False when nothing was written: an unknown extension, or a file
     // that could not be written.
     bool Export(const QString& path);
+    // The same, a PNG or JPG made size.width × size.height pixels, laid out
+    // for its resolution (windows/ImageFile.h); PDF and SVG as above.
+    bool Export(const QString& path, const TImageSize& size);
     // The picture as the plot shows it now, recorded as vectors to be drawn on
     // any device (the PDF report), clipped as on screen; a plot not laid out
     // yet is drawn at the size unlaidOut (pixels). Empty when it cannot be made.
@@ -83,6 +87,16 @@ public:
     // default is the toolkit's save dialog; tests put their own.
     using TFileDialog = std::function<QString(QWidget* parent)>;
     void SetFileDialog(TFileDialog dialog) { fileDialog_ = std::move(dialog); }
+    // Then, for a PNG or JPG, this for its size, starting from the size used
+    // last (nothing: cancelled). The default is TImageSizeDialog; tests put
+    // their own.
+    using TSizeDialog = std::function<std::optional<TImageSize>(QWidget* parent, const TImageSize& initial)>;
+    void SetSizeDialog(TSizeDialog dialog) { sizeDialog_ = std::move(dialog); }
+    // The settings file where the size of the pictures exported last is kept
+    // (group "Images"); without one, each export starts from the default size.
+    static void SetImageSettings(const QString& iniPath);
+    static TImageSize StoredImageSize();
+    static void StoreImageSize(const TImageSize& size);
     // Runs what the menu's entries do as one action of the program's window,
     // so that a message it shows comes when it ends, also inside a modal
     // window opened by another action. The program sets it once; by default
@@ -92,8 +106,10 @@ public:
     // The right-click menu, built afresh for each click (for tests: its actions).
     QMenu* ContextMenu();
     // Runs "Exporter l'image…": the dialog, then the picture in the format of
-    // the extension typed (a name without one takes the filter's). An unknown
-    // extension or a failed write is said as a message. The file written, or empty.
+    // the extension typed (a name without one takes the filter's), a PNG or
+    // JPG at the size then asked for, which is kept for the next export. An
+    // unknown extension or a failed write is said as a message. The file
+    // written, or empty.
     QString ExportWithDialog();
 
     // Where set, what the cursor readout and the tooltip say at (x, y) in
@@ -127,7 +143,9 @@ private:
     // The chart's colour grid and its scale, or the scale out of the page without one.
     void DrawGrid();
     void ShowCursor(double x, double y);
-    bool Write(const TImageTarget& target);
+    bool Write(const TImageTarget& target, const TImageSize* size = nullptr);
+    // A PNG or JPG of exactly size's pixels, marked with its resolution.
+    bool WriteRaster(const TImageTarget& target, const TImageSize& size);
 
     QCustomPlot* plot_ = nullptr;
     QLabel* status_ = nullptr;
@@ -138,6 +156,7 @@ private:
     TChart chart_;
     bool drawn_ = false;
     TFileDialog fileDialog_;
+    TSizeDialog sizeDialog_;
     QString filterSuffix_;  // extension of the filter the last dialog showed
     struct TLabelItem;
     std::vector<std::unique_ptr<TLabelItem>> labels_;
