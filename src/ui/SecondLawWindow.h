@@ -54,6 +54,7 @@ public:
     QTableWidget* Totals() const { return totals_; }
     QLineEdit* Boundary(TBoundaryField f) const { return edits_[static_cast<std::size_t>(f)]; }
     QPushButton* HelpButton() const { return help_; }
+    QPushButton* LoopsButton() const { return loops_; }
     TChartView* Chart() const { return chart_; }
     // What Ctrl+C on the tables copies.
     QString CopyText() const;

@@ -15,8 +15,11 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+#include <cmath>
 #include <memory>
+#include <utility>
 
+#include "common/NumberText.h"
 #include "exergy/ExergyTable.h"
 #include "ui/AppSettings.h"
 #include "ui/GuiMessages.h"
@@ -199,6 +202,37 @@ private slots:
         Type(again->Boundary(TBoundaryField::Source), QString());
         QVERIFY(!w_->Flow().ExergyBoundaries().External());
         QVERIFY(again->Caption()->text().contains(QStringLiteral("internes")));
+    }
+
+    // "Températures des boucles": greyed without the project's loops; with
+    // them, the four fields take the loops' mean temperatures, the figures
+    // follow and the totals add the cycle's own destruction, the lower bound.
+    void theLoopsGiveTheOutsideTemperatures() {
+        TSecondLawWindow* s = Open();
+        QVERIFY(!s->LoopsButton()->isEnabled());
+        kelvara::TLoops loops;
+        loops.hot = {100, 1.0};
+        loops.cooling = {25, 5.0};
+        loops.chilled = {12, 4.0};
+        w_->Flow().SetLoops(loops);
+        s->Remplir();
+        QVERIFY(s->LoopsButton()->isEnabled());
+        QTest::mouseClick(s->LoopsButton(), Qt::LeftButton);
+        const std::optional<kelvara::TExergyBoundaries> b = w_->Flow().LoopBoundaries();
+        QVERIFY(b.has_value());
+        QCOMPARE(s->Boundary(TBoundaryField::Source)->text(),
+                 QString::fromStdString(kelvara::FloatToStrF(*b->source - 273.15, 2)));
+        // In force as written, to the hundredth of a kelvin.
+        const kelvara::TExergyBoundaries inForce = w_->Flow().ExergyBoundaries();
+        for (const auto& [typed, loop] : {std::pair{inForce.source, b->source}, {inForce.absorber, b->absorber},
+                                          {inForce.condenser, b->condenser}, {inForce.chilled, b->chilled}}) {
+            QVERIFY(typed && loop);
+            QVERIFY(std::abs(*typed - *loop) <= 0.005 + 1e-9);
+        }
+        QVERIFY(s->Caption()->text().contains(QStringLiteral("extérieures")));
+        QVERIFY(s->Totals()->item(4, 0)->text().contains(QStringLiteral("borne basse")));
+        QVERIFY(!s->Warnings()->isVisible());
+        QVERIFY(boxes_.isEmpty());
     }
 
     void ctrlCCopiesTheWholeTable() {
