@@ -28,7 +28,7 @@ void AddScenarioOptions(CLI::App& cmd, ScenarioArgs& args) {
         ->allow_extra_args(false);
     cmd.add_option("--boundary", args.boundaries,
                    "NAME=°C: outside temperature of the second-law figures at source, absorbeur, condenseur "
-                   "or evaporateur (repeatable)")
+                   "or evaporateur (repeatable); loops: all four from the project's water loops")
         ->allow_extra_args(false);
 }
 

@@ -86,6 +86,11 @@ TScenario::TScenario(const ScenarioArgs& a) : args_(a) {
     }
     std::array<std::string, 4> typedBoundary;  // by TBoundarySide
     for (const auto& b : a.boundaries) {
+        // The loops of the project opened, taken once the scenario is played.
+        if (b == "loops") {
+            boundariesFromLoops_ = true;
+            continue;
+        }
         auto [name, text] = KeyText(b, "--boundary");
         // Typed in the units in use, kept in °C.
         const TUnitSystem system = UnitSystemInUse();
@@ -102,6 +107,9 @@ TScenario::TScenario(const ScenarioArgs& a) : args_(a) {
         *Slot(boundaries_, static_cast<TBoundarySide>(i)) = celsius + kZeroCelsius;
         typedBoundary[i] = text;
     }
+    if (boundariesFromLoops_ && boundaries_.External())
+        throw ScenarioError("--boundary loops takes all four outside temperatures from the project's loops: "
+                            "give no other --boundary with it");
     if (const std::optional<TBoundaryPair> p = MisorderedBoundaries(boundaries_)) {
         const std::string unit(UnitText(TQuantity::Temperature, UnitSystemInUse()));
         const auto said = [&](TBoundarySide side) {
@@ -196,6 +204,17 @@ int TScenario::Play(TMainFlow& flow, std::vector<std::string>& notes) const {
                 translate("Scenario", "--equilibrer: \"%1\" is disabled (cycle not computed); nothing done"), {button}));
         else
             flow.ButtonEqClick();
+    }
+
+    // 7. The outside temperatures of the second-law figures from the loops,
+    // as "Températures des boucles" takes them, at the duties now on show.
+    if (boundariesFromLoops_) {
+        if (const std::optional<TExergyBoundaries> loops = flow.LoopBoundaries())
+            flow.SetExergyBoundaries(*loops);
+        else
+            notes.push_back(translate("Scenario", "--boundary loops: no water loops in the project (--project), or "
+                                                  "the cycle is not computed; the figures keep the internal "
+                                                  "boundaries"));
     }
 
     return status;

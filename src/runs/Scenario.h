@@ -29,7 +29,7 @@ struct ScenarioArgs {
     bool qevapGiven = false;
     bool equilibrer = false;
     std::vector<std::string> prefs;    // --pref NAME=TEXT
-    std::vector<std::string> boundaries;  // --boundary NAME=°C (second-law figures)
+    std::vector<std::string> boundaries;  // --boundary NAME=°C or loops (second-law figures)
 };
 
 // Actions that cannot be played as given (an unknown key or name, a cycle
@@ -61,6 +61,7 @@ private:
     std::vector<FieldSet> sets_;
     std::vector<int> options_;  // items of the option group, in order
     TExergyBoundaries boundaries_;
+    bool boundariesFromLoops_ = false;  // --boundary loops
 };
 
 }  // namespace kelvara

@@ -434,5 +434,44 @@ TEST_F(CycleCli, PreferencesOutsideTheirDomainAreRefused) {
     EXPECT_EQ(RunCli({"cycle", "--cycle", "0", "--pref", "T0=40", "--format", "json"}).status, 0);
 }
 
+// --boundary loops: the outside temperatures of the project's water loops,
+// as the second-law window's button takes them.
+TEST_F(CycleCli, OutsideTemperaturesFromTheProjectsLoops) {
+    TExergyBoundaries expected;
+    for (bool withLoops : {true, false}) {
+        test::CapturedMessages messages;
+        TMainFlow flow;
+        flow.FormCreate(TPreferences());
+        flow.SelectCycle(0);
+        if (withLoops) {
+            TLoops loops;
+            loops.hot = {100, 1.0};
+            loops.cooling = {25, 5.0};
+            loops.chilled = {12, 4.0};
+            flow.SetLoops(loops);
+            expected = *flow.LoopBoundaries();
+        }
+        ASSERT_TRUE(flow.MenuEnregistrerClick(File(withLoops ? "loops.kvx" : "none.kvx")));
+    }
+    const auto r = RunCli({"cycle", "--project", File("loops.kvx"), "--boundary", "loops", "--format", "json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json e = r.Json()["exergy"];
+    EXPECT_EQ(e["boundary"], "external");
+    for (const json& c : e["components"]) {
+        if (c["name"] == "Désorbeur") {
+            EXPECT_NEAR(c["Tb"].get<double>(), *expected.source, 1e-9);  // K
+        }
+    }
+    EXPECT_LT(e["destroyedInternal"].get<double>(), e["destroyed"].get<double>());
+    EXPECT_EQ(e.count("warnings"), 0u);
+
+    const auto none = RunCli({"cycle", "--project", File("none.kvx"), "--boundary", "loops", "--format", "json"});
+    ASSERT_EQ(none.status, 0) << none.err;
+    EXPECT_EQ(none.Json()["exergy"]["boundary"], "internal");
+    EXPECT_EQ(none.Json()["notes"].size(), 1u);
+    const auto both = RunCli({"cycle", "--boundary", "loops", "--boundary", "source=95"});
+    EXPECT_EQ(both.status, 2);
+}
+
 }  // namespace
 }  // namespace kelvara
