@@ -1737,10 +1737,6 @@
         <source>Cristallisation : une solution à %1 % LiBr est solide en dessous de %2 ; le modèle H2O-LiBr s&apos;arrête à %3 % LiBr.</source>
         <translation>Crystallisation: a solution at %1 % LiBr is solid below %2; the H2O-LiBr model stops at %3 % LiBr.</translation>
     </message>
-    <message>
-        <source>Partage de la solution riche impossible : le désorbeur HP en demande %1 kg par kg de réfrigérant, l&apos;absorbeur n&apos;en donne que %2 ; monter la température sortie désorbeur HP.</source>
-        <translation>Rich solution split impossible: the HP desorber needs %1 kg per kg of refrigerant, the absorber gives only %2; raise the HP desorber outlet temperature.</translation>
-    </message>
 </context>
 <context>
     <name>ModelCharts</name>
@@ -2521,6 +2517,10 @@ Right click: export the image.</translation>
     <message>
         <source>--equilibrer: &quot;%1&quot; is disabled (cycle not computed); nothing done</source>
         <translation>--equilibrer: &quot;%1&quot; is disabled (cycle not computed); nothing done</translation>
+    </message>
+    <message>
+        <source>--boundary loops: no water loops in the project (--project), or the cycle is not computed; the figures keep the internal boundaries</source>
+        <translation>--boundary loops: no water loops in the project (--project), or the cycle is not computed; the figures keep the internal boundaries</translation>
     </message>
 </context>
 <context>
