@@ -95,32 +95,39 @@ bool ApplyLanguage(TLanguage language) {
 
 TLanguage CurrentLanguage() { return Translators().current; }
 
-std::optional<TUnitSystem> StoredUnits(const QString& settingsIni) {
+namespace {
+// A display choice kept by its name in the window settings (units,
+// composition): none when the file holds no name byName knows.
+template <typename T, typename ByName>
+std::optional<T> StoredChoice(const QString& settingsIni, const QString& key, ByName byName) {
     const QSettings s(settingsIni, QSettings::IniFormat);
-    TUnitSystem system{};
-    if (UnitSystemByName(s.value(kUnitsKey).toString().toStdString(), system)) return system;
+    T choice{};
+    if (byName(s.value(key).toString().toStdString(), choice)) return choice;
     return std::nullopt;
 }
 
-void StoreUnits(const QString& settingsIni, TUnitSystem system) {
+void StoreChoice(const QString& settingsIni, const QString& key, std::string_view name) {
     QSettings s(settingsIni, QSettings::IniFormat);
-    const std::string_view name = UnitSystemName(system);
-    s.setValue(kUnitsKey, QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    s.setValue(key, QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+}
+}  // namespace
+
+std::optional<TUnitSystem> StoredUnits(const QString& settingsIni) {
+    return StoredChoice<TUnitSystem>(settingsIni, kUnitsKey, UnitSystemByName);
+}
+
+void StoreUnits(const QString& settingsIni, TUnitSystem system) {
+    StoreChoice(settingsIni, kUnitsKey, UnitSystemName(system));
 }
 
 TUnitSystem ChosenUnits(const QString& settingsIni) { return StoredUnits(settingsIni).value_or(TUnitSystem::SI); }
 
 std::optional<TComposition> StoredComposition(const QString& settingsIni) {
-    const QSettings s(settingsIni, QSettings::IniFormat);
-    TComposition composition{};
-    if (CompositionByName(s.value(kCompositionKey).toString().toStdString(), composition)) return composition;
-    return std::nullopt;
+    return StoredChoice<TComposition>(settingsIni, kCompositionKey, CompositionByName);
 }
 
 void StoreComposition(const QString& settingsIni, TComposition composition) {
-    QSettings s(settingsIni, QSettings::IniFormat);
-    const std::string_view name = CompositionName(composition);
-    s.setValue(kCompositionKey, QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    StoreChoice(settingsIni, kCompositionKey, CompositionName(composition));
 }
 
 TComposition ChosenComposition(const QString& settingsIni) {
