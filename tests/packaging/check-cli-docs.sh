@@ -167,13 +167,15 @@ if ! top=$(offered kelvara-cli ""); then
     exit 1
 fi
 
+# A here-string, not a pipe: with pipefail, "grep -q" leaving a pipe early
+# makes the writer's SIGPIPE the pipeline's status now and then.
 contains() { grep -qxF -- "$2" <<<"$1"; }
 
 for cmd in "${commands[@]}"; do
     contains "$top" "$cmd" || problem "completion: 'kelvara-cli <TAB>' does not offer the command $cmd"
 done
 while read -r word; do
-    [[ -z $word ]] || printf '%s\n' "${commands[@]}" | grep -qxF -- "$word" ||
+    [[ -z $word ]] || contains "$(printf '%s\n' "${commands[@]}")" "$word" ||
         problem "completion: 'kelvara-cli <TAB>' offers '$word', which is not a command"
 done <<<"$top"
 
@@ -211,7 +213,7 @@ for cmd in "${commands[@]}"; do
     done <<<"${command_lines[$cmd]:-}"
     while read -r word; do
         [[ -z $word || $word != --* ]] && continue
-        printf '%s\n' "${known[@]}" | grep -qxF -- "$word" ||
+        contains "$(printf '%s\n' "${known[@]}")" "$word" ||
             problem "completion: 'kelvara-cli $cmd -<TAB>' offers $word, which '$cmd' does not take"
     done <<<"$cmd_offered"
 done

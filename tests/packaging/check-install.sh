@@ -31,7 +31,7 @@ for f in bin/kelvara bin/kelvara-cli \
 done
 for size in 16 22 24 32 48 64 128 256; do
   png="$share/icons/hicolor/${size}x${size}/apps/$id.png"
-  file "$png" | grep -q "PNG image data, $size x $size" || fail "the ${size}x${size} icon is not a PNG of that size"
+  grep -q "PNG image data, $size x $size" <<<"$(file "$png")" || fail "the ${size}x${size} icon is not a PNG of that size"
 done
 # Nothing of the tests, the benchmarks or the build's own tools.
 extra=$(cd "$work/stage" && find . -type f | grep -v -E "^\./usr/(bin/kelvara(-cli)?|share/(applications|metainfo|mime/packages|icons/hicolor|man/man1|bash-completion/completions|doc/kelvara)/)" || true)
@@ -73,7 +73,7 @@ bin="$work/root/usr/bin"
 [[ $("$bin/kelvara-cli" --version | head -1) == "kelvara-cli $version" ]] || fail "kelvara-cli --version"
 [[ $(env -u DISPLAY -u WAYLAND_DISPLAY "$bin/kelvara" --version | head -1) == "kelvara $version" ]] ||
   fail "kelvara --version (it needs no display)"
-"$bin/kelvara" --version | grep -q "GPL-3.0-or-later" || fail "kelvara --version does not say the licence"
+grep -q "GPL-3.0-or-later" <<<"$("$bin/kelvara" --version)" || fail "kelvara --version does not say the licence"
 "$bin/kelvara-cli" cycle --cycle 0 --format json >"$work/cycle.json"
 grep -q '"valide": *true' "$work/cycle.json" || fail "the installed kelvara-cli does not compute cycle 0"
 "$bin/kelvara-cli" cycle --cycle 1 --save "$work/projet.kvx" >/dev/null
