@@ -89,6 +89,15 @@ std::string FloatToStrShortest(double value) {
     return ec == std::errc() ? std::string(buf, end) : std::string("NaN");
 }
 
+double WithoutNoise(double value) {
+    if (!std::isfinite(value) || value == 0) return value;
+    char buf[32];
+    const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 12);
+    double out = value;
+    if (written.ec == std::errc()) std::from_chars(buf, written.ptr, out);
+    return out;
+}
+
 std::string CsvCell(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
     std::string q = "\"";

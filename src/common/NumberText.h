@@ -39,6 +39,12 @@ std::string FloatToStrFit(double value, int decimals, std::size_t width);
 // Shortest text that reads back to the same double ("0.1", "1e-08").
 std::string FloatToStrShortest(double value);
 
+// A value computed from others, without the noise of binary arithmetic or of
+// a unit conversion (106.91999999999999 is 106.92, 482.00000000000006 °F is
+// 482): the nearest number of 12 significant digits, far finer than any
+// field's decimals.
+double WithoutNoise(double value);
+
 // The text without its trailing blanks.
 std::string TrimRight(std::string text);
 

@@ -188,9 +188,7 @@ void TNH3Cycle::CalculPassage(bool avecProfil) {
     // liquid cannot give more than it has above the vapour's inlet
     // temperature: beyond it the streams would cross and the exchanger
     // would create exergy. The vapour then takes only that heat.
-    TEtat coldestLiquid;
-    SetLiquid(coldestLiquid, p[12].T, PCond, WRef);
-    if (const double most = p[9].h - coldestLiquid.h; p[13].h - p[12].h > most)
+    if (const double most = p[9].h - Mixture->HLiq(p[12].T, PCond, WRef); p[13].h - p[12].h > most)
         SetFromH(p[13], PEvap, p[12].h + most, WRef);
     SetFromH(p[10], PCond, p[9].h - (p[13].h - p[12].h), WRef);
     SetFromH(p[11], PEvap, p[10].h, WRef);

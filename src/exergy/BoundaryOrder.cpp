@@ -9,16 +9,6 @@
 
 namespace kelvara {
 
-std::optional<double> BoundaryOf(const TExergyBoundaries& b, TBoundarySide side) {
-    switch (side) {
-        case TBoundarySide::Source: return b.source;
-        case TBoundarySide::Absorber: return b.absorber;
-        case TBoundarySide::Condenser: return b.condenser;
-        case TBoundarySide::Chilled: return b.chilled;
-    }
-    return std::nullopt;
-}
-
 std::optional<TBoundaryPair> MisorderedBoundaries(const TExergyBoundaries& b) {
     using S = TBoundarySide;
     constexpr TBoundaryPair kOrder[] = {
@@ -26,7 +16,8 @@ std::optional<TBoundaryPair> MisorderedBoundaries(const TExergyBoundaries& b) {
         {S::Condenser, S::Chilled}, {S::Source, S::Chilled},
     };
     for (const TBoundaryPair& p : kOrder) {
-        const std::optional<double> warmer = BoundaryOf(b, p.warmer), colder = BoundaryOf(b, p.colder);
+        const std::optional<double>& warmer = b.At(p.warmer);
+        const std::optional<double>& colder = b.At(p.colder);
         if (warmer && colder && !(*warmer > *colder)) return p;
     }
     return std::nullopt;

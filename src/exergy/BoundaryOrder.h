@@ -9,18 +9,12 @@
 // second-law efficiency (η_II = COP / COPrev): they are refused where they are
 // typed (the second-law window, --boundary), with this one check.
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "exergy/Exergy.h"
 
 namespace kelvara {
-
-// The four exchanges with the outside, in the order TExergyBoundaries holds them.
-enum class TBoundarySide : std::uint8_t { Source, Absorber, Condenser, Chilled };
-
-std::optional<double> BoundaryOf(const TExergyBoundaries& b, TBoundarySide side);
 
 // Two outside temperatures, given both, that are not in the order the figures
 // need: warmer should be above colder.

@@ -30,9 +30,6 @@ struct TStream {
 // cycle (the HP condenser and the LP desorber), supplied or rejected by its sign.
 enum class Role { None, Supplied, Produced, Rejected, Balance };
 
-// Which outside temperature of TExergyBoundaries a component's heat may cross at.
-enum class Outside { None, Source, Absorber, Condenser, Chilled };
-
 // The streams entering or leaving a component (at most four), kept without
 // allocating: the account is redone after every calculation of the cycle.
 class TStreams {
@@ -53,14 +50,15 @@ struct TComponentDef {
     const char* name;
     TStreams in, out;
     Role role = Role::None;
-    // The internal stream that takes or gives the heat: from point a to point b;
-    // a < 0: all the component's streams together.
+    // The internal stream that takes or gives the heat, from point a to point b:
+    // read for a balance's heat and for a water-lithium bromide absorber (the
+    // others' internal boundary follows from all their streams together).
     int a = -1, b = -1;
     bool solution = false;  // that stream is a solution absorbing or giving off refrigerant
     bool desorbs = false;   // ... giving it off
     int vapour = -1;        // the vapour it exchanges
     bool work = false;      // a pump: the enthalpy rise is work, not heat
-    Outside outside = Outside::None;
+    std::optional<TBoundarySide> outside = std::nullopt;  // the outside temperature its heat may cross at
     // An ammonia-water absorber: the solution is the first stream in, the
     // vapour it absorbs the second, the solution leaving the only one out.
     bool nh3Absorber = false;
@@ -187,13 +185,13 @@ double NH3AbsorberInsideSgen(TMixture& m, const TEtat& a, const TEtat& v, double
 std::vector<TComponentDef> LiBrSingleEffectComponents(const TSingleEffect& c) {
     const double mr = c.FlowRiche, mp = c.FlowPauvre;
     return {
-        {"Absorbeur", {{6, mp}, {10, 1}}, {{1, mr}}, Role::Rejected, 6, 1, true, false, 10, false, Outside::Absorber},
+        {"Absorbeur", {{6, mp}, {10, 1}}, {{1, mr}}, Role::Rejected, 6, 1, true, false, 10, false, TBoundarySide::Absorber},
         {"Pompe", {{1, mr}}, {{2, mr}}, Role::None, -1, -1, false, false, -1, true},
         {"Echangeur", {{2, mr}, {4, mp}}, {{3, mr}, {5, mp}}},
-        {"Désorbeur", {{3, mr}}, {{4, mp}, {7, 1}}, Role::Supplied, 3, 4, true, true, 7, false, Outside::Source},
-        {"Condenseur", {{7, 1}}, {{8, 1}}, Role::Rejected, 7, 8, false, false, -1, false, Outside::Condenser},
+        {"Désorbeur", {{3, mr}}, {{4, mp}, {7, 1}}, Role::Supplied, 3, 4, true, true, 7, false, TBoundarySide::Source},
+        {"Condenseur", {{7, 1}}, {{8, 1}}, Role::Rejected, 7, 8, false, false, -1, false, TBoundarySide::Condenser},
         {"Détendeur", {{8, 1}}, {{9, 1}}},
-        {"Evaporateur", {{9, 1}}, {{10, 1}}, Role::Produced, 9, 10, false, false, -1, false, Outside::Chilled},
+        {"Evaporateur", {{9, 1}}, {{10, 1}}, Role::Produced, 9, 10, false, false, -1, false, TBoundarySide::Chilled},
         {"Vanne solution", {{5, mp}}, {{6, mp}}},
     };
 }
@@ -205,16 +203,16 @@ std::vector<TComponentDef> DoubleEffectComponents(const Tdoubleeffect& c) {
     const double refBP = c.FlowRef_BP, refHP = c.FlowRef_HP;
     const bool serieHP = c.TypeCycle == kDoubleEffectSerieHP, serieBP = c.TypeCycle == kDoubleEffectSerieBP;
     std::vector<TComponentDef> d = {
-        {"Absorbeur", {{6, mp}, {10, 1}}, {{1, mr}}, Role::Rejected, 6, 1, true, false, 10, false, Outside::Absorber},
+        {"Absorbeur", {{6, mp}, {10, 1}}, {{1, mr}}, Role::Rejected, 6, 1, true, false, 10, false, TBoundarySide::Absorber},
         {"Pompe BP", {{1, mr}}, {{2, mr}}, Role::None, -1, -1, false, false, -1, true},
         {"Echangeur BP", {{2, mr}, {serieBP ? 15 : 4, mp}}, {{3, mr}, {5, mp}}},
         {"Condenseur BP", {{7, refBP}, {19, refHP}}, {{8, 1}}, Role::Rejected, -1, -1, false, false, -1, false,
-         Outside::Condenser},
+         TBoundarySide::Condenser},
         {"Détendeur BP", {{8, 1}}, {{9, 1}}},
-        {"Evaporateur", {{9, 1}}, {{10, 1}}, Role::Produced, 9, 10, false, false, -1, false, Outside::Chilled},
+        {"Evaporateur", {{9, 1}}, {{10, 1}}, Role::Produced, 9, 10, false, false, -1, false, TBoundarySide::Chilled},
         {"Vanne solution", {{5, mp}}, {{6, mp}}},
         {"Désorbeur HP", {{13, mrHP}}, {{14, mpHP}, {17, refHP}}, Role::Supplied, 13, 14, true, true, 17, false,
-         Outside::Source},
+         TBoundarySide::Source},
         {"Echangeur HP", {{12, mrHP}, {14, mpHP}}, {{13, mrHP}, {15, mpHP}}},
         {"Détendeur HP", {{18, refHP}}, {{19, refHP}}},
     };
@@ -260,7 +258,7 @@ std::vector<TComponentDef> NH3Components(const TNH3Cycle& c) {
     if (c.GAX) {
         const double fg = c.FractionGAX;
         TComponentDef abs{"Absorbeur", {{6, mp + fg}, {13, 1 - fg}}, {{0, mr}}, Role::Rejected};
-        abs.outside = Outside::Absorber;
+        abs.outside = TBoundarySide::Absorber;
         abs.nh3Absorber = true;
         d.push_back(abs);
         d.push_back({"Pompe", {{0, mr}}, {{1, mr}}, Role::None, -1, -1, false, false, -1, true});
@@ -268,7 +266,7 @@ std::vector<TComponentDef> NH3Components(const TNH3Cycle& c) {
         d.push_back({"Vanne solution", {{4, mp}}, {{5, mp}}});
     } else {
         TComponentDef abs{"Absorbeur", {{6, mp}, {13, 1}}, {{0, mr}}, Role::Rejected};
-        abs.outside = Outside::Absorber;
+        abs.outside = TBoundarySide::Absorber;
         abs.nh3Absorber = true;
         d.push_back(abs);
         d.push_back({"Pompe", {{0, mr}}, {{1, mr}}, Role::None, -1, -1, false, false, -1, true});
@@ -276,7 +274,7 @@ std::vector<TComponentDef> NH3Components(const TNH3Cycle& c) {
         d.push_back({"Vanne solution", {{5, mp}}, {{6, mp}}});
     }
     TComponentDef des{"Désorbeur", {{2, mr}, {7, reflux}}, {{4, mp}, {3, fv}}, Role::Supplied};
-    des.outside = Outside::Source;
+    des.outside = TBoundarySide::Source;
     d.push_back(des);
     if (c.OptRecupRect) {
         // The heat stays inside up to what the cycle's last pass left over (the
@@ -285,25 +283,18 @@ std::vector<TComponentDef> NH3Components(const TNH3Cycle& c) {
         d.push_back({"Rectifieur", {{3, fv}, {1, mr}}, {{8, 1}, {7, reflux}, {14, mr}}, Role::Balance, 3, 8});
     } else {
         TComponentDef rect{"Rectifieur", {{3, fv}}, {{8, 1}, {7, reflux}}, Role::Rejected};
-        rect.outside = Outside::Condenser;
+        rect.outside = TBoundarySide::Condenser;
         d.push_back(rect);
     }
-    d.push_back({"Condenseur", {{8, 1}}, {{9, 1}}, Role::Rejected, 8, 9, false, false, -1, false, Outside::Condenser});
+    d.push_back({"Condenseur", {{8, 1}}, {{9, 1}}, Role::Rejected, 8, 9, false, false, -1, false, TBoundarySide::Condenser});
     d.push_back({"Echangeur L/V", {{9, 1}, {12, 1}}, {{10, 1}, {13, 1}}});
     d.push_back({"Détendeur", {{10, 1}}, {{11, 1}}});
-    d.push_back({"Evaporateur", {{11, 1}}, {{12, 1}}, Role::Produced, 11, 12, false, false, -1, false, Outside::Chilled});
+    d.push_back({"Evaporateur", {{11, 1}}, {{12, 1}}, Role::Produced, 11, 12, false, false, -1, false, TBoundarySide::Chilled});
     return d;
 }
 
-std::optional<double> OutsideTemperature(Outside o, const TExergyBoundaries& b) {
-    switch (o) {
-        case Outside::Source: return b.source;
-        case Outside::Absorber: return b.absorber;
-        case Outside::Condenser: return b.condenser;
-        case Outside::Chilled: return b.chilled;
-        case Outside::None: break;
-    }
-    return std::nullopt;
+std::optional<double> OutsideTemperature(std::optional<TBoundarySide> side, const TExergyBoundaries& b) {
+    return side ? b.At(*side) : std::nullopt;
 }
 
 }  // namespace
@@ -334,21 +325,54 @@ std::vector<std::string> ExergyComponentNames(const TSingleEffect& cycle, TExerg
     return names;
 }
 
+namespace {
+
+// Enthalpy and entropy leaving a component's streams minus entering, per kg
+// of refrigerant: its heat (or work) and its entropy rise.
+struct TBalance {
+    double dH = 0, dS = 0;
+};
+TBalance StreamBalance(const TComponentDef& d, const Tcycle& p) {
+    TBalance b;
+    for (const TStream& s : d.out) b.dH += s.flow * p[s.point].h, b.dS += s.flow * p[s.point].s;
+    for (const TStream& s : d.in) b.dH -= s.flow * p[s.point].h, b.dS -= s.flow * p[s.point].s;
+    return b;
+}
+
+// Where the heat Q (kW) of a component whose streams gain dS (kW/K) crosses
+// its boundary when no outside temperature is given, K.
+double InternalTb(const TSingleEffect& cycle, const TComponentDef& d, double Q, double dS, double debitRef) {
+    const Tcycle& p = cycle.Points;
+    if (d.role == Role::Balance) {
+        // Heat left over between two parts of the cycle: it crosses at the
+        // stream that takes it, and what passes inside from the other part
+        // is destroyed here.
+        return d.solution ? DesorbingSolutionMeanTemperature(p[d.a], p[d.b], p[d.vapour])
+                          : MeanTemperature(p[d.a], p[d.b]);
+    }
+    double inside = 0;
+    const TStream *first = d.in.begin(), *firstOut = d.out.begin();
+    if (d.nh3Absorber) {
+        const TStream* v = first + 1;
+        inside = NH3AbsorberInsideSgen(*cycle.Mixture, p[first->point], p[v->point], v->flow, p[firstOut->point]);
+    } else if (d.solution && !d.desorbs) {
+        inside = first->flow * LiBrAbsorberInsideSgen(*cycle.Mixture, p[d.a], p[d.b], p[d.vapour]);
+    }
+    return InternalBoundary(Q, dS, inside * debitRef, MeanTemperature(p[first->point], p[firstOut->point]));
+}
+
+}  // namespace
+
 TOutsideHeats OutsideHeats(const TSingleEffect& cycle, TExergyLayout layout, double debitRef) {
     TOutsideHeats q;
-    const Tcycle& p = cycle.Points;
     for (const TComponentDef& d : ComponentDefs(cycle, layout)) {
-        if (d.outside == Outside::None || d.work) continue;
-        double dH = 0;
-        for (const TStream& s : d.out) dH += s.flow * p[s.point].h;
-        for (const TStream& s : d.in) dH -= s.flow * p[s.point].h;
-        const double heat = std::abs(dH) * debitRef;
-        switch (d.outside) {
-            case Outside::Source: q.source += heat; break;
-            case Outside::Absorber: q.absorber += heat; break;
-            case Outside::Condenser: q.condenser += heat; break;
-            case Outside::Chilled: q.chilled += heat; break;
-            case Outside::None: break;
+        if (!d.outside || d.work) continue;
+        const double heat = std::abs(StreamBalance(d, cycle.Points).dH) * debitRef;
+        switch (*d.outside) {
+            case TBoundarySide::Source: q.source += heat; break;
+            case TBoundarySide::Absorber: q.absorber += heat; break;
+            case TBoundarySide::Condenser: q.condenser += heat; break;
+            case TBoundarySide::Chilled: q.chilled += heat; break;
         }
     }
     return q;
@@ -364,42 +388,24 @@ std::optional<TExergy> ComputeExergy(const TSingleEffect& cycle, TExergyLayout l
     r.T0 = T0;
     r.external = boundaries.External();
     double qs = 0, ss = 0, qr = 0, sr = 0, qe = 0, se = 0, work = 0;
+    // With outside temperatures, the internal account's total beside them:
+    // the same streams, each heat at its internal boundary.
+    double destroyedInternal = 0;
     for (const TComponentDef& d : defs) {
         TExergyComponent e;
         e.name = d.name;
-        double dH = 0, dS = 0;
-        for (const TStream& s : d.out) dH += s.flow * p[s.point].h, dS += s.flow * p[s.point].s;
-        for (const TStream& s : d.in) dH -= s.flow * p[s.point].h, dS -= s.flow * p[s.point].s;
-        dH *= debitRef;
-        dS *= debitRef;
-        double heatEntropy = 0;
+        const TBalance balance = StreamBalance(d, p);
+        const double dH = balance.dH * debitRef, dS = balance.dS * debitRef;
+        double heatEntropy = 0, internalHeatEntropy = 0;
+        const std::optional<double> outside = OutsideTemperature(d.outside, boundaries);
         if (d.work) {
             e.W = dH;
             work += dH;
         } else if (d.role != Role::None) {
             e.Q = dH;
-            const std::optional<double> outside = OutsideTemperature(d.outside, boundaries);
-            if (outside) {
-                e.Tb = *outside;
-            } else if (d.role == Role::Balance) {
-                // Heat left over between two parts of the cycle: it crosses at the
-                // stream that takes it, and what passes inside from the other part
-                // is destroyed here.
-                e.Tb = d.solution ? DesorbingSolutionMeanTemperature(p[d.a], p[d.b], p[d.vapour])
-                                  : MeanTemperature(p[d.a], p[d.b]);
-            } else {
-                double inside = 0;
-                const TStream *first = d.in.begin(), *firstOut = d.out.begin();
-                if (d.nh3Absorber) {
-                    const TStream* v = first + 1;
-                    inside = NH3AbsorberInsideSgen(*cycle.Mixture, p[first->point], p[v->point], v->flow,
-                                                   p[firstOut->point]);
-                } else if (d.solution && !d.desorbs) {
-                    inside = first->flow * LiBrAbsorberInsideSgen(*cycle.Mixture, p[d.a], p[d.b], p[d.vapour]);
-                }
-                e.Tb = InternalBoundary(e.Q, dS, inside * debitRef,
-                                        MeanTemperature(p[first->point], p[firstOut->point]));
-            }
+            const double internal = InternalTb(cycle, d, e.Q, dS, debitRef);
+            e.Tb = outside.value_or(internal);
+            internalHeatEntropy = e.Q / internal;
             heatEntropy = e.Q / *e.Tb;
             const double ex = e.Q * (1 - T0 / *e.Tb);  // exergy of the heat into the component
             Role role = d.role;
@@ -421,7 +427,8 @@ std::optional<TExergy> ComputeExergy(const TSingleEffect& cycle, TExergyLayout l
         }
         e.Sgen = dS - heatEntropy;
         e.ExD = T0 * e.Sgen;
-        if (e.Tb && OutsideTemperature(d.outside, boundaries) && e.Sgen < 0) {
+        destroyedInternal += T0 * (dS - internalHeatEntropy);
+        if (e.Tb && outside && e.Sgen < 0) {
             // Heat flowing from cold to hot across the outside temperature typed.
             const double inside = e.Q / dS;  // the temperature at which the streams would exchange it reversibly
             const TUnitSystem system = UnitSystemInUse();
@@ -438,9 +445,7 @@ std::optional<TExergy> ComputeExergy(const TSingleEffect& cycle, TExergyLayout l
     for (TExergyComponent& e : r.components) e.share = r.destroyed > 0 ? e.ExD / r.destroyed : 0;
     r.COPrev = ReversibleCOP(qs / ss, qr / sr, qe / se);
     r.etaII = cycle.COP / r.COPrev;
-    if (r.external)
-        if (const std::optional<TExergy> inside = ComputeExergy(cycle, layout, debitRef, T0))
-            r.destroyedInternal = inside->destroyed;
+    if (r.external) r.destroyedInternal = destroyedInternal;
     return r;
 }
 

@@ -15,6 +15,7 @@
 // difference with it, as published analyses count it.
 // Units: K, kW, kW/K.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,9 @@ enum class TExergyLayout {
     NH3,               // a TNH3Cycle: single effect or GAX, with its options
 };
 
+// The four exchanges with the outside, in the order TExergyBoundaries holds them.
+enum class TBoundarySide : std::uint8_t { Source, Absorber, Condenser, Chilled };
+
 // Temperatures of the outside that the user typed for the four exchanges with
 // it, K. A component whose exchange has one gives its heat to (or takes it
 // from) that temperature: its destruction then includes the temperature
@@ -69,6 +73,16 @@ struct TExergyBoundaries {
     std::optional<double> condenser;  // cooling water at the (LP) condenser and a rectifier cooled by it
     std::optional<double> chilled;    // chilled water at the evaporator
     bool External() const { return source || absorber || condenser || chilled; }
+    std::optional<double>& At(TBoundarySide side) {
+        switch (side) {
+            case TBoundarySide::Source: return source;
+            case TBoundarySide::Absorber: return absorber;
+            case TBoundarySide::Condenser: return condenser;
+            case TBoundarySide::Chilled: break;
+        }
+        return chilled;
+    }
+    const std::optional<double>& At(TBoundarySide side) const { return const_cast<TExergyBoundaries&>(*this).At(side); }
     bool operator==(const TExergyBoundaries&) const = default;
 };
 

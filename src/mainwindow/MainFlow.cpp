@@ -231,10 +231,14 @@ TExergyLayout ExergyLayoutOf(TCycleKind kind) {
 
 }  // namespace
 
-std::optional<TExergy> TMainFlow::Exergy() const {
+bool TMainFlow::ResultsOnShow() const {
     const TSingleEffect* cycle = CurrentCycle();
-    if (!cycle || !cycle->Valide || !Control(C::PanelCycleRes).enabled) return std::nullopt;
-    return ComputeExergy(*cycle, ExergyLayoutOf(cycle_), debitRef_, t0_, exergyBoundaries_);
+    return cycle && cycle->Valide && Control(C::PanelCycleRes).enabled;
+}
+
+std::optional<TExergy> TMainFlow::Exergy() const {
+    if (!ResultsOnShow()) return std::nullopt;
+    return ComputeExergy(*CurrentCycle(), ExergyLayoutOf(cycle_), debitRef_, t0_, exergyBoundaries_);
 }
 
 namespace {
@@ -249,11 +253,10 @@ std::optional<double> WaterMeanTemperature(double tIn, double heat, const TLoop&
 }  // namespace
 
 std::optional<TExergyBoundaries> TMainFlow::LoopBoundaries() const {
-    const TSingleEffect* cycle = CurrentCycle();
-    if (!Exergy()) return std::nullopt;
+    if (!ResultsOnShow()) return std::nullopt;
     for (const TLoop* l : {&loops_.hot, &loops_.cooling, &loops_.chilled})
         if (!(l->flow > 0) || !(l->cp > 0)) return std::nullopt;
-    const TOutsideHeats q = OutsideHeats(*cycle, ExergyLayoutOf(cycle_), debitRef_);
+    const TOutsideHeats q = OutsideHeats(*CurrentCycle(), ExergyLayoutOf(cycle_), debitRef_);
     const double hotIn = loops_.hot.Tin + kZeroCelsius, coolingIn = loops_.cooling.Tin + kZeroCelsius;
     TExergyBoundaries b;
     b.source = WaterMeanTemperature(hotIn, -q.source, loops_.hot);
@@ -329,10 +332,8 @@ void TMainFlow::DoSelect(TCycleKind cycle) {
 
     // A project brings its duty (a record without one: the default), whether
     // or not its cycle computes; a cycle chosen keeps the duty on screen.
-    if (opening_) {
-        const bool usable = extras.qevap && !CheckQEvap(*extras.qevap);
-        Ctl(C::LEditQEvap).text = FieldText(C::LEditQEvap, usable ? *extras.qevap : kDefaultQEvap, 1);
-    }
+    // (MenuOpenClick has left out a duty no field would take).
+    if (opening_) Ctl(C::LEditQEvap).text = FieldText(C::LEditQEvap, extras.qevap.value_or(kDefaultQEvap), 1);
     Process_Init();
     ShowOptions();
     TracerCycle();

@@ -240,8 +240,10 @@ public:
     void SetMachine(std::optional<TMachine> m) { machine_ = std::move(m); }
     const TLoops& Loops() const { return loops_; }
     void SetLoops(const TLoops& l) { loops_ = l; }
-    // The second-law figures of the cycle on show: none when it is not valid
-    // or its results are not on show (a refused or failed calculation).
+    // The cycle on show is valid and its results are on show (not a refused
+    // or failed calculation).
+    bool ResultsOnShow() const;
+    // The second-law figures of the cycle on show: none unless ResultsOnShow.
     std::optional<TExergy> Exergy() const;
     // The outside temperatures the loops of the project give the second-law
     // figures: each heat at the entropic mean temperature of the water that

@@ -204,10 +204,8 @@ void TMainFlow::UpdatePannelCycleRes() {
         // Unless the balancing is what repairs the cycle.
         Ctl(C::ButtonEq).enabled = BalanceIsTheWayOut();
         // The duty typed is the machine's design load, not a result: it stays
-        // for the next calculation that succeeds.
-        // The flow of refrigerant is still what scales the profile of a GAX
-        // cycle that failed its check (the duty field only changes it at the
-        // next refresh for that cycle).
+        // for the next calculation that succeeds. It still scales the profile
+        // of a GAX cycle that failed its check.
         if (why_.empty() && !inputsRefused_ && driver_->ProfileComputed())
             debitRef_ = Debit(Field(C::LEditQEvap));
         for (C f : kResultFields) Ctl(f).text.clear();

@@ -45,16 +45,6 @@ TCycleKind CycleOfNumber(const std::string& text) {
 // The names of --boundary, by TBoundarySide.
 constexpr std::string_view kBoundaryNames[] = {"source", "absorbeur", "condenseur", "evaporateur"};
 
-std::optional<double>* Slot(TExergyBoundaries& b, TBoundarySide side) {
-    switch (side) {
-        case TBoundarySide::Source: return &b.source;
-        case TBoundarySide::Absorber: return &b.absorber;
-        case TBoundarySide::Condenser: return &b.condenser;
-        case TBoundarySide::Chilled: return &b.chilled;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 TScenario::TScenario(const ScenarioArgs& a) : args_(a) {
@@ -71,15 +61,11 @@ TScenario::TScenario(const ScenarioArgs& a) : args_(a) {
         // preferences window says it, and the default stays).
         if (double typed = 0; TryStrToFloat(text, typed)) {
             const TUnitSystem system = UnitSystemInUse();
-            const TQuantity q = PrefQuantity(f);
-            const double si = NanoRounded(ConvertShown(q, system, TUnitSystem::SI, typed));
-            const TPrefDomain d = PrefDomain(f);
-            if (!(si >= d.lo && si <= d.hi)) {
-                const auto shown = [&](double v) {
-                    return FloatToStrShortest(NanoRounded(ConvertShown(q, TUnitSystem::SI, system, v)));
-                };
-                throw ScenarioError("--pref: " + name + "=" + text + " is outside its domain (" + shown(d.lo) +
-                                    " to " + shown(d.hi) + " " + std::string(UnitText(q, system)) + ")");
+            if (!InPrefDomain(f, PrefValueKept(f, typed, system))) {
+                const TPrefDomain d = PrefDomain(f);
+                throw ScenarioError("--pref: " + name + "=" + text + " is outside its domain (" +
+                                    PrefValueText(f, d.lo, system) + " to " + PrefValueText(f, d.hi, system) + " " +
+                                    std::string(UnitText(PrefQuantity(f), system)) + ")");
             }
         }
         prefs_.emplace_back(f, std::move(text));
@@ -104,7 +90,7 @@ TScenario::TScenario(const ScenarioArgs& a) : args_(a) {
             throw ScenarioError("--boundary: unknown name '" + name +
                                 "' (source, absorbeur, condenseur, evaporateur)");
         const auto i = static_cast<std::size_t>(named - std::begin(kBoundaryNames));
-        *Slot(boundaries_, static_cast<TBoundarySide>(i)) = celsius + kZeroCelsius;
+        boundaries_.At(static_cast<TBoundarySide>(i)) = celsius + kZeroCelsius;
         typedBoundary[i] = text;
     }
     if (boundariesFromLoops_ && boundaries_.External())

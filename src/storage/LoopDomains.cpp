@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/LoopDomains.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "common/NumberText.h"
@@ -29,14 +28,9 @@ const char* const kNames[] = {QT_TRANSLATE_NOOP("Loops", "Eau chaude"),
                               QT_TRANSLATE_NOOP("Loops", "Eau de refroidissement"),
                               QT_TRANSLATE_NOOP("Loops", "Eau glacée")};
 
-// A bound converted to the units in use, without the noise of the conversion
-// (482.00000000000006 °F is 482 °F): 12 significant digits.
+// A bound converted to the units in use, without the noise of the conversion.
 std::string Bound(TQuantity q, double si) {
-    double v = ConvertShown(q, TUnitSystem::SI, UnitSystemInUse(), si);
-    char buf[32];
-    const auto written = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 12);
-    if (written.ec == std::errc()) std::from_chars(buf, written.ptr, v);
-    return FloatToStrShortest(v);
+    return FloatToStrShortest(WithoutNoise(ConvertShown(q, TUnitSystem::SI, UnitSystemInUse(), si)));
 }
 
 }  // namespace

@@ -54,6 +54,20 @@ TPrefDomain PrefDomain(PrefField field) {
     return {-50, 60};  // °C: the environments machines work in
 }
 
+bool InPrefDomain(PrefField field, double value) {
+    const TPrefDomain d = PrefDomain(field);
+    return value >= d.lo && value <= d.hi;
+}
+
+double PrefValueKept(PrefField field, double typed, TUnitSystem system) {
+    return NanoRounded(ConvertShown(PrefQuantity(field), system, TUnitSystem::SI, typed));
+}
+
+std::string PrefValueText(PrefField field, double value, TUnitSystem system) {
+    const double v = ConvertShown(PrefQuantity(field), TUnitSystem::SI, system, value);
+    return FloatToStrShortest(std::abs(v) < 1e9 ? std::round(v * 1e6) / 1e6 : v);
+}
+
 std::string PrefCaption(PrefField field, TUnitSystem system) {
     const TPrefFieldInfo& info = PrefFields()[static_cast<std::size_t>(field)];
     std::string caption = translate("Preferences", std::string(info.caption).c_str());
@@ -78,8 +92,7 @@ namespace {
 std::string SiText(PrefField f, const std::string& text, TUnitSystem system) {
     double v = 0;
     if (system == TUnitSystem::SI || !TryStrToFloat(text, v)) return text;
-    const double si = ConvertShown(PrefQuantity(f), system, TUnitSystem::SI, v);
-    return FloatToStrShortest(NanoRounded(si));
+    return FloatToStrShortest(PrefValueKept(f, v, system));
 }
 
 }  // namespace
@@ -119,27 +132,17 @@ constexpr const char* kEmptyField = QT_TRANSLATE_NOOP("Preferences", "Le champ e
 constexpr const char* kNoNumber = QT_TRANSLATE_NOOP("Preferences", "« %1 » n'est pas un nombre.");
 constexpr const char* kOutside = QT_TRANSLATE_NOOP("Preferences", "« %1 » hors du domaine (%2 à %3 %4).");
 
-bool InDomain(PrefField f, double v) {
-    const TPrefDomain d = PrefDomain(f);
-    return v >= d.lo && v <= d.hi;
-}
-
 // Why the text of f (kept in SI) is not in force, in language, its numbers in
 // the units in use; "" when it is.
 std::string ProblemIn(PrefField f, const std::string& text, TTextLanguage language) {
     double v = 0;
     if (TryStrToFloat(text, v)) {
-        if (InDomain(f, v)) return {};
+        if (InPrefDomain(f, v)) return {};
         const TUnitSystem system = UnitSystemInUse();
-        const TQuantity q = PrefQuantity(f);
-        // Rounded to the millionth: -10 °F typed comes back as -10, not -10.000000001.
-        const auto shown = [&](double si) {
-            const double v = ConvertShown(q, TUnitSystem::SI, system, si);
-            return FloatToStrShortest(std::abs(v) < 1e9 ? std::round(v * 1e6) / 1e6 : v);
-        };
         const TPrefDomain d = PrefDomain(f);
         return Arg(translate("Preferences", kOutside, language),
-                   {shown(v), shown(d.lo), shown(d.hi), std::string(UnitText(q, system))});
+                   {PrefValueText(f, v, system), PrefValueText(f, d.lo, system), PrefValueText(f, d.hi, system),
+                    std::string(UnitText(PrefQuantity(f), system))});
     }
     if (text.find_first_not_of(" \t") == std::string::npos) return translate("Preferences", kEmptyField, language);
     return Arg(translate("Preferences", kNoNumber, language), {text});
@@ -164,7 +167,7 @@ bool TPreferences::FirstProblem(PrefField& field, std::string& message) const {
 std::string TPreferences::TypeText(PrefField f, std::string text) {
     texts_[static_cast<std::size_t>(f)] = std::move(text);
     double v = 0;
-    if (!TryStrToFloat(Text(f), v) || !InDomain(f, v)) return Problem(f);
+    if (!TryStrToFloat(Text(f), v) || !InPrefDomain(f, v)) return Problem(f);
     // The tolerance is typed in per cent and held as a fraction.
     Value(f) = f == PrefField::ToleranceBilan ? v / 100 : v;
     return {};
@@ -174,7 +177,7 @@ void TPreferences::LEditChange() {
     for (PrefField f : {PrefField::ToleranceBilan, PrefField::RecirculMax, PrefField::PinchMin, PrefField::DTCristMin,
                         PrefField::T0}) {
         const double v = StrToFloat(Text(f));
-        if (InDomain(f, v)) Value(f) = f == PrefField::ToleranceBilan ? v / 100 : v;
+        if (InPrefDomain(f, v)) Value(f) = f == PrefField::ToleranceBilan ? v / 100 : v;
     }
 }
 

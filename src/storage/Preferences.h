@@ -43,6 +43,14 @@ struct TPrefDomain {
     double lo, hi;
 };
 TPrefDomain PrefDomain(PrefField field);
+// Whether a value, in the units the settings keep, lies in the field's domain.
+bool InPrefDomain(PrefField field, double value);
+// A number typed in system, in the units the settings keep (rounded to the
+// nano-unit: 3.6 °F is the 2 K it stands for, not 2.0000000000000004).
+double PrefValueKept(PrefField field, double typed, TUnitSystem system);
+// A value in the units the settings keep, written in system to the millionth
+// (-10 °F typed comes back as -10, not -10.000000001).
+std::string PrefValueText(PrefField field, double value, TUnitSystem system);
 
 class TPreferences {
 public:

@@ -23,15 +23,12 @@ const std::array<TBoundaryFieldInfo, kBoundaryFieldCount>& BoundaryFields() {
 }
 
 namespace {
-// The field of an exchange with the outside.
-std::size_t FieldOf(TBoundarySide side) {
-    switch (side) {
-        case TBoundarySide::Source: return static_cast<std::size_t>(TBoundaryField::Source);
-        case TBoundarySide::Absorber: return static_cast<std::size_t>(TBoundaryField::Absorber);
-        case TBoundarySide::Condenser: return static_cast<std::size_t>(TBoundaryField::Condenser);
-        case TBoundarySide::Chilled: return static_cast<std::size_t>(TBoundaryField::Chilled);
-    }
-    return 0;
+// The temperatures held by field (°C, TBoundaryField order) as the figures take them, K.
+TExergyBoundaries InKelvin(const std::array<std::optional<double>, kBoundaryFieldCount>& celsius) {
+    TExergyBoundaries b;
+    for (std::size_t i = 0; i < celsius.size(); ++i)
+        if (celsius[i]) b.At(static_cast<TBoundaryField>(i)) = *celsius[i] + kZeroCelsius;
+    return b;
 }
 }  // namespace
 
@@ -74,14 +71,9 @@ void TSecondLaw::Check(std::size_t i) {
     // gives a reversible COP: the field typed is the one refused.
     std::array<std::optional<double>, kBoundaryFieldCount> values = values_;
     values[i] = celsius;
-    TExergyBoundaries b;
-    b.source = values[Index(TBoundaryField::Source)];
-    b.absorber = values[Index(TBoundaryField::Absorber)];
-    b.condenser = values[Index(TBoundaryField::Condenser)];
-    b.chilled = values[Index(TBoundaryField::Chilled)];
-    if (const std::optional<TBoundaryPair> p = MisorderedBoundaries(b)) {
-        const bool warmer = FieldOf(p->warmer) == i;
-        const std::size_t other = FieldOf(warmer ? p->colder : p->warmer);
+    if (const std::optional<TBoundaryPair> p = MisorderedBoundaries(InKelvin(values))) {
+        const bool warmer = Index(p->warmer) == i;
+        const std::size_t other = Index(warmer ? p->colder : p->warmer);
         constexpr TQuantity kT = TQuantity::Temperature;
         const std::string shown =
             FloatToStrF(ConvertShown(kT, TUnitSystem::SI, system, *values[other]), Decimals(kT, system, 1)) + " " +
@@ -117,19 +109,7 @@ void TSecondLaw::RefreshTexts() {
     MakeTexts();
 }
 
-TExergyBoundaries TSecondLaw::Boundaries() const {
-    auto kelvin = [this](TBoundaryField f) -> std::optional<double> {
-        const std::optional<double> v = Value(f);
-        if (!v) return std::nullopt;
-        return *v + kZeroCelsius;
-    };
-    TExergyBoundaries b;
-    b.source = kelvin(TBoundaryField::Source);
-    b.absorber = kelvin(TBoundaryField::Absorber);
-    b.condenser = kelvin(TBoundaryField::Condenser);
-    b.chilled = kelvin(TBoundaryField::Chilled);
-    return b;
-}
+TExergyBoundaries TSecondLaw::Boundaries() const { return InKelvin(values_); }
 
 bool TSecondLaw::LoopTemperaturesAvailable(const TMainFlow& flow) { return flow.LoopBoundaries().has_value(); }
 
@@ -137,14 +117,10 @@ bool TSecondLaw::TakeLoopTemperatures(const TMainFlow& flow) {
     const std::optional<TExergyBoundaries> loops = flow.LoopBoundaries();
     if (!loops) return false;
     const TUnitSystem system = UnitSystemInUse();
-    const std::pair<TBoundaryField, std::optional<double>> fields[] = {{TBoundaryField::Source, loops->source},
-                                                                       {TBoundaryField::Absorber, loops->absorber},
-                                                                       {TBoundaryField::Condenser, loops->condenser},
-                                                                       {TBoundaryField::Chilled, loops->chilled}};
     // Two decimals: the mean of a loop lies between its inlet and outlet, a
     // few kelvins apart.
-    for (const auto& [f, kelvin] : fields)
-        TypeText(f, FormatQuantity(TQuantity::Temperature, system, *kelvin, 2));
+    for (const TBoundaryFieldInfo& info : BoundaryFields())
+        TypeText(info.field, FormatQuantity(TQuantity::Temperature, system, *loops->At(info.field), 2));
     return true;
 }
 

@@ -22,7 +22,7 @@ namespace kelvara {
 class TMainFlow;
 
 // The four exchanges with the outside whose temperature may be typed.
-enum class TBoundaryField { Source, Absorber, Condenser, Chilled };
+using TBoundaryField = TBoundarySide;
 inline constexpr int kBoundaryFieldCount = 4;
 
 struct TBoundaryFieldInfo {

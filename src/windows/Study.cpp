@@ -2,7 +2,6 @@
 #include "windows/Study.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -188,15 +187,6 @@ void DefaultRange(double value, double half, double lo, double hi, double& from,
     from = std::clamp(from, lo, hi);
     to = std::clamp(to, lo, hi);
     if (!(from < to) || !(value >= lo && value <= hi)) from = lo, to = hi;
-}
-
-double WithoutNoise(double value) {
-    if (!std::isfinite(value) || value == 0) return value;
-    char buf[32];
-    const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 12);
-    double out = value;
-    if (written.ec == std::errc()) std::from_chars(buf, written.ptr, out);
-    return out;
 }
 
 bool DefaultBounds(const std::vector<TStudyInput>& inputs, int input, std::string& from, std::string& to) {

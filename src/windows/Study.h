@@ -110,10 +110,6 @@ double DefaultHalfRange(TQuantity kind, TUnitSystem system, double value);
 // range the input may take; around a value outside it (or too close to its
 // ends to leave a range), the whole range.
 void DefaultRange(double value, double half, double lo, double hi, double& from, double& to);
-// A value computed from the bounds typed, without the noise of binary
-// arithmetic (106.91999999999999 is 106.92, 81.58999999999999 is 81.59): the
-// nearest number of 12 significant digits, far finer than any field's decimals.
-double WithoutNoise(double value);
 // The bounds offered for one of inputs: DefaultRange around the value its
 // field shows by its kind's DefaultHalfRange, within its range, written
 // without noise. False for an input out of range.
