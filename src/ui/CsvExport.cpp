@@ -24,10 +24,14 @@ TCsvFormat CsvFormatOfFilter(const QString& filter) {
     return filter == CsvFilter(TCsvFormat::French) ? TCsvFormat::French : TCsvFormat::Standard;
 }
 
-TChosenFile AskCsvFile(QWidget* parent, const QString& title, const QString& suggested) {
+TChosenFile AskSaveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filters) {
     QString chosen;
-    QString file = QFileDialog::getSaveFileName(parent, title, suggested, CsvFilters(), &chosen);
+    QString file = QFileDialog::getSaveFileName(parent, title, suggested, filters, &chosen);
     return {std::move(file), std::move(chosen)};
+}
+
+TChosenFile AskCsvFile(QWidget* parent, const QString& title, const QString& suggested) {
+    return AskSaveFile(parent, title, suggested, CsvFilters());
 }
 
 void WriteCsvExport(const TChosenFile& target, const std::string& csv) {

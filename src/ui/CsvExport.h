@@ -34,7 +34,10 @@ QString CsvFilters();
 // The kind a filter chosen stands for (the standard kind for any other text).
 TCsvFormat CsvFormatOfFilter(const QString& filter);
 
-// The toolkit's save dialog with CsvFilters, the first one selected.
+// The toolkit's save dialog with filters (separated by ";;"), the first one
+// selected: the file and the filter chosen.
+TChosenFile AskSaveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filters);
+// The same with CsvFilters.
 TChosenFile AskCsvFile(QWidget* parent, const QString& title, const QString& suggested = {});
 
 // Writes csv (as the models write it) into target's file in the kind of its

@@ -60,12 +60,6 @@ QString DefaultSave(QWidget* parent, const QString& folder) {
     return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("MainWindow", "Enregistrer"),
                                         folder, TFMain::ProjectFilter());
 }
-TChosenFile DefaultExport(QWidget* parent, const QString& title, const QString& suggested,
-                            const QString& filter) {
-    QString chosen;
-    QString file = QFileDialog::getSaveFileName(parent, title, suggested, filter, &chosen);
-    return {std::move(file), std::move(chosen)};
-}
 TFMain::TUnsaved DefaultAskUnsaved(QWidget* parent, const QString& project) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Kelvara"),
                     QCoreApplication::translate("MainWindow",
@@ -100,7 +94,7 @@ TFMain::TFMain(TAppPaths paths, QWidget* parent) : QMainWindow(parent), paths_(s
     Dialogs.open = DefaultOpen;
     Dialogs.save = DefaultSave;
     AskUnsaved = DefaultAskUnsaved;
-    ExportDialog = DefaultExport;
+    ExportDialog = AskSaveFile;
     ExecModal = [](QDialog* d) { d->exec(); };
     styles_.fill(-1);
     // The window starts in SI, the units of the project and settings files;
